@@ -1,0 +1,21 @@
+// Message boxes titled with the program's name. Tests install a responder and
+// answer without any window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace kv::platform {
+
+enum class MessageButtons { Ok, YesNoCancel, YesNo, OkCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Shows a message box titled "Korvanel" and waits for the answer.
+MessageAnswer showMessage(const std::string& text, MessageButtons buttons = MessageButtons::Ok);
+
+// While a responder is installed, showMessage calls it instead of showing a
+// window. Returns the previous responder; pass an empty function to remove.
+using MessageResponder = std::function<MessageAnswer(const std::string& text, MessageButtons buttons)>;
+MessageResponder setMessageResponder(MessageResponder responder);
+
+}  // namespace kv::platform
