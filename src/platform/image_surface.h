@@ -1,10 +1,14 @@
 // The picture surface on a QImage, and the widget that shows one.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <QPolygon>
 #include <QWidget>
 #include <functional>
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/draw/picture_surface.h"
 
@@ -12,29 +16,199 @@ namespace kv::platform {
 
 // A PictureSurface drawn into a QImage (RGB32), without antialiasing. The
 // drawing is kept (AutoRedraw): the widget shows the image.
+//
+// How user coordinates become pixels: x maps to (x - left) * pixelWidth /
+// scaleWidth, y likewise, and the result is rounded to the nearest pixel (a
+// half to the even neighbour). A picture of 100 pixels with the scale 0..100
+// thus shows x = 0 in pixel 0 and x = 100 just outside its right edge.
+//
+// Logical coordinates of polygons and paths map through the device-context
+// mapping: device = (logical - windowOrg) * viewportExt / windowExt +
+// viewportOrg, rounded the same way. The map mode starts as 1 (logical units
+// are pixels; extents are kept but not used); 7 (isotropic) shrinks the
+// viewport extent on the axis with the larger scale so both scales are equal;
+// 8 (anisotropic) scales each axis on its own.
+//
+// Drawing state as a picture box keeps it: fore colour black, back colour
+// white, fill colour black, fill style transparent, draw width 1, solid lines,
+// an 8.25 point font.
 class ImageSurface : public PictureSurface {
  public:
   explicit ImageSurface(int width = 1, int height = 1);
   ~ImageSurface() override;
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
+
   // Resizes the image, keeping scale, colours and mapping; the content is
-  // cleared to the back colour.
+  // cleared to the back colour. Sizes below 1 count as 1.
   void resize(int width, int height);
-  const QImage& image() const;
-  // ... every PictureSurface operation, implemented on QPainter.
+  const QImage& image() const { return image_; }
+
+  // The screen's twips per pixel at construction; tests may fix them.
+  void setTwipsPerPixel(double x, double y);
+
+  // User coordinates to pixel coordinates, before rounding, and back.
+  double toPixelX(double x) const;
+  double toPixelY(double y) const;
+  double fromPixelX(double px) const;
+  double fromPixelY(double py) const;
+  // A logical point through the device-context mapping, in pixels.
+  QPoint logicalToDevice(IntPoint p) const;
+
+  int pixelWidth() const override { return image_.width(); }
+  int pixelHeight() const override { return image_.height(); }
+  double twipsPerPixelX() const override { return twipsX_; }
+  double twipsPerPixelY() const override { return twipsY_; }
+
+  void setScale(double left, double top, double right, double bottom) override;
+  void resetScale() override;
+  double scaleLeft() const override { return left_; }
+  double scaleTop() const override { return top_; }
+  double scaleWidth() const override { return width_; }
+  double scaleHeight() const override { return height_; }
+
+  void setForeColor(Rgb c) override { fore_ = c; }
+  Rgb foreColor() const override { return fore_; }
+  void setBackColor(Rgb c) override { back_ = c; }
+  Rgb backColor() const override { return back_; }
+  void setFillColor(Rgb c) override { fill_ = c; }
+  Rgb fillColor() const { return fill_; }
+  void setFillStyle(FillStyle s) override { fillStyle_ = s; }
+  FillStyle fillStyle() const { return fillStyle_; }
+  void setDrawWidth(int pixels) override;
+  int drawWidth() const { return drawWidth_; }
+  void setDrawStyle(DrawStyle s) override { drawStyle_ = s; }
+  DrawStyle drawStyle() const { return drawStyle_; }
+  void setFont(double pointSize, bool bold) override;
+
+  void clear() override;
+  void line(double x1, double y1, double x2, double y2, Rgb c) override;
+  // The outline in colour c; the inside filled with the fill colour when the
+  // fill style is solid, as a picture box's boxes always were.
+  void box(double x1, double y1, double x2, double y2, Rgb c) override;
+  void filledBox(double x1, double y1, double x2, double y2, Rgb c) override;
+  void circle(double cx, double cy, double radius, Rgb c) override;
+  void arc(double cx, double cy, double radius, double startAngle, double endAngle, Rgb c) override;
+  void point(double x, double y, Rgb c) override;
+  void text(double x, double y, std::string_view s) override;
+  double textWidth(std::string_view s) const override;
+  double textHeight(std::string_view s) const override;
+
+  Rgb pixel(int px, int py) const override;
+
+  int setMapMode(int mode) override;
+  IntPoint setWindowOrg(IntPoint p) override;
+  IntPoint setWindowExt(IntPoint p) override;
+  IntPoint setViewportOrg(IntPoint p) override;
+  IntPoint setViewportExt(IntPoint p) override;
+  ViewMapping mapping() const override;
+
+  void polygon(const IntPoint* points, int count) override;
+
+  void beginPath() override;
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+  void endPath() override;
+  void strokePath() override;
+  void strokeAndFillPath() override;
+
+ private:
+  void fixIsotropic();
+  QFont qfont() const;
+  QPen pen(Rgb c) const;
+  // Draws a line between device points (clipped in doubles first, so far-off
+  // end points keep the line's slope).
+  void deviceLine(double x1, double y1, double x2, double y2, Rgb c);
+
+  QImage image_;
+  double twipsX_ = 15.0;
+  double twipsY_ = 15.0;
+  double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;
+  bool pixelScale_ = true;  // the scale follows the image size
+  Rgb fore_ = 0x000000;
+  Rgb back_ = 0xFFFFFF;
+  Rgb fill_ = 0x000000;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  int drawWidth_ = 1;
+  DrawStyle drawStyle_ = DrawStyle::Solid;
+  double fontPoints_ = 8.25;
+  bool fontBold_ = false;
+
+  int mapMode_ = 1;
+  IntPoint windowOrg_{0, 0};
+  IntPoint windowExt_{1, 1};
+  IntPoint viewportOrg_{0, 0};
+  IntPoint viewportExt_{1, 1};
+
+  // Path state: figures in device pixels, each with whether it was closed.
+  struct Figure {
+    QPolygon points;
+  };
+  bool inPath_ = false;
+  bool pathReady_ = false;
+  std::vector<Figure> figures_;
+  IntPoint current_{0, 0};  // current position, logical
 };
 
-// A widget showing an ImageSurface, with mouse and key events handed to
-// callbacks in pixels.
+// What a picture window hands to its owner about the mouse.
+struct PictureMouseEvent {
+  int button = 0;  // 1 left, 2 right, 4 middle; for a move, the buttons held
+  int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt
+  int px = 0;      // position in pixels
+  int py = 0;
+  double x = 0.0;  // position in the surface's user units
+  double y = 0.0;
+};
+
+// A key, by the key codes the view windows have always used (37..40 the
+// arrows, 46 Delete, 65..90 the letters, 112.. the function keys).
+struct PictureKeyEvent {
+  int keyCode = 0;
+  int shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
+  bool autoRepeat = false;
+};
+
+// The key code of a Qt key (0 when it has none).
+int windowsKeyCode(int qtKey);
+
+// A widget showing an ImageSurface. The surface follows the widget's size;
+// mouse, key and size events go to the callbacks.
 class PictureWidget : public QWidget {
   Q_OBJECT
  public:
   explicit PictureWidget(QWidget* parent = nullptr);
-  ImageSurface& surface();
-  // callbacks for mouse down/move/up (button, shift state, x, y in user
-  // units of the surface's scale), key down/up, resize.
+  ~PictureWidget() override;
+  ImageSurface& surface() { return surface_; }
+  const ImageSurface& surface() const { return surface_; }
+
+  std::function<void(const PictureMouseEvent&)> onMouseDown;
+  std::function<void(const PictureMouseEvent&)> onMouseMove;
+  std::function<void(const PictureMouseEvent&)> onMouseUp;
+  std::function<void(const PictureMouseEvent&)> onDoubleClick;
+  std::function<void(const PictureKeyEvent&)> onKeyDown;
+  std::function<void(const PictureKeyEvent&)> onKeyUp;
+  // After the surface took the new size (its content is cleared).
+  std::function<void(int width, int height)> onResize;
+
+  QSize sizeHint() const override { return QSize(200, 150); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  PictureMouseEvent mouseEvent(const QMouseEvent* event, int button) const;
+  ImageSurface surface_;
 };
 
-// Loads a BMP picture from a file; a null image when it cannot be read.
+// Loads a BMP picture from a file (UTF-8 path); a null image when it cannot be
+// read. The picture comes back as RGB32.
 QImage loadBmp(const std::string& path);
 
 }  // namespace kv::platform

@@ -10,7 +10,10 @@ namespace kv::platform {
 enum class MessageButtons { Ok, YesNoCancel, YesNo, OkCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
-// Shows a message box titled "Korvanel" and waits for the answer.
+// Shows a message box titled "Korvanel" (the text as plain text) and waits for
+// the answer. With no responder on a platform without a screen (offscreen
+// tests) nobody could answer: the text goes to stderr and the answer is the
+// one that changes nothing (Ok, No for Yes/No, else Cancel).
 MessageAnswer showMessage(const std::string& text, MessageButtons buttons = MessageButtons::Ok);
 
 // While a responder is installed, showMessage calls it instead of showing a

@@ -16,8 +16,21 @@ double twipsPerPixelY();
 int screenWidthPixels();
 int screenHeightPixels();
 
+// Size of the primary screen's available area, in twips.
+double screenWidthTwips();
+double screenHeightTwips();
+
 // Cursor position in screen pixels.
 IntPoint cursorPixels();
+
+// The cursor point in the units of the view windows' pan and zoom drags:
+// 2 * pixel / twips per pixel on each axis, rounded half to even. At 15 twips
+// per pixel (150, 75) gives (20, 10).
+IntPoint scaleCursorPoint(IntPoint pixels, double twipsPerPixelX, double twipsPerPixelY);
+
+// Reads the cursor and returns it in those units; the drags copy it into their
+// start and current points.
+IntPoint ReadCursorPos();
 
 // Opens a web address in the user's browser (never a fixed program path).
 bool openInBrowser(const std::string& url);

@@ -1,0 +1,654 @@
+#include "platform/image_surface.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/numbers/numbers.h"
+#include "platform/screen.h"
+
+namespace kv::platform {
+
+namespace {
+
+// Pixel coordinates handed to the painter stay within this range: far beyond
+// any picture, well inside what the raster engine handles.
+constexpr double kDeviceLimit = 1 << 22;
+
+QColor qcolor(Rgb c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+int devicePixel(double v) {
+  if (std::isnan(v)) return 0;
+  return toInt(std::clamp(v, -kDeviceLimit, kDeviceLimit));
+}
+
+// Clips the segment to the rectangle [lo, hi] on both axes (Liang-Barsky).
+// False when nothing of it is inside.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hiX, double hiY) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  const double ox = x1, oy = y1;
+  if (t1 < 1.0) {
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+  }
+  if (t0 > 0.0) {
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+  }
+  return true;
+}
+
+bool finite(double a) { return std::isfinite(a); }
+
+QPoint clampedPoint(double x, double y) { return QPoint(devicePixel(x), devicePixel(y)); }
+
+// The painter every drawing goes through: no antialiasing of any kind.
+void prepare(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+}  // namespace
+
+// ---- construction and size -------------------------------------------------
+
+ImageSurface::ImageSurface(int width, int height)
+    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
+  twipsX_ = platform::twipsPerPixelX();
+  twipsY_ = platform::twipsPerPixelY();
+  resetScale();
+  clear();
+}
+
+ImageSurface::~ImageSurface() = default;
+
+void ImageSurface::resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width != image_.width() || height != image_.height()) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+  }
+  if (pixelScale_) {
+    width_ = width;
+    height_ = height;
+  }
+  clear();
+}
+
+void ImageSurface::setTwipsPerPixel(double x, double y) {
+  if (x > 0.0) twipsX_ = x;
+  if (y > 0.0) twipsY_ = y;
+}
+
+// ---- user scale ------------------------------------------------------------
+
+void ImageSurface::setScale(double left, double top, double right, double bottom) {
+  const double w = right - left;
+  const double h = bottom - top;
+  if (!finite(left) || !finite(top) || !finite(w) || !finite(h) || w == 0.0 || h == 0.0) return;
+  left_ = left;
+  top_ = top;
+  width_ = w;
+  height_ = h;
+  pixelScale_ = false;
+}
+
+void ImageSurface::resetScale() {
+  left_ = 0.0;
+  top_ = 0.0;
+  width_ = image_.width();
+  height_ = image_.height();
+  pixelScale_ = true;
+}
+
+double ImageSurface::toPixelX(double x) const { return (x - left_) * image_.width() / width_; }
+double ImageSurface::toPixelY(double y) const { return (y - top_) * image_.height() / height_; }
+double ImageSurface::fromPixelX(double px) const { return left_ + px * width_ / image_.width(); }
+double ImageSurface::fromPixelY(double py) const { return top_ + py * height_ / image_.height(); }
+
+// ---- drawing state ---------------------------------------------------------
+
+void ImageSurface::setDrawWidth(int pixels) { drawWidth_ = std::clamp(pixels, 1, 1000); }
+
+void ImageSurface::setFont(double pointSize, bool bold) {
+  if (finite(pointSize) && pointSize > 0.0) fontPoints_ = std::min(pointSize, 500.0);
+  fontBold_ = bold;
+}
+
+QFont ImageSurface::qfont() const {
+  // One family everywhere, sized in pixels from the screen's twips per pixel
+  // (a point is 20 twips), so a drawing does not change with the desktop's
+  // font settings.
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  f.setPixelSize(std::max(1, toInt(fontPoints_ * 20.0 / twipsY_)));
+  f.setBold(fontBold_);
+  return f;
+}
+
+QPen ImageSurface::pen(Rgb c) const {
+  QPen p(qcolor(c));
+  p.setWidth(drawWidth_);
+  p.setJoinStyle(drawWidth_ > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+  p.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+  if (drawStyle_ == DrawStyle::Dotted) {
+    // One pixel on, one off; dotted lines are always one pixel wide.
+    p.setWidth(1);
+    p.setCapStyle(Qt::FlatCap);
+    p.setDashPattern({1.0, 1.0});
+  }
+  return p;
+}
+
+// ---- drawing in user coordinates ------------------------------------------
+
+void ImageSurface::clear() { image_.fill(qcolor(back_)); }
+
+void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c) {
+  if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
+  const double margin = drawWidth_ + 2.0;
+  if (!clipSegment(x1, y1, x2, y2, -margin, image_.width() + margin, image_.height() + margin)) return;
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(pen(c));
+  const QPoint a(devicePixel(x1), devicePixel(y1));
+  const QPoint b(devicePixel(x2), devicePixel(y2));
+  if (a == b) {
+    p.drawPoint(a);
+  } else {
+    p.drawLine(a, b);
+  }
+}
+
+void ImageSurface::line(double x1, double y1, double x2, double y2, Rgb c) {
+  deviceLine(toPixelX(x1), toPixelY(y1), toPixelX(x2), toPixelY(y2), c);
+}
+
+void ImageSurface::box(double x1, double y1, double x2, double y2, Rgb c) {
+  const double a = toPixelX(x1), b = toPixelY(y1), d = toPixelX(x2), e = toPixelY(y2);
+  if (!finite(a) || !finite(b) || !finite(d) || !finite(e)) return;
+  const int l = devicePixel(std::min(a, d)), r = devicePixel(std::max(a, d));
+  const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
+  QPainter p(&image_);
+  prepare(p);
+  if (fillStyle_ == FillStyle::Solid) p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(fill_));
+  p.setPen(pen(c));
+  p.setBrush(Qt::NoBrush);
+  if (l == r || t == btm) {
+    p.drawLine(QPoint(l, t), QPoint(r, btm));
+  } else {
+    p.drawPolygon(QPolygon({QPoint(l, t), QPoint(r, t), QPoint(r, btm), QPoint(l, btm)}));
+  }
+}
+
+void ImageSurface::filledBox(double x1, double y1, double x2, double y2, Rgb c) {
+  const double a = toPixelX(x1), b = toPixelY(y1), d = toPixelX(x2), e = toPixelY(y2);
+  if (!finite(a) || !finite(b) || !finite(d) || !finite(e)) return;
+  const int l = devicePixel(std::min(a, d)), r = devicePixel(std::max(a, d));
+  const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
+  // Both corners belong to the box.
+  QPainter p(&image_);
+  prepare(p);
+  p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(c));
+}
+
+void ImageSurface::circle(double cx, double cy, double radius, Rgb c) {
+  const double px = toPixelX(cx), py = toPixelY(cy);
+  // The radius is in x units and the circle round whatever the y scale.
+  const double pr = std::fabs(radius * image_.width() / width_);
+  if (!finite(px) || !finite(py) || !finite(pr)) return;
+  if (std::fabs(px) > kDeviceLimit || std::fabs(py) > kDeviceLimit || pr > kDeviceLimit) return;
+  const int x = devicePixel(px), y = devicePixel(py), r = devicePixel(pr);
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(pen(c));
+  if (fillStyle_ == FillStyle::Solid) {
+    p.setBrush(qcolor(fill_));
+  } else {
+    p.setBrush(Qt::NoBrush);
+  }
+  if (r == 0) {
+    p.drawPoint(x, y);
+    return;
+  }
+  p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
+}
+
+void ImageSurface::arc(double cx, double cy, double radius, double startAngle, double endAngle, Rgb c) {
+  const double px = toPixelX(cx), py = toPixelY(cy);
+  const double pr = std::fabs(radius * image_.width() / width_);
+  if (!finite(px) || !finite(py) || !finite(pr) || !finite(startAngle) || !finite(endAngle)) return;
+  if (std::fabs(px) > kDeviceLimit || std::fabs(py) > kDeviceLimit || pr > kDeviceLimit) return;
+  const int x = devicePixel(px), y = devicePixel(py), r = devicePixel(pr);
+  constexpr double kTwoPi = 2.0 * std::numbers::pi;
+  double start = std::fmod(startAngle, kTwoPi);
+  if (start < 0.0) start += kTwoPi;
+  double span = std::fmod(endAngle - startAngle, kTwoPi);
+  if (span <= 0.0) span += kTwoPi;
+  // Angles go counter-clockwise on the screen, as a picture box draws them.
+  const int start16 = toInt(start * 180.0 / std::numbers::pi * 16.0);
+  const int span16 = toInt(span * 180.0 / std::numbers::pi * 16.0);
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(pen(c));
+  p.setBrush(Qt::NoBrush);
+  if (r == 0) {
+    p.drawPoint(x, y);
+    return;
+  }
+  p.drawArc(QRect(x - r, y - r, 2 * r, 2 * r), start16, span16);
+}
+
+void ImageSurface::point(double x, double y, Rgb c) {
+  const double px = toPixelX(x), py = toPixelY(y);
+  if (!finite(px) || !finite(py)) return;
+  const int ix = devicePixel(px), iy = devicePixel(py);
+  if (drawWidth_ <= 1) {
+    if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height()) {
+      image_.setPixel(ix, iy, qcolor(c).rgb());
+    }
+    return;
+  }
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(Qt::NoPen);
+  p.setBrush(qcolor(c));
+  const int r = drawWidth_ / 2;
+  p.drawEllipse(QRect(ix - r, iy - r, drawWidth_, drawWidth_));
+}
+
+void ImageSurface::text(double x, double y, std::string_view s) {
+  const double px = toPixelX(x), py = toPixelY(y);
+  if (!finite(px) || !finite(py) || s.empty()) return;
+  const QString all = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  const QFont f = qfont();
+  const QFontMetrics fm(f, &image_);
+  QPainter p(&image_);
+  prepare(p);
+  p.setFont(f);
+  p.setPen(qcolor(fore_));
+  int top = devicePixel(py);
+  const int left = devicePixel(px);
+  for (const QString& lineText : all.split(QLatin1Char('\n'))) {
+    p.drawText(QPoint(left, top + fm.ascent()), lineText);
+    top += fm.height();
+  }
+}
+
+double ImageSurface::textWidth(std::string_view s) const {
+  const QString all = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  const QFontMetrics fm(qfont(), &image_);
+  int widest = 0;
+  for (const QString& lineText : all.split(QLatin1Char('\n')))
+    widest = std::max(widest, fm.horizontalAdvance(lineText));
+  return std::fabs(widest * width_ / image_.width());
+}
+
+double ImageSurface::textHeight(std::string_view s) const {
+  const QFontMetrics fm(qfont(), &image_);
+  const auto lines = 1 + std::count(s.begin(), s.end(), '\n');
+  return std::fabs(static_cast<double>(lines) * fm.height() * height_ / image_.height());
+}
+
+Rgb ImageSurface::pixel(int px, int py) const {
+  if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return 0;
+  const QRgb v = image_.pixel(px, py);
+  return rgb(qRed(v), qGreen(v), qBlue(v));
+}
+
+// ---- device-context mapping --------------------------------------------------
+
+int ImageSurface::setMapMode(int mode) {
+  const int previous = mapMode_;
+  if (mode == 1 || mode == kMapModeIsotropic || mode == kMapModeAnisotropic) {
+    mapMode_ = mode;
+    if (mode == kMapModeIsotropic) fixIsotropic();
+  }
+  return previous;
+}
+
+IntPoint ImageSurface::setWindowOrg(IntPoint p) {
+  const IntPoint previous = windowOrg_;
+  windowOrg_ = p;
+  return previous;
+}
+
+IntPoint ImageSurface::setWindowExt(IntPoint p) {
+  const IntPoint previous = windowExt_;
+  // A zero extent would divide by zero: it is refused and the extent stays.
+  if (p.x != 0 && p.y != 0) {
+    windowExt_ = p;
+    if (mapMode_ == kMapModeIsotropic) fixIsotropic();
+  }
+  return previous;
+}
+
+IntPoint ImageSurface::setViewportOrg(IntPoint p) {
+  const IntPoint previous = viewportOrg_;
+  viewportOrg_ = p;
+  return previous;
+}
+
+IntPoint ImageSurface::setViewportExt(IntPoint p) {
+  const IntPoint previous = viewportExt_;
+  if (p.x != 0 && p.y != 0) {
+    viewportExt_ = p;
+    if (mapMode_ == kMapModeIsotropic) fixIsotropic();
+  }
+  return previous;
+}
+
+// Isotropic mapping: one unit is as long on both axes. The axis whose scale
+// is larger gets a smaller viewport extent (keeping its sign, never 0).
+void ImageSurface::fixIsotropic() {
+  const double sx = std::fabs(static_cast<double>(viewportExt_.x) / windowExt_.x);
+  const double sy = std::fabs(static_cast<double>(viewportExt_.y) / windowExt_.y);
+  if (sx > sy) {
+    int v = toInt(viewportExt_.x * (sy / sx));
+    if (v == 0) v = viewportExt_.x >= 0 ? 1 : -1;
+    viewportExt_.x = v;
+  } else if (sy > sx) {
+    int v = toInt(viewportExt_.y * (sx / sy));
+    if (v == 0) v = viewportExt_.y >= 0 ? 1 : -1;
+    viewportExt_.y = v;
+  }
+}
+
+ViewMapping ImageSurface::mapping() const {
+  ViewMapping m;
+  m.viewportOrigin = viewportOrg_;
+  m.viewportExtent = viewportExt_;
+  m.windowOrigin = windowOrg_;
+  m.windowExtent = windowExt_;
+  m.mapMode = mapMode_;
+  return m;
+}
+
+QPoint ImageSurface::logicalToDevice(IntPoint p) const {
+  double x = static_cast<double>(p.x) - windowOrg_.x;
+  double y = static_cast<double>(p.y) - windowOrg_.y;
+  if (mapMode_ == kMapModeIsotropic || mapMode_ == kMapModeAnisotropic) {
+    x = x * viewportExt_.x / windowExt_.x;
+    y = y * viewportExt_.y / windowExt_.y;
+  }
+  return clampedPoint(x + viewportOrg_.x, y + viewportOrg_.y);
+}
+
+void ImageSurface::polygon(const IntPoint* points, int count) {
+  if (!points || count < 2) return;
+  QPolygon poly;
+  poly.reserve(count);
+  for (int i = 0; i < count; ++i) poly << logicalToDevice(points[i]);
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(pen(fore_));
+  if (fillStyle_ == FillStyle::Solid) {
+    p.setBrush(qcolor(fill_));
+  } else {
+    p.setBrush(Qt::NoBrush);
+  }
+  p.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+// ---- paths -----------------------------------------------------------------
+
+void ImageSurface::beginPath() {
+  inPath_ = true;
+  pathReady_ = false;
+  figures_.clear();
+}
+
+void ImageSurface::moveTo(int x, int y) {
+  current_ = IntPoint{x, y};
+  if (!inPath_) return;
+  figures_.push_back(Figure{});
+  figures_.back().points << logicalToDevice(current_);
+}
+
+void ImageSurface::lineTo(int x, int y) {
+  const IntPoint from = current_;
+  current_ = IntPoint{x, y};
+  if (!inPath_) {
+    // Outside a path a line is drawn at once, from the current position.
+    const QPoint a = logicalToDevice(from), b = logicalToDevice(current_);
+    deviceLine(a.x(), a.y(), b.x(), b.y(), fore_);
+    return;
+  }
+  if (figures_.empty()) {
+    figures_.push_back(Figure{});
+    figures_.back().points << logicalToDevice(from);
+  }
+  figures_.back().points << logicalToDevice(current_);
+}
+
+void ImageSurface::endPath() {
+  if (!inPath_) return;
+  inPath_ = false;
+  pathReady_ = true;
+}
+
+void ImageSurface::strokePath() {
+  if (!pathReady_) return;
+  QPainter p(&image_);
+  prepare(p);
+  p.setPen(pen(fore_));
+  p.setBrush(Qt::NoBrush);
+  for (const Figure& f : figures_) {
+    if (f.points.size() == 1) {
+      continue;
+    }
+    p.drawPolyline(f.points);
+  }
+  figures_.clear();
+  pathReady_ = false;
+}
+
+void ImageSurface::strokeAndFillPath() {
+  if (!pathReady_) return;
+  // Every figure is closed; the insides follow the alternate rule over all
+  // figures together.
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  for (const Figure& f : figures_) {
+    if (f.points.size() < 2) continue;
+    path.addPolygon(QPolygonF(f.points));
+    path.closeSubpath();
+  }
+  QPainter p(&image_);
+  prepare(p);
+  if (fillStyle_ == FillStyle::Solid) p.fillPath(path, qcolor(fill_));
+  p.setPen(pen(fore_));
+  p.setBrush(Qt::NoBrush);
+  for (const Figure& f : figures_) {
+    if (f.points.size() < 2) continue;
+    p.drawPolygon(f.points);
+  }
+  figures_.clear();
+  pathReady_ = false;
+}
+
+// ---- the widget --------------------------------------------------------------
+
+int windowsKeyCode(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Plus:
+      return 107;
+    case Qt::Key_Minus:
+      return 109;
+    default:
+      return 0;
+  }
+}
+
+namespace {
+
+int shiftState(Qt::KeyboardModifiers m) {
+  int s = 0;
+  if (m & Qt::ShiftModifier) s |= 1;
+  if (m & Qt::ControlModifier) s |= 2;
+  if (m & Qt::AltModifier) s |= 4;
+  return s;
+}
+
+int buttonCode(Qt::MouseButtons b) {
+  int code = 0;
+  if (b & Qt::LeftButton) code |= 1;
+  if (b & Qt::RightButton) code |= 2;
+  if (b & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+}  // namespace
+
+PictureWidget::PictureWidget(QWidget* parent)
+    : QWidget(parent), surface_(std::max(1, width()), std::max(1, height())) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureWidget::~PictureWidget() = default;
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, surface_.image());
+}
+
+void PictureWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  surface_.resize(width(), height());
+  if (onResize) onResize(surface_.pixelWidth(), surface_.pixelHeight());
+  update();
+}
+
+PictureMouseEvent PictureWidget::mouseEvent(const QMouseEvent* event, int button) const {
+  PictureMouseEvent e;
+  e.button = button;
+  e.shift = shiftState(event->modifiers());
+  const QPointF pos = event->position();
+  e.px = static_cast<int>(std::floor(pos.x()));
+  e.py = static_cast<int>(std::floor(pos.y()));
+  e.x = surface_.fromPixelX(e.px);
+  e.y = surface_.fromPixelY(e.py);
+  return e;
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+  if (onMouseDown) onMouseDown(mouseEvent(event, buttonCode(event->button())));
+  update();
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove(mouseEvent(event, buttonCode(event->buttons())));
+  update();
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (onMouseUp) onMouseUp(mouseEvent(event, buttonCode(event->button())));
+  update();
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is a double click only, not another
+  // press: the views have always seen down, up, double click, up.
+  if (onDoubleClick) onDoubleClick(mouseEvent(event, buttonCode(event->button())));
+  update();
+}
+
+void PictureWidget::keyPressEvent(QKeyEvent* event) {
+  if (!onKeyDown) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  onKeyDown(
+      PictureKeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
+  update();
+}
+
+void PictureWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (!onKeyUp) {
+    QWidget::keyReleaseEvent(event);
+    return;
+  }
+  onKeyUp(
+      PictureKeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
+  update();
+}
+
+// ---- pictures from files -----------------------------------------------------
+
+QImage loadBmp(const std::string& path) {
+  QImage image;
+  if (path.empty() || !image.load(QString::fromStdString(path), "BMP")) return QImage();
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace kv::platform

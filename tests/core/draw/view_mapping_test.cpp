@@ -1,0 +1,204 @@
+#include "core/draw/view_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kv {
+namespace {
+
+// Records the mapping calls and the polygons it is asked to draw, and keeps
+// the mapping state the way a device context does.
+class RecordingSurface : public PictureSurface {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::vector<IntPoint>> polygons;
+  std::vector<ViewMapping> mappingAtPolygon;
+  ViewMapping state{{3, 4}, {5, 6}, {7, 8}, {9, 10}, 1};
+
+  int pixelWidth() const override { return 400; }
+  int pixelHeight() const override { return 300; }
+  void setScale(double, double, double, double) override {}
+  void resetScale() override {}
+  double scaleLeft() const override { return 0; }
+  double scaleTop() const override { return 0; }
+  double scaleWidth() const override { return 1; }
+  double scaleHeight() const override { return 1; }
+  void setForeColor(Rgb) override {}
+  Rgb foreColor() const override { return 0; }
+  void setBackColor(Rgb) override {}
+  Rgb backColor() const override { return 0; }
+  void setFillColor(Rgb) override {}
+  void setFillStyle(FillStyle) override {}
+  void setDrawWidth(int) override {}
+  void setDrawStyle(DrawStyle) override {}
+  void setFont(double, bool) override {}
+  void clear() override {}
+  void line(double, double, double, double, Rgb) override {}
+  void box(double, double, double, double, Rgb) override {}
+  void filledBox(double, double, double, double, Rgb) override {}
+  void circle(double, double, double, Rgb) override {}
+  void arc(double, double, double, double, double, Rgb) override {}
+  void point(double, double, Rgb) override {}
+  void text(double, double, std::string_view) override {}
+  double textWidth(std::string_view) const override { return 0; }
+  double textHeight(std::string_view) const override { return 0; }
+  Rgb pixel(int, int) const override { return 0; }
+
+  int setMapMode(int mode) override {
+    calls.push_back("mode");
+    return std::exchange(state.mapMode, mode);
+  }
+  IntPoint setWindowOrg(IntPoint p) override {
+    calls.push_back("windowOrg");
+    return std::exchange(state.windowOrigin, p);
+  }
+  IntPoint setWindowExt(IntPoint p) override {
+    calls.push_back("windowExt");
+    return std::exchange(state.windowExtent, p);
+  }
+  IntPoint setViewportOrg(IntPoint p) override {
+    calls.push_back("viewportOrg");
+    return std::exchange(state.viewportOrigin, p);
+  }
+  IntPoint setViewportExt(IntPoint p) override {
+    calls.push_back("viewportExt");
+    return std::exchange(state.viewportExtent, p);
+  }
+  ViewMapping mapping() const override { return state; }
+
+  void polygon(const IntPoint* points, int count) override {
+    calls.push_back("polygon");
+    polygons.emplace_back(points, points + count);
+    mappingAtPolygon.push_back(state);
+  }
+  void beginPath() override {}
+  void moveTo(int, int) override {}
+  void lineTo(int, int) override {}
+  void endPath() override {}
+  void strokePath() override {}
+  void strokeAndFillPath() override {}
+};
+
+bool sameMapping(const ViewMapping& a, const ViewMapping& b) {
+  auto eq = [](IntPoint p, IntPoint q) { return p.x == q.x && p.y == q.y; };
+  return eq(a.viewportOrigin, b.viewportOrigin) && eq(a.viewportExtent, b.viewportExtent) &&
+         eq(a.windowOrigin, b.windowOrigin) && eq(a.windowExtent, b.windowExtent) && a.mapMode == b.mapMode;
+}
+
+struct InchPoint {
+  double x = 0;
+  double y = 0;
+};
+
+TEST(Rect, SizeAndOrigin) {
+  struct Case {
+    Rectangle r;
+    int w, h, x, y;
+  };
+  const Case cases[] = {
+      {{10, 20, 110, 70}, 100, 50, 10, 20},
+      {{-1300, 1000, 1300, -500}, 2600, -1500, -1300, 1000},
+      {{5, 5, 5, 5}, 0, 0, 5, 5},
+      // Differences that leave the int range saturate instead of wrapping.
+      {{std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 0},
+       std::numeric_limits<int>::max(),
+       0,
+       std::numeric_limits<int>::min(),
+       0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RectWidth(c.r), c.w);
+    EXPECT_EQ(RectHeight(c.r), c.h);
+    EXPECT_EQ(RectSize(c.r).x, c.w);
+    EXPECT_EQ(RectSize(c.r).y, c.h);
+    EXPECT_EQ(RectOrigin(c.r).x, c.x);
+    EXPECT_EQ(RectOrigin(c.r).y, c.y);
+  }
+}
+
+TEST(ViewMappingTest, MakeFromDeviceAndWorldRectangles) {
+  const ViewMapping m = MakeViewMapping({0, 0, 400, 300}, {-1300, 1000, 1300, -500}, false);
+  const ViewMapping expected{{0, 0}, {400, 300}, {-1300, 1000}, {2600, -1500}, 8};
+  EXPECT_TRUE(sameMapping(m, expected));
+  EXPECT_EQ(MakeViewMapping({0, 0, 400, 300}, {0, 0, 10, 10}, true).mapMode, 7);
+}
+
+TEST(ViewMappingTest, ApplyCallsInOrderAndReturnsWhatItReplaced) {
+  RecordingSurface s;
+  const ViewMapping before = s.state;
+  const ViewMapping m{{1, 2}, {400, 300}, {-1300, 1000}, {2600, -1500}, 8};
+  const ViewMapping previous = ApplyViewMapping(s, m);
+  EXPECT_EQ(s.calls,
+            (std::vector<std::string>{"mode", "windowOrg", "windowExt", "viewportOrg", "viewportExt"}));
+  EXPECT_TRUE(sameMapping(previous, before));
+  EXPECT_TRUE(sameMapping(s.state, m));
+  ApplyViewMapping(s, previous);
+  EXPECT_TRUE(sameMapping(s.state, before));
+}
+
+TEST(FillViewPolygon, UsesPointsOneToCountInHundredthsAndRestoresTheMapping) {
+  RecordingSurface s;
+  const ViewMapping before = s.state;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // Element 0 is never read; element 4 is beyond the count.
+  const std::vector<InchPoint> points{{nan, nan}, {0.125, 0.375}, {-1.5, 2.0}, {10.0, -0.005}, {99, 99}};
+  const ViewWindow stations{-13, 13, -5, 10};
+  FillViewPolygon(s, kStationsView, stations, 3, points);
+
+  ASSERT_EQ(s.polygons.size(), 1u);
+  const std::vector<IntPoint>& drawn = s.polygons[0];
+  ASSERT_EQ(drawn.size(), 3u);
+  // Halves go to the even neighbour: 12.5 -> 12, 37.5 -> 38, -0.5 -> -0.
+  EXPECT_EQ(drawn[0].x, 12);
+  EXPECT_EQ(drawn[0].y, 38);
+  EXPECT_EQ(drawn[1].x, -150);
+  EXPECT_EQ(drawn[1].y, 200);
+  EXPECT_EQ(drawn[2].x, 1000);
+  EXPECT_EQ(drawn[2].y, 0);
+
+  // While drawing: the client rectangle over x1..x2 and y2 (top) .. y1.
+  const ViewMapping expected{{0, 0}, {400, 300}, {-1300, 1000}, {2600, -1500}, 8};
+  EXPECT_TRUE(sameMapping(s.mappingAtPolygon[0], expected));
+  EXPECT_TRUE(sameMapping(s.state, before));
+}
+
+TEST(FillViewPolygon, WideWindowsAndShortListsAreSafe) {
+  RecordingSurface s;
+  // Beyond 327 inches the hundredths no longer fit in 16 bits: they must not wrap.
+  const std::vector<InchPoint> points{{}, {0, 0}, {1, 0}, {1, 1}};
+  FillViewPolygon(s, kStationsView, ViewWindow{-400, 400, -10, 500}, 3, points);
+  ASSERT_EQ(s.mappingAtPolygon.size(), 1u);
+  EXPECT_EQ(s.mappingAtPolygon[0].windowOrigin.x, -40000);
+  EXPECT_EQ(s.mappingAtPolygon[0].windowOrigin.y, 50000);
+  EXPECT_EQ(s.mappingAtPolygon[0].windowExtent.x, 80000);
+  EXPECT_EQ(s.mappingAtPolygon[0].windowExtent.y, -51000);
+
+  // A count larger than the list uses what the list holds.
+  FillViewPolygon(s, kStationsView, ViewWindow{0, 10, 0, 10}, 50, points);
+  ASSERT_EQ(s.polygons.size(), 2u);
+  EXPECT_EQ(s.polygons[1].size(), 3u);
+
+  // No points, or a window without width: nothing drawn, mapping untouched.
+  const ViewMapping before = s.state;
+  s.calls.clear();
+  FillViewPolygon(s, kStationsView, ViewWindow{0, 10, 0, 10}, 0, points);
+  FillViewPolygon(s, kStationsView, ViewWindow{}, 3, std::vector<InchPoint>{});
+  FillViewPolygon(s, kStationsView, ViewWindow{5, 5, 0, 10}, 3, points);
+  EXPECT_TRUE(s.calls.empty());
+  EXPECT_TRUE(sameMapping(s.state, before));
+}
+
+TEST(FillViewPolygon, OtherViewsUseTheSameLayout) {
+  for (int view : {kSideView, kTopView, kBottomView, kSectionEditorView, kVolumeView}) {
+    const Rectangle r = ViewWorldRect(view, ViewWindow{-2, 30, -4, 6});
+    EXPECT_EQ(r, (Rectangle{-200, 600, 3000, -400})) << view;
+  }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,433 @@
+#include "platform/image_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include "core/draw/view_mapping.h"
+
+namespace kv::platform {
+namespace {
+
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kRed = rgb(255, 0, 0);
+constexpr Rgb kBlue = rgb(0, 0, 255);
+constexpr Rgb kGreen = rgb(0, 128, 0);
+
+std::set<Rgb> coloursIn(const ImageSurface& s) {
+  std::set<Rgb> out;
+  for (int y = 0; y < s.pixelHeight(); ++y)
+    for (int x = 0; x < s.pixelWidth(); ++x) out.insert(s.pixel(x, y));
+  return out;
+}
+
+int count(const ImageSurface& s, Rgb c) {
+  int n = 0;
+  for (int y = 0; y < s.pixelHeight(); ++y)
+    for (int x = 0; x < s.pixelWidth(); ++x) n += s.pixel(x, y) == c;
+  return n;
+}
+
+// The first and last row of column x with colour c (-1 when none).
+std::pair<int, int> rowsOf(const ImageSurface& s, int x, Rgb c) {
+  int first = -1, last = -1;
+  for (int y = 0; y < s.pixelHeight(); ++y) {
+    if (s.pixel(x, y) == c) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  }
+  return {first, last};
+}
+
+class Surface : public ::testing::Test {
+ protected:
+  Surface() : s(100, 100) { s.setTwipsPerPixel(15, 15); }
+  ImageSurface s;
+};
+
+TEST_F(Surface, StartsWhiteInPixelsAndReadsColoursBackInTheirOwnForm) {
+  EXPECT_EQ(s.pixelWidth(), 100);
+  EXPECT_DOUBLE_EQ(s.twipsWidth(), 1500);
+  EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
+  EXPECT_EQ(coloursIn(s), std::set<Rgb>{kWhite});
+  s.point(3, 4, rgb(1, 2, 3));
+  EXPECT_EQ(s.pixel(3, 4), 0x030201u);
+  EXPECT_EQ(s.image().pixel(3, 4), qRgb(1, 2, 3));
+  // Outside the picture: 0.
+  EXPECT_EQ(s.pixel(-1, 0), 0u);
+  EXPECT_EQ(s.pixel(100, 0), 0u);
+  s.setBackColor(kBlue);
+  s.clear();
+  EXPECT_EQ(coloursIn(s), std::set<Rgb>{kBlue});
+}
+
+TEST_F(Surface, LinesBoxesAndFilledBoxes) {
+  s.line(10, 20, 30, 20, kRed);
+  EXPECT_EQ(rowsOf(s, 20, kRed), std::make_pair(20, 20));
+  EXPECT_EQ(s.pixel(10, 20), kRed);
+  EXPECT_EQ(s.pixel(30, 20), kRed);
+  EXPECT_EQ(s.pixel(9, 20), kWhite);
+  EXPECT_EQ(s.pixel(31, 20), kWhite);
+  EXPECT_EQ(count(s, kRed), 21);
+
+  s.clear();
+  s.box(40, 40, 60, 50, kBlue);
+  EXPECT_EQ(s.pixel(40, 40), kBlue);
+  EXPECT_EQ(s.pixel(60, 50), kBlue);
+  EXPECT_EQ(s.pixel(50, 40), kBlue);
+  EXPECT_EQ(s.pixel(50, 45), kWhite);  // transparent inside
+  EXPECT_EQ(s.pixel(61, 50), kWhite);
+  EXPECT_EQ(count(s, kBlue), 2 * 21 + 2 * 9);
+
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kGreen);
+  s.box(40, 40, 60, 50, kBlue);
+  EXPECT_EQ(s.pixel(50, 45), kGreen);
+  EXPECT_EQ(s.pixel(40, 45), kBlue);
+
+  s.clear();
+  s.filledBox(70, 70, 60, 60, kRed);  // corners in any order, both inside
+  EXPECT_EQ(count(s, kRed), 11 * 11);
+  EXPECT_EQ(s.pixel(60, 60), kRed);
+  EXPECT_EQ(s.pixel(70, 70), kRed);
+}
+
+TEST_F(Surface, UserScaleWithYGrowingUp) {
+  s.setScale(-10, 5, 10, -5);  // left, top, right, bottom
+  EXPECT_DOUBLE_EQ(s.scaleWidth(), 20);
+  EXPECT_DOUBLE_EQ(s.scaleHeight(), -10);
+  EXPECT_DOUBLE_EQ(s.toPixelX(0), 50);
+  EXPECT_DOUBLE_EQ(s.toPixelY(0), 50);
+  EXPECT_DOUBLE_EQ(s.toPixelY(4), 10);
+  s.point(2, 4, kRed);  // 5 pixels a unit in x, 10 in y
+  EXPECT_EQ(s.pixel(60, 10), kRed);
+  s.line(-10, -4, -10, 4, kBlue);  // a vertical line at the left edge
+  EXPECT_EQ(rowsOf(s, 0, kBlue), std::make_pair(10, 90));
+  EXPECT_DOUBLE_EQ(s.fromPixelX(60), 2);
+  EXPECT_DOUBLE_EQ(s.fromPixelY(10), 4);
+
+  // A degenerate scale is ignored.
+  s.setScale(1, 1, 1, 2);
+  EXPECT_DOUBLE_EQ(s.scaleWidth(), 20);
+  s.resetScale();
+  EXPECT_DOUBLE_EQ(s.scaleWidth(), 100);
+  EXPECT_DOUBLE_EQ(s.scaleTop(), 0);
+}
+
+TEST_F(Surface, FarAwayEndPointsKeepTheLineWhereItIs) {
+  // From (-1e9, 50) to (1e9, 50): a horizontal line across the picture.
+  s.line(-1e9, 50, 1e9, 50, kRed);
+  EXPECT_EQ(count(s, kRed), 100);
+  s.clear();
+  s.line(50, -1e12, 50, 1e12, kRed);
+  EXPECT_EQ(rowsOf(s, 50, kRed), std::make_pair(0, 99));
+  s.clear();
+  s.line(std::nan(""), 0, 10, 10, kRed);
+  s.circle(50, 50, 1e300, kRed);
+  s.point(std::numeric_limits<double>::infinity(), 1, kRed);
+  EXPECT_EQ(count(s, kRed), 0);
+}
+
+TEST_F(Surface, CirclesAreRoundWithTheRadiusInXUnits) {
+  s.setScale(0, 0, 10, 5);    // 10 pixels a unit in x, 20 in y
+  s.circle(5, 2.5, 2, kRed);  // centre (50, 50), radius 20 pixels
+  EXPECT_EQ(rowsOf(s, 50, kRed), std::make_pair(30, 70));
+  int left = 100, right = -1;
+  for (int x = 0; x < 100; ++x) {
+    if (s.pixel(x, 50) == kRed) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  EXPECT_EQ(left, 30);
+  EXPECT_EQ(right, 70);
+  EXPECT_EQ(s.pixel(50, 50), kWhite);
+  EXPECT_EQ(coloursIn(s), (std::set<Rgb>{kWhite, kRed}));  // no antialiasing
+
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kBlue);
+  s.circle(5, 2.5, 1, kRed);
+  EXPECT_EQ(s.pixel(50, 50), kBlue);
+  EXPECT_EQ(s.pixel(50, 30), kRed);
+}
+
+TEST_F(Surface, ArcsRunCounterClockwiseOnTheScreen) {
+  s.arc(50, 50, 20, 0, std::numbers::pi / 2, kRed);  // right to top
+  EXPECT_NE(rowsOf(s, 50, kRed).first, -1);
+  EXPECT_LT(rowsOf(s, 50, kRed).second, 50);  // only above the centre
+  int leftMost = 100;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (s.pixel(x, y) == kRed) leftMost = std::min(leftMost, x);
+  EXPECT_GE(leftMost, 49);
+}
+
+TEST_F(Surface, DrawWidthAndDottedLines) {
+  s.setDrawWidth(5);
+  s.line(20, 50, 80, 50, kRed);
+  const auto rows = rowsOf(s, 50, kRed);
+  EXPECT_EQ(rows.second - rows.first + 1, 5);
+  s.clear();
+  s.setDrawWidth(1);
+  s.setDrawStyle(DrawStyle::Dotted);
+  s.line(10, 10, 30, 10, kRed);
+  int on = 0, changes = 0;
+  for (int x = 10; x <= 30; ++x) {
+    on += s.pixel(x, 10) == kRed;
+    if (x > 10 && s.pixel(x, 10) != s.pixel(x - 1, 10)) ++changes;
+  }
+  EXPECT_GE(on, 9);
+  EXPECT_LE(on, 12);
+  EXPECT_GE(changes, 15);
+}
+
+TEST_F(Surface, TextSitsBelowAndRightOfItsPositionWithoutAntialiasing) {
+  s.setScale(0, 0, 50, 50);  // 2 pixels a unit
+  s.setForeColor(kBlue);
+  s.setFont(12, true);
+  const double w = s.textWidth("Hj");
+  const double h = s.textHeight("Hj");
+  EXPECT_GT(w, 0);
+  EXPECT_GT(h, 0);
+  EXPECT_DOUBLE_EQ(s.textHeight("a\nb"), 2 * h);
+  s.text(10, 10, "Hj");
+  EXPECT_EQ(coloursIn(s), (std::set<Rgb>{kWhite, kBlue}));
+  int minX = 100, maxX = -1, minY = 100, maxY = -1;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      if (s.pixel(x, y) == kBlue) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+      }
+  EXPECT_GE(minX, 20);
+  EXPECT_GE(minY, 20);
+  EXPECT_LE(maxX, 20 + w * 2);
+  EXPECT_LE(maxY, 20 + h * 2);
+
+  // Sizes follow the scale; bold text is wider.
+  s.setScale(0, 0, 100, 100);
+  EXPECT_DOUBLE_EQ(s.textWidth("Hj"), 2 * w);
+  s.setScale(0, 100, 100, 0);
+  EXPECT_DOUBLE_EQ(s.textHeight("Hj"), 2 * h);
+  s.setFont(12, false);
+  const double plain = s.textWidth("WWWW");
+  s.setFont(12, true);
+  EXPECT_LT(plain, s.textWidth("WWWW"));
+}
+
+TEST_F(Surface, PolygonThroughTheMappingFillsWithTheAlternateRule) {
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kGreen);
+  s.setForeColor(kRed);
+  // World 0..1000 in x and 0..1000 in y (upwards) over the 100 pixels.
+  const ViewMapping previous =
+      ApplyViewMapping(s, MakeViewMapping({0, 0, 100, 100}, {0, 1000, 1000, 0}, false));
+  const IntPoint square[] = {{200, 200}, {800, 200}, {800, 600}, {200, 600}};
+  s.polygon(square, 4);
+  EXPECT_EQ(s.pixel(50, 60), kGreen);  // world (500, 400)
+  EXPECT_EQ(s.pixel(20, 60), kRed);    // the left edge
+  EXPECT_EQ(s.pixel(50, 80), kRed);    // the bottom edge at world y 200
+  EXPECT_EQ(s.pixel(50, 85), kWhite);
+  EXPECT_EQ(s.pixel(50, 30), kWhite);
+  EXPECT_EQ(coloursIn(s), (std::set<Rgb>{kWhite, kRed, kGreen}));
+
+  ApplyViewMapping(s, previous);
+  const ViewMapping back = s.mapping();
+  EXPECT_EQ(back.mapMode, 1);
+  EXPECT_EQ(back.windowExtent.x, 1);
+  EXPECT_EQ(back.viewportExtent.y, 1);
+
+  // A pentagram: the middle is inside twice, so it stays empty.
+  s.clear();
+  std::vector<IntPoint> star;
+  for (int i = 0; i < 5; ++i) {
+    const double a = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
+    star.push_back(IntPoint{static_cast<int>(std::lround(50 + 45 * std::cos(a))),
+                            static_cast<int>(std::lround(50 + 45 * std::sin(a)))});
+  }
+  s.polygon(star.data(), 5);
+  EXPECT_EQ(s.pixel(50, 52), kWhite);  // the middle
+  EXPECT_EQ(s.pixel(50, 15), kGreen);  // the top point
+}
+
+TEST_F(Surface, IsotropicMappingKeepsUnitsSquareAndRestores) {
+  const ViewMapping before = s.mapping();
+  ViewMapping m = MakeViewMapping({0, 0, 100, 50}, {0, 0, 1000, 1000}, true);
+  const ViewMapping previous = ApplyViewMapping(s, m);
+  const ViewMapping now = s.mapping();
+  EXPECT_EQ(now.mapMode, 7);
+  EXPECT_EQ(now.viewportExtent.x, 50);  // shrunk to the smaller scale
+  EXPECT_EQ(now.viewportExtent.y, 50);
+  EXPECT_EQ(s.logicalToDevice({1000, 1000}), QPoint(50, 50));
+  ApplyViewMapping(s, previous);
+  const ViewMapping after = s.mapping();
+  EXPECT_EQ(after.mapMode, before.mapMode);
+  EXPECT_EQ(after.viewportExtent.x, before.viewportExtent.x);
+  EXPECT_EQ(after.windowExtent.y, before.windowExtent.y);
+
+  // Anisotropic: each axis on its own, y flipped by a negative extent.
+  ApplyViewMapping(s, MakeViewMapping({0, 0, 100, 50}, {-1300, 1000, 1300, -500}, false));
+  EXPECT_EQ(s.logicalToDevice({-1300, 1000}), QPoint(0, 0));
+  EXPECT_EQ(s.logicalToDevice({1300, -500}), QPoint(100, 50));
+  EXPECT_EQ(s.logicalToDevice({0, 0}), QPoint(50, 33));  // 33.33
+  // Zero extents are refused.
+  const IntPoint ext = s.setWindowExt({0, 5});
+  EXPECT_EQ(s.mapping().windowExtent.x, ext.x);
+}
+
+TEST_F(Surface, PathsStrokeOpenFiguresAndFillClosedOnesOddEven) {
+  s.setForeColor(kRed);
+  s.beginPath();
+  s.moveTo(10, 10);
+  s.lineTo(90, 10);
+  s.lineTo(90, 90);
+  s.endPath();
+  s.strokePath();
+  EXPECT_EQ(s.pixel(50, 10), kRed);
+  EXPECT_EQ(s.pixel(90, 50), kRed);
+  EXPECT_EQ(s.pixel(50, 50), kWhite);  // the diagonal back is not drawn
+  EXPECT_EQ(s.pixel(30, 30), kWhite);
+
+  // Two nested squares in one path: the ring is filled, the hole is not.
+  s.clear();
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kGreen);
+  s.beginPath();
+  s.moveTo(10, 10);
+  s.lineTo(90, 10);
+  s.lineTo(90, 90);
+  s.lineTo(10, 90);
+  s.moveTo(30, 30);
+  s.lineTo(70, 30);
+  s.lineTo(70, 70);
+  s.lineTo(30, 70);
+  s.endPath();
+  s.strokeAndFillPath();
+  EXPECT_EQ(s.pixel(20, 50), kGreen);
+  EXPECT_EQ(s.pixel(50, 50), kWhite);
+  EXPECT_EQ(s.pixel(10, 50), kRed);  // the closing edge of the outer figure
+  EXPECT_EQ(s.pixel(30, 50), kRed);
+  EXPECT_EQ(s.pixel(5, 5), kWhite);
+
+  // A stroke with no finished path draws nothing.
+  s.clear();
+  s.beginPath();
+  s.moveTo(0, 0);
+  s.lineTo(50, 50);
+  s.strokePath();
+  EXPECT_EQ(count(s, kRed), 0);
+}
+
+TEST_F(Surface, PathsFollowTheMapping) {
+  s.setForeColor(kRed);
+  ApplyViewMapping(s, MakeViewMapping({0, 0, 100, 100}, {0, 10, 10, 0}, false));  // 10 px a unit, y up
+  s.beginPath();
+  s.moveTo(1, 5);
+  s.lineTo(9, 5);
+  s.endPath();
+  s.strokePath();
+  EXPECT_EQ(s.pixel(50, 50), kRed);
+  EXPECT_EQ(s.pixel(10, 50), kRed);
+}
+
+TEST_F(Surface, ResizeKeepsAUserScaleAndClears) {
+  s.setScale(0, 0, 10, 10);
+  s.point(5, 5, kRed);
+  s.resize(200, 50);
+  EXPECT_EQ(s.pixelWidth(), 200);
+  EXPECT_EQ(s.pixelHeight(), 50);
+  EXPECT_EQ(count(s, kRed), 0);
+  EXPECT_DOUBLE_EQ(s.scaleWidth(), 10);
+  EXPECT_DOUBLE_EQ(s.toPixelX(5), 100);
+  s.resetScale();
+  s.resize(30, 40);
+  EXPECT_DOUBLE_EQ(s.scaleWidth(), 30);  // a pixel scale follows the size
+  s.resize(0, -5);
+  EXPECT_EQ(s.pixelWidth(), 1);
+}
+
+TEST(PictureWidgetTest, HandsEventsToCallbacksInPixelsAndUserUnits) {
+  PictureWidget w;
+  std::vector<std::pair<int, int>> sizes;
+  w.onResize = [&](int width, int height) { sizes.emplace_back(width, height); };
+  w.resize(120, 80);
+  w.show();
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back(), std::make_pair(120, 80));
+  EXPECT_EQ(w.surface().pixelWidth(), 120);
+
+  w.surface().setScale(0, 80, 120, 0);  // one unit a pixel, y up
+  PictureMouseEvent down, move, up;
+  w.onMouseDown = [&](const PictureMouseEvent& e) { down = e; };
+  w.onMouseMove = [&](const PictureMouseEvent& e) { move = e; };
+  w.onMouseUp = [&](const PictureMouseEvent& e) { up = e; };
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 20), w.mapToGlobal(QPointF(30, 20)),
+                    Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(&w, &press);
+  EXPECT_EQ(down.button, 2);
+  EXPECT_EQ(down.shift, 1);
+  EXPECT_EQ(down.px, 30);
+  EXPECT_EQ(down.py, 20);
+  EXPECT_DOUBLE_EQ(down.x, 30);
+  EXPECT_DOUBLE_EQ(down.y, 60);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(40, 25), w.mapToGlobal(QPointF(40, 25)), Qt::NoButton,
+                   Qt::LeftButton, Qt::ControlModifier);
+  QCoreApplication::sendEvent(&w, &drag);
+  EXPECT_EQ(move.button, 1);
+  EXPECT_EQ(move.shift, 2);
+  EXPECT_DOUBLE_EQ(move.y, 55);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(41, 26), w.mapToGlobal(QPointF(41, 26)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &release);
+  EXPECT_EQ(up.button, 1);
+  EXPECT_EQ(up.px, 41);
+
+  std::vector<int> keys;
+  w.onKeyDown = [&](const PictureKeyEvent& e) { keys.push_back(e.keyCode); };
+  w.onKeyUp = [&](const PictureKeyEvent& e) { keys.push_back(-e.keyCode); };
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QKeyEvent leftUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &left);
+  QCoreApplication::sendEvent(&w, &leftUp);
+  QCoreApplication::sendEvent(&w, &del);
+  EXPECT_EQ(keys, (std::vector<int>{37, -37, 46}));
+  EXPECT_EQ(windowsKeyCode(Qt::Key_A), 65);
+  EXPECT_EQ(windowsKeyCode(Qt::Key_F1), 112);
+}
+
+TEST(LoadBmp, ReadsPicturesAndRefusesOthers) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage picture(4, 3, QImage::Format_RGB32);
+  picture.fill(qRgb(10, 20, 30));
+  picture.setPixel(1, 2, qRgb(200, 100, 50));
+  const QString path = dir.filePath(QString::fromUtf8("DeckStyles \xC3\xA6.bmp"));
+  ASSERT_TRUE(picture.save(path, "BMP"));
+  const QImage loaded = loadBmp(path.toStdString());
+  ASSERT_FALSE(loaded.isNull());
+  EXPECT_EQ(loaded.size(), QSize(4, 3));
+  EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+  EXPECT_EQ(loaded.pixel(1, 2), qRgb(200, 100, 50));
+
+  EXPECT_TRUE(loadBmp(dir.filePath("missing.bmp").toStdString()).isNull());
+  EXPECT_TRUE(loadBmp("").isNull());
+  QFile bad(dir.filePath("bad.bmp"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("BM\x10\x00\x00\x00garbage that is no picture");
+  bad.close();
+  EXPECT_TRUE(loadBmp(bad.fileName().toStdString()).isNull());
+}
+
+}  // namespace
+}  // namespace kv::platform
