@@ -13,37 +13,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/model/imported_design.h"
+#include "core/model/points.h"
+
 namespace kv {
-
-struct Point3D {
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
-  std::int16_t tag1 = 0;
-  std::int16_t tag2 = 0;
-  std::int16_t tag3 = 0;
-  std::int16_t tag4 = 0;
-  std::int16_t tag5 = 0;
-  std::int16_t tag6 = 0;
-
-  friend bool operator==(const Point3D&, const Point3D&) = default;
-};
-
-struct Point2D {
-  double x = 0.0;
-  double y = 0.0;
-  std::int16_t picked = 0;
-
-  friend bool operator==(const Point2D&, const Point2D&) = default;
-};
 
 // A control point of the hull.
 struct Vertex {
-  std::int16_t id = 0;   // its own index; set when the list is built
-  Point3D pos;           // hull lengths; pos.tag1 is the selection mark (-1 selected)
+  std::int16_t id = 0;  // its own index; set when the list is built
+  Point3D pos;          // hull lengths; pos.tag1 is the selection mark (-1 selected)
   std::uint8_t lockX = 0;
   std::uint8_t lockY = 0;
   std::uint8_t lockZ = 0;
@@ -97,10 +79,10 @@ struct Panel {
 };
 
 struct Cockpit {
-  std::vector<std::int16_t> rimVertices{0};  // elements 1..rimCount
-  double referenceX = 0.0;                   // hull lengths, set by PositionCockpits
+  std::vector<std::int16_t> rimVertices{0};    // elements 1..rimCount
+  double referenceX = 0.0;                     // hull lengths, set by PositionCockpits
   std::vector<Point3D> rimOffsets{Point3D{}};  // elements 0..rimCount
-  double aftToCG = 0.0;                      // inches
+  double aftToCG = 0.0;                        // inches
   double length = 0.0;
   double width = 0.0;
   double frontDepth = 0.0;  // computed by GetCalculations
@@ -130,9 +112,9 @@ struct Floater {
 };
 
 struct Transom {
-  std::int16_t side = 0;  // 0 bow, 1 stern
-  Point3D endPoint;       // hull lengths
-  Point3D handle;         // hull lengths; tag1 -1 while dragged
+  std::int16_t side = 0;               // 0 bow, 1 stern
+  Point3D endPoint;                    // hull lengths
+  Point3D handle;                      // hull lengths; tag1 -1 while dragged
   std::vector<std::int16_t> vertices;  // from element 0, vertexCount() of them
   Point2D layoutPos;
   std::vector<Point2D> flatOutline;  // from element 0
@@ -213,10 +195,6 @@ struct Plate {
   friend bool operator==(const Plate&, const Plate&) = default;
 };
 
-// The imported-design block of a "1.5" file is held by the imported-design
-// model; the design keeps it opaque until that model lands.
-struct ImportedDesign;
-
 // The whole hull model of one design.
 struct Design {
   double modelScale = 0.0;  // hull length in inches
@@ -227,15 +205,24 @@ struct Design {
   std::vector<Chine> chines{Chine{}};
   std::vector<Panel> panels{Panel{}};
   // panelEndVertices[end][panel], end 1 or 2, panel 0..panelCount.
-  std::array<std::vector<std::int16_t>, 3> panelEndVertices{};
+  std::array<std::vector<std::int16_t>, 3> panelEndVertices{
+      std::vector<std::int16_t>{0}, std::vector<std::int16_t>{0}, std::vector<std::int16_t>{0}};
 
   std::array<Cockpit, 4> cockpits{};  // elements 1..3
   int cockpitCount = 0;
 
   std::vector<Floater> floaters{Floater{}};
 
-  Transom bowTransom{.side = 0};
-  Transom sternTransom{.side = 1};
+  Transom bowTransom = [] {
+    Transom t;
+    t.side = 0;
+    return t;
+  }();
+  Transom sternTransom = [] {
+    Transom t;
+    t.side = 1;
+    return t;
+  }();
   std::int16_t bowTransomPresent = 0;    // 1/0
   std::int16_t sternTransomPresent = 0;  // 1/0
 
@@ -267,9 +254,16 @@ struct Design {
   std::int16_t sheerChine = 0;
   std::array<std::int16_t, 3> endVertices{};  // 1 bow, 2 stern
 
+  // The imported hull of a "1.5" design file (with its derived stations);
+  // absent in every other design. Present means what the old program called
+  // yakLoaded.
+  std::optional<ImportedDesign> imported;
+
   std::string designPath;
   std::int16_t designLoaded = 0;
   std::int16_t designModified = 0;
+
+  std::int16_t yakLoaded() const { return imported ? -1 : 0; }
 
   int vertexCount() const { return static_cast<int>(vertices.size()) - 1; }
   int chineSegmentCount() const { return static_cast<int>(chineSegments.size()) - 1; }
@@ -286,6 +280,8 @@ struct Design {
   bool validSegment(int id) const { return id >= 1 && id <= chineSegmentCount(); }
   bool validChine(int id) const { return id >= 1 && id <= chineCount(); }
   bool validPanel(int id) const { return id >= 1 && id <= panelCount(); }
+
+  friend bool operator==(const Design&, const Design&) = default;
 };
 
 }  // namespace kv

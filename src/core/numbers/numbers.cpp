@@ -22,6 +22,13 @@ double roundHalfEven(double v, int decimals) {
   return std::nearbyint(scaled) / scale;
 }
 
+double roundHalfUp(double v) {
+  if (!std::isfinite(v)) return v;
+  // floor(v + 0.5) would round 0.49999999999999994 up; compare the fraction.
+  const double whole = std::floor(v);
+  return v - whole >= 0.5 ? whole + 1.0 : whole;
+}
+
 int toInt(double v) {
   if (std::isnan(v)) return 0;
   const double r = roundHalfEven(v);

@@ -17,6 +17,10 @@ double roundHalfEven(double v);
 // Rounds to `decimals` places, a half going to the even neighbour.
 double roundHalfEven(double v, int decimals);
 
+// Rounds to the nearest whole number with an exact half going up (2.5 -> 3,
+// -2.5 -> -2): the rule of the offsets table's sixteenths.
+double roundHalfUp(double v);
+
 // A double converted to a whole number the way the program always does it:
 // half to even. Values outside the int range saturate (never UB).
 int toInt(double v);

@@ -22,6 +22,16 @@ TEST(Numbers, RoundHalfEven) {
   EXPECT_EQ(*toInt16(-32768.4), -32768);
 }
 
+TEST(Numbers, RoundHalfUp) {
+  struct Case {
+    double in;
+    double out;
+  } cases[] = {{4.5, 5},  {5.5, 6},    {-2.5, -2}, {-2.6, -3}, {0.49999999999999994, 0},
+               {0.32, 0}, {15.52, 16}, {0.5, 1},   {-0.5, 0},  {7, 7}};
+  for (const auto& c : cases) EXPECT_EQ(roundHalfUp(c.in), c.out) << c.in;
+  EXPECT_TRUE(std::isnan(roundHalfUp(std::nan(""))));
+}
+
 TEST(Numbers, LeadingNumber) {
   struct Case {
     const char* text;

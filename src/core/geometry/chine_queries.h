@@ -1,0 +1,66 @@
+// Questions about a chine as a curve through the hull: its point at a
+// station, the place of a point on it, where it reaches a height, which
+// vertices belong to it, and its point nearest to a dragged vertex.
+//
+// All are read-only queries over the design. A chine may be given as a record
+// or by its number; a number outside the design's chines, and segment or
+// vertex ids that name nothing, are skipped (a lookup that finds nothing
+// gives the query's "nothing found" value). Returned points have all tags 0.
+#pragma once
+
+#include <string>
+
+#include "core/model/hull_model.h"
+
+namespace kv {
+
+// The chine's point at station x (hull lengths): x, y from the first profile
+// segment whose bound lies beyond x, z from the plan list when the chine has
+// one. Nothing spanning gives (0, 0, 0), z excepted when the plan list spans.
+Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x);
+Point3D ChinePointAtStation(const Design& d, int chine, double x);
+
+// The segment and Bezier parameter that hold station x, in the profile list
+// and in the plan list; zeros where nothing spans x.
+ChinePlace ChinePlaceAtStation(const Design& d, const Chine& chine, double x);
+ChinePlace ChinePlaceAtStation(const Design& d, int chine, double x);
+
+// Where the chine first reaches height y in chain order; (0, 0, 0) when no
+// profile segment spans y.
+Point3D ChineBowCrossingAtHeight(const Design& d, const Chine& chine, double y);
+Point3D ChineBowCrossingAtHeight(const Design& d, int chine, double y);
+
+// The crossing of height y with the greatest x (the earlier one on equal x);
+// (-1000, 0, 0) when no profile segment spans y.
+Point3D ChineSternCrossingAtHeight(const Design& d, const Chine& chine, double y);
+Point3D ChineSternCrossingAtHeight(const Design& d, int chine, double y);
+
+// -1 when the vertex is any of the six vertex fields of a segment of the
+// chine (profile list, and plan list when it has one), 0 otherwise.
+int ChineHasVertex(const Design& d, int vertexId, int chine);
+
+// -1 when the vertex is used by a segment of either of the panel's chines
+// (handles and cut vertices included), 0 otherwise.
+int PanelHasVertex(const Design& d, int vertexId, const Panel& panel);
+int PanelHasVertex(const Design& d, int vertexId, int panel);
+
+// -1 when the chine really runs through the vertex: the start or end of a
+// whole segment, the start of a segment cut at its end (cutType 1), the end
+// of one cut at its start (cutType 2). Handles and cut vertices never count.
+int ChinePassesThroughVertex(const Design& d, const Vertex& vertex, int chineNumber);
+
+// " " followed by " " + " k" + " " for every chine k through the vertex in
+// ascending order: chines 2 and 5 give "   2   5 ".
+std::string ChinesThroughVertex(const Design& d, const Vertex& vertex);
+std::string ChinesThroughVertex(const Design& d, int vertexId);
+
+// Always -1: every section outline in the stations window is drawn alike.
+int AlwaysTrue(const Station& station);
+
+// The candidate of every profile segment at x = p.x (whether or not it spans
+// p.x) nearest to p; the earlier one on a tie; (0, 0, 0) when none is nearer
+// than 10000.
+Point3D NearestChinePointAtStation(const Design& d, const Chine& chine, const Point3D& p);
+Point3D NearestChinePointAtStation(const Design& d, int chine, const Point3D& p);
+
+}  // namespace kv
