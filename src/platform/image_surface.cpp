@@ -85,12 +85,28 @@ ImageSurface::ImageSurface(int width, int height)
   clear();
 }
 
-ImageSurface::~ImageSurface() = default;
+ImageSurface::~ImageSurface() { endPainting(); }
+
+QPainter& ImageSurface::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    prepare(*painter_);
+  }
+  return *painter_;
+}
+
+void ImageSurface::endPainting() const {
+  if (painter_) {
+    painter_->end();
+    painter_.reset();
+  }
+}
 
 void ImageSurface::resize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   if (width != image_.width() || height != image_.height()) {
+    endPainting();
     image_ = QImage(width, height, QImage::Format_RGB32);
   }
   if (pixelScale_) {
@@ -170,14 +186,16 @@ QPen ImageSurface::pen(Rgb c) const {
 
 // ---- drawing in user coordinates ------------------------------------------
 
-void ImageSurface::clear() { image_.fill(qcolor(back_)); }
+void ImageSurface::clear() {
+  endPainting();
+  image_.fill(qcolor(back_));
+}
 
 void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c) {
   if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
   const double margin = drawWidth_ + 2.0;
   if (!clipSegment(x1, y1, x2, y2, -margin, image_.width() + margin, image_.height() + margin)) return;
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(pen(c));
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
@@ -197,8 +215,7 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Rgb c) {
   if (!finite(a) || !finite(b) || !finite(d) || !finite(e)) return;
   const int l = devicePixel(std::min(a, d)), r = devicePixel(std::max(a, d));
   const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   if (fillStyle_ == FillStyle::Solid) p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(fill_));
   p.setPen(pen(c));
   p.setBrush(Qt::NoBrush);
@@ -215,8 +232,7 @@ void ImageSurface::filledBox(double x1, double y1, double x2, double y2, Rgb c) 
   const int l = devicePixel(std::min(a, d)), r = devicePixel(std::max(a, d));
   const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
   // Both corners belong to the box.
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(c));
 }
 
@@ -227,8 +243,7 @@ void ImageSurface::circle(double cx, double cy, double radius, Rgb c) {
   if (!finite(px) || !finite(py) || !finite(pr)) return;
   if (std::fabs(px) > kDeviceLimit || std::fabs(py) > kDeviceLimit || pr > kDeviceLimit) return;
   const int x = devicePixel(px), y = devicePixel(py), r = devicePixel(pr);
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(pen(c));
   if (fillStyle_ == FillStyle::Solid) {
     p.setBrush(qcolor(fill_));
@@ -256,8 +271,7 @@ void ImageSurface::arc(double cx, double cy, double radius, double startAngle, d
   // Angles go counter-clockwise on the screen, as a picture box draws them.
   const int start16 = toInt(start * 180.0 / std::numbers::pi * 16.0);
   const int span16 = toInt(span * 180.0 / std::numbers::pi * 16.0);
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(pen(c));
   p.setBrush(Qt::NoBrush);
   if (r == 0) {
@@ -273,12 +287,13 @@ void ImageSurface::point(double x, double y, Rgb c) {
   const int ix = devicePixel(px), iy = devicePixel(py);
   if (drawWidth_ <= 1) {
     if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height()) {
-      image_.setPixel(ix, iy, qcolor(c).rgb());
+      QPainter& p = painter();
+      p.setPen(QPen(qcolor(c), 1));
+      p.drawPoint(ix, iy);
     }
     return;
   }
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(Qt::NoPen);
   p.setBrush(qcolor(c));
   const int r = drawWidth_ / 2;
@@ -291,8 +306,7 @@ void ImageSurface::text(double x, double y, std::string_view s) {
   const QString all = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   const QFont f = qfont();
   const QFontMetrics fm(f, &image_);
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setFont(f);
   p.setPen(qcolor(fore_));
   int top = devicePixel(py);
@@ -320,6 +334,7 @@ double ImageSurface::textHeight(std::string_view s) const {
 
 Rgb ImageSurface::pixel(int px, int py) const {
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return 0;
+  endPainting();
   const QRgb v = image_.pixel(px, py);
   return rgb(qRed(v), qGreen(v), qBlue(v));
 }
@@ -407,8 +422,7 @@ void ImageSurface::polygon(const IntPoint* points, int count) {
   QPolygon poly;
   poly.reserve(count);
   for (int i = 0; i < count; ++i) poly << logicalToDevice(points[i]);
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(pen(fore_));
   if (fillStyle_ == FillStyle::Solid) {
     p.setBrush(qcolor(fill_));
@@ -457,8 +471,7 @@ void ImageSurface::endPath() {
 
 void ImageSurface::strokePath() {
   if (!pathReady_) return;
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   p.setPen(pen(fore_));
   p.setBrush(Qt::NoBrush);
   for (const Figure& f : figures_) {
@@ -482,8 +495,7 @@ void ImageSurface::strokeAndFillPath() {
     path.addPolygon(QPolygonF(f.points));
     path.closeSubpath();
   }
-  QPainter p(&image_);
-  prepare(p);
+  QPainter& p = painter();
   if (fillStyle_ == FillStyle::Solid) p.fillPath(path, qcolor(fill_));
   p.setPen(pen(fore_));
   p.setBrush(Qt::NoBrush);

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QWidget>
+#include <QPainter>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,11 @@ class ImageSurface : public PictureSurface {
   // Resizes the image, keeping scale, colours and mapping; the content is
   // cleared to the back colour. Sizes below 1 count as 1.
   void resize(int width, int height);
-  const QImage& image() const { return image_; }
+  // The picture as drawn so far (ends the open painter first).
+  const QImage& image() const {
+    endPainting();
+    return image_;
+  }
 
   // The screen's twips per pixel at construction; tests may fix them.
   void setTwipsPerPixel(double x, double y);
@@ -120,7 +126,14 @@ class ImageSurface : public PictureSurface {
   // end points keep the line's slope).
   void deviceLine(double x1, double y1, double x2, double y2, Rgb c);
 
+  // One painter stays open over a run of drawing calls: opening a painter
+  // for every short line costs more than drawing it. It is ended whenever
+  // the image itself is read, resized or destroyed.
+  QPainter& painter();
+  void endPainting() const;
+
   QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
   double twipsX_ = 15.0;
   double twipsY_ = 15.0;
   double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;
