@@ -1,0 +1,442 @@
+#include "core/model/design_file_reader.h"
+
+#include <fstream>
+#include <optional>
+#include <utility>
+
+#include "core/model/design_file_lines.h"
+#include "core/model/design_file_yak.h"
+#include "core/model/joint_points.h"
+
+namespace kv {
+namespace {
+
+// The versions, oldest first, so that "holds item N" is a comparison.
+enum class Version { V100, V120, V121, V13, V131, V14, V141, V15 };
+
+std::optional<Version> versionOf(const std::string& text, DesignVersions accepted) {
+  if (accepted == DesignVersions::Wizard) {
+    if (text == "1.3.1") return Version::V131;
+    if (text == "1.4") return Version::V14;
+    if (text == "1.4.1") return Version::V141;
+    return std::nullopt;
+  }
+  if (text == "1.0.0" || text == "1.0.1") return Version::V100;
+  if (text == "1.2.0") return Version::V120;
+  if (text == "1.2.1") return Version::V121;
+  if (text == "1.3") return Version::V13;
+  if (text == "1.3.1") return Version::V131;
+  if (text == "1.4") return Version::V14;
+  if (text == "1.4.1") return Version::V141;
+  if (text == "1.5") return Version::V15;
+  return std::nullopt;
+}
+
+class Reader {
+ public:
+  Reader(DesignLines& in, Version v, Design& d) : in_(in), v_(v), d_(d) {}
+
+  void read() {
+    readHull();
+    readSettings();
+    readFloatersAndEnds();
+    if (v_ >= Version::V13) {
+      readTransom(d_.bowTransom, d_.bowTransomPresent, 0, "bow transom");
+      readTransom(d_.sternTransom, d_.sternTransomPresent, 1, "stern transom");
+    }
+    if (v_ >= Version::V131) readCompartmentsAndSeats();
+    if (v_ >= Version::V14) readJointsAndPlates();
+    if (v_ == Version::V15) ReadYakBlock(in_, d_);
+    // A joint's points on its chines follow the hull, not the file. They are
+    // worked out once the whole file is in, so that a chine that follows the
+    // imported hull uses this file's imported design.
+    for (std::size_t i = 1; i < d_.puzzleJoints.size(); ++i) RecomputeJointPoints(d_, d_.puzzleJoints[i]);
+  }
+
+ private:
+  void checkId(int id, int count, const char* what) const {
+    if (id < 1 || id > count) in_.fail(std::string("id outside its list: ") + what);
+  }
+
+  // Items 2 to 12: hull length, vertices, segments, chines and panels.
+  void readHull() {
+    d_.modelScale = in_.toDouble("hull length");
+    if (!(d_.modelScale > 0.0)) in_.fail("hull length not positive");
+
+    const bool v15 = v_ == Version::V15;
+    const int vc = in_.fieldCount("vertex count", v15 ? 9 : 7);
+    d_.vertices.assign(static_cast<std::size_t>(vc) + 1, Vertex{});
+    for (int i = 1; i <= vc; ++i) {
+      Vertex& vx = d_.vertices[static_cast<std::size_t>(i)];
+      vx.id = static_cast<std::int16_t>(i);
+      vx.pos.x = in_.toDouble("vertex x");
+      vx.pos.y = in_.toDouble("vertex y");
+      vx.pos.z = in_.toDouble("vertex z");
+      vx.lockX = in_.fieldByte("vertex lock x");
+      vx.lockY = in_.fieldByte("vertex lock y");
+      vx.lockZ = in_.fieldByte("vertex lock z");
+      vx.kind = in_.fieldInteger("vertex kind");
+      if (vx.kind == 0) {
+        const int cc = in_.fieldCount("child count", 1);
+        vx.children.assign(static_cast<std::size_t>(cc) + 1, 0);
+        for (int c = 1; c <= cc; ++c) {
+          const std::int16_t id = in_.fieldInteger("child vertex");
+          checkId(id, vc, "child vertex");
+          vx.children[static_cast<std::size_t>(c)] = id;
+        }
+      } else if (vx.kind == 1) {
+        vx.parent = in_.fieldInteger("parent vertex");
+        checkId(vx.parent, vc, "parent vertex");
+        vx.smoothHandle = in_.fieldByte("smooth handle");
+        vx.oppositeHandle = in_.fieldInteger("opposite handle");
+        // 0 is a handle without an opposite one (at a chine's end).
+        if (vx.oppositeHandle != 0) checkId(vx.oppositeHandle, vc, "opposite handle");
+      }
+      if (v15) {
+        vx.excluded = in_.fieldInteger("vertex excluded");
+        vx.excludedData = in_.fieldByte("vertex excluded data");
+      }
+    }
+
+    const int sc = in_.fieldCount("segment count", v15 ? 7 : 5);
+    d_.chineSegments.assign(static_cast<std::size_t>(sc) + 1, ChineSegment{});
+    for (int i = 1; i <= sc; ++i) {
+      ChineSegment& s = d_.chineSegments[static_cast<std::size_t>(i)];
+      s.startVertex = in_.fieldInteger("segment start vertex");
+      s.startHandle = in_.fieldInteger("segment start handle");
+      s.endHandle = in_.fieldInteger("segment end handle");
+      s.endVertex = in_.fieldInteger("segment end vertex");
+      for (int id : {s.startVertex, s.startHandle, s.endHandle, s.endVertex})
+        checkId(id, vc, "segment vertex");
+      s.cutType = in_.fieldInteger("segment cut type");
+      if (s.cutType == 1) {
+        s.cutVertex1 = in_.fieldInteger("segment cut vertex");
+        checkId(s.cutVertex1, vc, "segment cut vertex");
+      } else if (s.cutType == 2) {
+        s.cutVertex2 = in_.fieldInteger("segment cut vertex");
+        checkId(s.cutVertex2, vc, "segment cut vertex");
+      }
+      if (v15) {
+        s.followsImportedCurve = in_.fieldInteger("segment follows imported curve");
+        s.importedCurve = in_.fieldByte("segment imported curve");
+      }
+    }
+
+    const bool planLists = v_ >= Version::V141;
+    const int cc = in_.fieldCount("chine count", planLists ? 2 : 1);
+    d_.chines.assign(static_cast<std::size_t>(cc) + 1, Chine{});
+    for (int i = 1; i <= cc; ++i) {
+      Chine& c = d_.chines[static_cast<std::size_t>(i)];
+      c.segments = readIds("chine segment", sc);
+      c.hasPlanList = planLists ? in_.fieldInteger("chine plan list flag") : 0;
+      c.planSegments = c.hasPlanList == 1 ? readIds("chine plan segment", sc) : c.segments;
+    }
+
+    const bool storedEnds = v_ >= Version::V120;
+    const int pc = in_.fieldCount("panel count", storedEnds ? 5 : 2);
+    d_.panels.assign(static_cast<std::size_t>(pc) + 1, Panel{});
+    for (int i = 1; i <= pc; ++i) {
+      Panel& p = d_.panels[static_cast<std::size_t>(i)];
+      p.chine1 = in_.fieldInteger("panel chine 1");
+      p.chine2 = in_.fieldInteger("panel chine 2");
+      checkId(p.chine1, cc, "panel chine");
+      checkId(p.chine2, cc, "panel chine");
+    }
+    for (auto& ends : d_.panelEndVertices) ends.assign(static_cast<std::size_t>(pc) + 1, 0);
+    if (storedEnds) {
+      for (int i = 1; i <= pc; ++i) {
+        for (int end = 1; end <= 2; ++end) {
+          const std::int16_t id = in_.fieldInteger("panel end vertex");
+          checkId(id, vc, "panel end vertex");
+          d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
+        }
+      }
+      for (int i = 1; i <= pc; ++i)
+        d_.panels[static_cast<std::size_t>(i)].isHull = in_.fieldInteger("panel kind");
+    } else {
+      // The first files had one layout of panels; their ends and kinds were
+      // fixed, not stored. Panels from 6 on keep the ends 0 and 0.
+      static constexpr std::int16_t kFixedEnds[6][2] = {{0, 0},  {1, 14},  {18, 23},
+                                                        {1, 14}, {28, 43}, {32, 39}};
+      for (int i = 1; i <= pc && i <= 5; ++i) {
+        for (int end = 1; end <= 2; ++end) {
+          const std::int16_t id = kFixedEnds[i][end - 1];
+          checkId(id, vc, "fixed panel end vertex of an old file");
+          d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
+        }
+      }
+      for (int i = 1; i <= pc; ++i) d_.panels[static_cast<std::size_t>(i)].isHull = i <= 2 ? 0 : 1;
+    }
+  }
+
+  std::vector<std::int16_t> readIds(const char* what, int listCount) {
+    const int n = in_.fieldCount(what, 1);
+    std::vector<std::int16_t> ids(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 1; k <= n; ++k) {
+      ids[static_cast<std::size_t>(k)] = in_.fieldInteger(what);
+      checkId(ids[static_cast<std::size_t>(k)], listCount, what);
+    }
+    return ids;
+  }
+
+  // Items 13 to 19: stations, weights, water level, cockpits and bulkheads.
+  void readSettings() {
+    d_.stationCount = in_.fieldInteger("station count");
+    // The stations divide the hull into stationCount intervals; none cannot be.
+    if (d_.stationCount < 1) in_.fail("station count below 1");
+    d_.paddlerWeights[1] = in_.toDouble("paddler weight 1");
+    d_.paddlerWeights[2] = in_.toDouble("paddler weight 2");
+    d_.cargoWeight = in_.toDouble("cargo weight");
+    d_.woodWeightPerSqFt = in_.toDouble("material weight");
+    d_.waterLevel = in_.toDouble("water level");
+    d_.stitchSpacing = in_.toInteger("stitch spacing");
+    d_.designStitchMarkLength = in_.toDouble("stitch mark length");
+
+    const int cockpits = in_.fieldCount("cockpit count", 4);
+    if (cockpits > 3) in_.fail("more than three cockpits");
+    d_.cockpitCount = cockpits;
+    for (int i = 1; i <= cockpits; ++i) {
+      Cockpit& c = d_.cockpits[static_cast<std::size_t>(i)];
+      c.rimVertices = readIds("cockpit rim vertex", d_.vertexCount());
+      c.rimOffsets.assign(c.rimVertices.size(), Point3D{});
+      c.aftToCG = in_.toDouble("cockpit aft to CG");
+      c.length = in_.toDouble("cockpit length");
+      c.width = in_.toDouble("cockpit width");
+    }
+    d_.cockpits[1].distanceToNext = in_.toDouble("distance between cockpits");
+
+    const int bc = in_.fieldCount("bulkhead count", 1);
+    d_.bulkheads.assign(static_cast<std::size_t>(bc) + 1, Station{});
+    d_.bulkheadHandles.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
+    d_.bulkheadPrintPlacement.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
+    for (int i = 1; i <= bc; ++i) {
+      const double x = in_.toDouble("bulkhead position");
+      d_.bulkheads[static_cast<std::size_t>(i)].x = x;
+      d_.bulkheadHandles[static_cast<std::size_t>(i)].x = x * d_.modelScale;
+    }
+  }
+
+  // Items 20 and 21, or the fixed values of the files that lack them.
+  void readFloatersAndEnds() {
+    const int vc = d_.vertexCount();
+    const int cc = d_.chineCount();
+    if (v_ >= Version::V121) {
+      const int fc = in_.fieldCount("floater count", 2);
+      d_.floaters.assign(static_cast<std::size_t>(fc) + 1, Floater{});
+      for (int i = 1; i <= fc; ++i) {
+        Floater& f = d_.floaters[static_cast<std::size_t>(i)];
+        f.vertex = in_.fieldInteger("floater vertex");
+        f.chine = in_.fieldInteger("floater chine");
+        checkId(f.vertex, vc, "floater vertex");
+        checkId(f.chine, cc, "floater chine");
+      }
+      d_.sheerChine = in_.fieldInteger("sheer chine");
+      d_.endVertices[1] = in_.fieldInteger("bow end vertex");
+      d_.endVertices[2] = in_.fieldInteger("stern end vertex");
+      d_.flotationSwitch = v_ >= Version::V13 ? in_.fieldInteger("flotation switch") : 0;
+    } else {
+      // Two floaters on chine 3, sheer chine 3, ends 1 and 14: the one layout
+      // the first files had. A design without those records cannot take them.
+      d_.floaters.assign(3, Floater{});
+      d_.floaters[1].vertex = 18;
+      d_.floaters[1].chine = 3;
+      d_.floaters[2].vertex = 23;
+      d_.floaters[2].chine = 3;
+      for (int i = 1; i <= 2; ++i) {
+        checkId(d_.floaters[static_cast<std::size_t>(i)].vertex, vc, "fixed floater vertex of an old file");
+        checkId(d_.floaters[static_cast<std::size_t>(i)].chine, cc, "fixed floater chine of an old file");
+      }
+      d_.sheerChine = 3;
+      d_.endVertices[1] = 1;
+      d_.endVertices[2] = 14;
+      d_.flotationSwitch = 0;
+    }
+    checkId(d_.sheerChine, cc, "sheer chine");
+    checkId(d_.endVertices[1], vc, "bow end vertex");
+    checkId(d_.endVertices[2], vc, "stern end vertex");
+  }
+
+  void readTransom(Transom& t, std::int16_t& present, std::int16_t side, const char* what) {
+    t = Transom{};
+    t.side = side;
+    present = in_.fieldInteger(what);
+    if (present != 1) return;
+    t.endPoint.x = in_.toDouble("transom end point");
+    t.endPoint.y = in_.toDouble("transom end point");
+    t.endPoint.z = in_.toDouble("transom end point");
+    t.handle.x = in_.toDouble("transom handle");
+    t.handle.y = in_.toDouble("transom handle");
+    t.handle.z = in_.toDouble("transom handle");
+    const int n = in_.fieldCount("transom vertex count", 1);
+    t.vertices.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i) {
+      t.vertices[static_cast<std::size_t>(i)] = in_.fieldInteger("transom vertex");
+      checkId(t.vertices[static_cast<std::size_t>(i)], d_.vertexCount(), "transom vertex");
+    }
+    t.flatOutline.assign(static_cast<std::size_t>(n) + 1, Point2D{});
+  }
+
+  // Items 24 to 26.
+  void readCompartmentsAndSeats() {
+    readCompartment(d_.bowFlotationCompartment, d_.bowCompartmentOn, "bow compartment");
+    readCompartment(d_.sternFlotationCompartment, d_.sternCompartmentOn, "stern compartment");
+    const int n = in_.fieldCount("seat count", 3);
+    d_.seats.assign(static_cast<std::size_t>(n) + 1, Seat{});
+    for (int i = 1; i <= n; ++i) {
+      Seat& s = d_.seats[static_cast<std::size_t>(i)];
+      s.x = in_.toDouble("seat position");
+      s.height = in_.toDouble("seat height");
+      s.length = in_.toDouble("seat length");
+    }
+  }
+
+  void readCompartment(Seat& s, std::int16_t& on, const char* what) {
+    s.x = 0.0;
+    s.height = 0.0;
+    on = in_.fieldInteger(what);
+    if (on == 1) {
+      s.x = in_.toDouble("compartment position");
+      s.height = in_.toDouble("compartment height");
+    }
+  }
+
+  // A joint point's stored tags and coordinates (the coordinates are
+  // replaced by the chine point afterwards).
+  void readJointPoint(Point3D& p) {
+    p.tag2 = in_.toFlag("joint point tag 2");
+    p.tag4 = in_.toInteger("joint point tag 4");
+    p.tag3 = in_.toFlag("joint point tag 3");
+    p.tag1 = in_.toFlag("joint point tag 1");
+    p.x = in_.toDouble("joint point x");
+    p.y = in_.toDouble("joint point y");
+    p.z = in_.toDouble("joint point z");
+  }
+
+  // Items 27 to 31.
+  void readJointsAndPlates() {
+    d_.platesStale = in_.toFlag("plates stale");
+    const int pc = d_.panelCount();
+    const int jc = in_.count("joint count", 26);
+    if (jc != 0) {
+      if (static_cast<std::size_t>(pc) * 2 > in_.remaining())
+        in_.fail("file ends before the panel joint lists");
+      if (static_cast<std::size_t>(jc) > (in_.remaining() - static_cast<std::size_t>(pc) * 2) / 26) {
+        in_.fail("joint count larger than the file can hold");
+      }
+      d_.panelJointCounts.assign(static_cast<std::size_t>(pc) + 1, 0);
+      d_.panelJointLists.assign(static_cast<std::size_t>(pc) + 1, std::string{});
+      for (int i = 1; i <= pc; ++i) {
+        d_.panelJointCounts[static_cast<std::size_t>(i)] = in_.toInteger("panel joint count");
+        d_.panelJointLists[static_cast<std::size_t>(i)] = in_.toText("panel joint list");
+      }
+      d_.puzzleJoints.assign(static_cast<std::size_t>(jc) + 1, PuzzleJoint{});
+      for (int i = 1; i <= jc; ++i) readJoint(d_.puzzleJoints[static_cast<std::size_t>(i)]);
+    }
+    const int plates = in_.count("plate count", 0);
+    if (d_.platesStale == 0 && plates != 0) {
+      if (static_cast<std::size_t>(plates) > in_.remaining() / 24)
+        in_.fail("plate count larger than the file can hold");
+      d_.plates.assign(static_cast<std::size_t>(plates) + 1, Plate{});
+      d_.mirroredPlates.assign(static_cast<std::size_t>(plates) + 1, Plate{});
+      for (int i = 1; i <= plates; ++i) readPlate(d_.plates[static_cast<std::size_t>(i)]);
+      for (int i = 1; i <= plates; ++i) readPlate(d_.mirroredPlates[static_cast<std::size_t>(i)]);
+    }
+  }
+
+  void readJoint(PuzzleJoint& j) {
+    j.edge2Index = in_.toInteger("joint edge 2 index");
+    readJointPoint(j.bottomPoint);
+    j.topPosition = in_.toDouble("joint top position");
+    j.bottomPosition = in_.toDouble("joint bottom position");
+    j.active = in_.toFlag("joint active");
+    j.pointsRecomputed = in_.toFlag("joint points recomputed");
+    j.reserved3 = in_.toInteger("joint value");
+    j.reserved1 = in_.toInteger("joint value");
+    j.reserved4 = in_.toInteger("joint value");
+    j.panel = in_.toInteger("joint panel");
+    checkId(j.panel, d_.panelCount(), "joint panel");
+    j.reserved2 = in_.toInteger("joint value");
+    j.edge1Index = in_.toInteger("joint edge 1 index");
+    readJointPoint(j.topPoint);
+    const int n = in_.count("joint segment count", 29);
+    j.segments.assign(static_cast<std::size_t>(n) + 1, JointSegment{});
+    for (int k = 1; k <= n; ++k) {
+      JointSegment& s = j.segments[static_cast<std::size_t>(k)];
+      readJointPoint(s.p3);
+      readJointPoint(s.p2);
+      readJointPoint(s.p0);
+      readJointPoint(s.p1);
+      s.arcLength = in_.toDouble("joint segment length");
+    }
+  }
+
+  void readPlate(Plate& p) {
+    p.edge2Last = in_.toInteger("plate edge 2 last");
+    p.edge1Last = in_.toInteger("plate edge 1 last");
+    p.edge2First = in_.toInteger("plate edge 2 first");
+    p.edge1First = in_.toInteger("plate edge 1 first");
+    p.picked = in_.toFlag("plate picked");
+    p.panel = in_.toInteger("plate panel");
+    checkId(p.panel, d_.panelCount(), "plate panel");
+    p.rotation = in_.toDouble("plate rotation");
+    p.layoutPos.picked = in_.toFlag("plate position picked");
+    p.layoutPos.x = in_.toDouble("plate position x");
+    p.layoutPos.y = in_.toDouble("plate position y");
+    p.startJoint = in_.toInteger("plate start joint");
+    p.endJoint = in_.toInteger("plate end joint");
+    for (int j : {p.startJoint, p.endJoint}) {
+      // -1 is the panel's end, -2 no joint; anything else names a joint.
+      if (j != -1 && j != -2) checkId(j, d_.jointCount(), "plate joint");
+    }
+  }
+
+  DesignLines& in_;
+  Version v_;
+  Design& d_;
+};
+
+}  // namespace
+
+DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions) {
+  DesignReadResult r;
+  try {
+    if (bytes.size() > kMaxDesignFileBytes) throw DesignFileError{"file too large"};
+    DesignLines in(bytes);
+    r.versionRead = in.versionItem();
+    const auto v = versionOf(r.versionRead, versions);
+    if (!v) throw DesignFileError{"unknown version"};
+    Reader(in, *v, r.design).read();
+    r.ok = true;
+  } catch (const DesignFileError& e) {
+    r.ok = false;
+    r.design = Design{};
+    r.problem = e.what;
+  }
+  return r;
+}
+
+DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    DesignReadResult r;
+    r.problem = "cannot open the file";
+    return r;
+  }
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  if (size < 0 || static_cast<unsigned long long>(size) > kMaxDesignFileBytes) {
+    DesignReadResult r;
+    r.problem = size < 0 ? "cannot read the file" : "file too large";
+    return r;
+  }
+  f.seekg(0, std::ios::beg);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && !f.read(bytes.data(), size)) {
+    DesignReadResult r;
+    r.problem = "cannot read the file";
+    return r;
+  }
+  return ReadDesignText(bytes, versions);
+}
+
+}  // namespace kv
