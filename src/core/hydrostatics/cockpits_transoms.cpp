@@ -1,0 +1,106 @@
+// Cockpit rims over the centre of buoyancy and transom vertices on their
+// raked transoms.
+#include "core/hydrostatics/placement.h"
+
+namespace kv {
+
+namespace {
+
+// A rim that can be placed: at least 8 vertices (2 is the front of the
+// opening, 3 is tied to it, 8 its aft end), every one of them a vertex.
+bool RimPlaceable(const Design& d, const Cockpit& c) {
+  if (c.rimCount() < 8) return false;
+  for (int i = 1; i <= c.rimCount(); ++i) {
+    if (!d.validVertex(c.rimVertices[i])) return false;
+  }
+  return true;
+}
+
+double& RimX(Design& d, const Cockpit& c, int i) { return d.vertices[c.rimVertices[i]].pos.x; }
+
+void PlaceTransom(Design& d, Transom& t, int endVertex) {
+  if (!d.validVertex(endVertex)) return;
+  const Point3D& e = d.vertices[endVertex].pos;
+  t.endPoint.x = e.x;
+  t.endPoint.y = e.y;
+  t.endPoint.z = e.z;
+  t.handle.y = 0.0;
+  t.handle.z = t.endPoint.z;
+  const int count = t.vertexCount();
+  for (int i = 0; i < count; ++i) {
+    const int v = t.vertices[i];
+    if (!d.validVertex(v)) continue;
+    // A transom vertex without a handle of its own just moves by itself.
+    int h = 0;
+    if (d.vertices[v].childCount() >= 1 && d.validVertex(d.vertices[v].children[1]))
+      h = d.vertices[v].children[1];
+    const double u = h != 0 ? d.vertices[h].pos.x - d.vertices[v].pos.x : 0.0;
+    double& x = d.vertices[v].pos.x;
+    if (t.endPoint.y != t.handle.y) {
+      x = d.vertices[endVertex].pos.x -
+          (t.endPoint.y - d.vertices[v].pos.y) / (t.endPoint.y - t.handle.y) * (t.endPoint.x - t.handle.x);
+    } else {
+      x = t.endPoint.x;
+    }
+    if (h != 0) d.vertices[h].pos.x = d.vertices[v].pos.x + u;
+  }
+}
+
+}  // namespace
+
+void PositionCockpits(Design& d, const HydroState& s) {
+  const int count = d.cockpitCount;
+  bool place = s.draft > 0 && (count == 1 || count == 2) && d.modelScale != 0.0;
+  for (int k = 1; place && k <= count; ++k) place = RimPlaceable(d, d.cockpits[k]);
+  const double w1 = d.paddlerWeights[1];
+  const double w2 = d.paddlerWeights[2];
+  // Two paddlers weighing nothing together have no weighted centre: the
+  // cockpits stay where they are.
+  if (place && count == 2 && w1 + w2 == 0.0) place = false;
+  if (place) {
+    const double L = d.modelScale;
+    for (int k = 1; k <= count; ++k) {
+      Cockpit& c = d.cockpits[k];
+      const int rim = c.rimCount();
+      c.referenceX = RimX(d, c, 8) - c.aftToCG / L;
+      if (static_cast<int>(c.rimOffsets.size()) < rim + 1)
+        c.rimOffsets.resize(static_cast<std::size_t>(rim) + 1);
+      for (int i = 1; i <= rim; ++i) c.rimOffsets[i].x = c.referenceX - RimX(d, c, i);
+    }
+    const double lcb = s.lcbPosition.x / L;
+    if (count == 1) {
+      d.cockpits[1].referenceX = lcb;
+    } else {
+      const double D = d.cockpits[1].distanceToNext / L;
+      d.cockpits[1].referenceX = lcb - D * w2 / (w1 + w2);
+      d.cockpits[2].referenceX = d.cockpits[1].referenceX + D;
+    }
+    for (int k = 1; k <= count; ++k) {
+      const Cockpit& c = d.cockpits[k];
+      for (int i = 1; i <= c.rimCount(); ++i) RimX(d, c, i) = c.referenceX - c.rimOffsets[i].x;
+    }
+    for (int k = 1; k <= count; ++k) {
+      const Cockpit& c = d.cockpits[k];
+      const double g = RimX(d, c, 2) - RimX(d, c, 3);
+      RimX(d, c, 2) = RimX(d, c, 8) - c.length / L;
+      RimX(d, c, 3) = RimX(d, c, 2) - g;
+    }
+  }
+  PositionFloaters(d);
+}
+
+void RepositionTransomVertices(Design& d) {
+  if (d.bowTransomPresent == 1) PlaceTransom(d, d.bowTransom, d.endVertices[1]);
+  if (d.sternTransomPresent == 1) PlaceTransom(d, d.sternTransom, d.endVertices[2]);
+  PositionFloaters(d);
+}
+
+std::int16_t IsSternTransom(const Design& d, int vertexId) {
+  std::int16_t found = -1;
+  for (int i = 0; i < d.sternTransom.vertexCount(); ++i) {
+    if (d.sternTransom.vertices[i] == vertexId) found = static_cast<std::int16_t>(i);
+  }
+  return found;
+}
+
+}  // namespace kv

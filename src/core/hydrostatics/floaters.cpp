@@ -1,0 +1,88 @@
+// Floaters: vertices held on a chine they do not define.
+#include "core/geometry/geometry.h"
+#include "core/hydrostatics/placement.h"
+
+namespace kv {
+
+namespace {
+
+bool SegmentVerticesValid(const Design& d, const ChineSegment& s) {
+  return d.validVertex(s.startVertex) && d.validVertex(s.startHandle) && d.validVertex(s.endHandle) &&
+         d.validVertex(s.endVertex);
+}
+
+void TakePlace(Design& d, Floater& f) {
+  if (!d.validChine(f.chine) || !d.validVertex(f.vertex)) {
+    f.place = ChinePlace{};
+    return;
+  }
+  f.place = ChinePlaceAtStation(d, d.chines[f.chine], d.vertices[f.vertex].pos.x);
+}
+
+}  // namespace
+
+std::int16_t IsFloater(const Design& d, int vertexId) {
+  std::int16_t found = -1;
+  for (int i = 1; i <= d.floaterCount(); ++i) {
+    if (d.floaters[i].vertex == vertexId) found = static_cast<std::int16_t>(i);
+  }
+  return found;
+}
+
+void FloaterSegmentIDs(Design& d) {
+  const int count = d.floaterCount();
+  for (int i = 1; i <= count; ++i) TakePlace(d, d.floaters[i]);
+}
+
+void FloaterSegmentID(Design& d, int vertexId) {
+  const int f = IsFloater(d, vertexId);
+  if (f == -1) return;
+  TakePlace(d, d.floaters[f]);
+}
+
+void PositionFloaters(Design& d) {
+  const int count = d.floaterCount();
+  for (int i = 1; i <= count; ++i) {
+    const Floater& f = d.floaters[i];
+    // A floater whose x lay outside its chine when its place was taken has
+    // no segment; it stays where it is rather than jumping to some curve.
+    if (!d.validVertex(f.vertex) || !d.validChine(f.chine) || !d.validSegment(f.place.segment)) continue;
+    const ChineSegment& seg = d.chineSegments[f.place.segment];
+    if (!SegmentVerticesValid(d, seg)) continue;
+    const Point3D& p0 = d.vertices[seg.startVertex].pos;
+    const Point3D& p1 = d.vertices[seg.startHandle].pos;
+    const Point3D& p2 = d.vertices[seg.endHandle].pos;
+    const Point3D& p3 = d.vertices[seg.endVertex].pos;
+    Point3D next = BezierPoint(p0, p1, p2, p3, f.place.t);
+    if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment)) {
+      const ChineSegment& plan = d.chineSegments[f.place.planSegment];
+      if (SegmentVerticesValid(d, plan)) {
+        next.z =
+            BezierValue(d.vertices[plan.startVertex].pos.z, d.vertices[plan.startHandle].pos.z,
+                        d.vertices[plan.endHandle].pos.z, d.vertices[plan.endVertex].pos.z, f.place.planT);
+      }
+    }
+    Vertex& v = d.vertices[f.vertex];
+    const double dx = next.x - v.pos.x;
+    const double dy = next.y - v.pos.y;
+    const double dz = next.z - v.pos.z;
+    // Only the coordinates change: the selection mark rides on the tags.
+    v.pos.x = next.x;
+    v.pos.y = next.y;
+    v.pos.z = next.z;
+    if (v.excluded != 0 && ImportedCurveInstalled()) {
+      v.pos.y = YakCurveValueAt(d, v.pos.x, v.pos.z, v.excluded, v.excludedData);
+    }
+    const int children = d.vertices[f.vertex].childCount();
+    for (int k = 1; k <= children; ++k) {
+      const int c = d.vertices[f.vertex].children[k];
+      if (!d.validVertex(c)) continue;
+      Point3D& cp = d.vertices[c].pos;
+      cp.x += dx;
+      cp.y += dy;
+      cp.z += dz;
+    }
+  }
+}
+
+}  // namespace kv

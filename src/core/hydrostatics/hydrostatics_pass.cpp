@@ -1,0 +1,345 @@
+#include "core/hydrostatics/hydrostatics_pass.h"
+
+#include <cmath>
+
+#include "core/geometry/geometry.h"
+#include "core/hydrostatics/placement.h"
+#include "core/hydrostatics/readouts.h"
+#include "core/hydrostatics/section_sampling.h"
+#include "core/hydrostatics/traced_beam.h"
+#include "core/numbers/numbers.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kSampleStep = 0.001;
+constexpr int kWaterplaneSamples = 1000;
+
+// Whole section area and girth from chine 1 down to the last chine, half a
+// section, hull lengths.
+void WholeSection(const SectionSample& sec, int n, double x, double& area, double& girth) {
+  area = 0.0;
+  girth = 0.0;
+  for (int i = 1; i <= n - 1; ++i) {
+    area += std::fabs(sec.y[i + 1] - sec.y[i]) * (sec.z[i + 1] + sec.z[i]) * 0.5;
+    Point3D a;
+    a.x = x;
+    a.y = sec.y[i];
+    a.z = sec.z[i];
+    Point3D b;
+    b.x = x;
+    b.y = sec.y[i + 1];
+    b.z = sec.z[i + 1];
+    girth += Distance3D(a, b);
+  }
+}
+
+// The wet part of the section below the crossing between chines k and k + 1:
+// the centre plane at the water, the crossing, then chines k + 1 .. n.
+// Points used from 1; returns the count.
+int WetPolygon(const SectionSample& sec, int n, int k, double x, double w, double zc,
+               std::vector<Point3D>& poly) {
+  const int count = n - k + 2;
+  poly.assign(static_cast<std::size_t>(count) + 1, Point3D{});
+  poly[1].x = x;
+  poly[1].y = w;
+  poly[1].z = 0.0;
+  poly[2].x = x;
+  poly[2].y = w;
+  poly[2].z = zc;
+  for (int j = 3; j <= count; ++j) {
+    const int c = k + j - 2;
+    poly[j].x = x;
+    poly[j].y = sec.y[c];
+    poly[j].z = sec.z[c];
+  }
+  return count;
+}
+
+// The sweep's sections, kept so that the centre search, which walks the same
+// x values again from the forward end of the waterline, reuses them instead
+// of cutting the hull a second time. A section is reused only at exactly the
+// same x, so the results are those of cutting it again.
+class SweepSections {
+ public:
+  void reset(int chineCount, int samples) {
+    n_ = chineCount;
+    x_.clear();
+    y_.clear();
+    z_.clear();
+    x_.reserve(static_cast<std::size_t>(samples));
+    y_.reserve(static_cast<std::size_t>(samples) * (n_ + 1));
+    z_.reserve(static_cast<std::size_t>(samples) * (n_ + 1));
+  }
+  void store(double x, const SectionSample& sec) {
+    x_.push_back(x);
+    y_.insert(y_.end(), sec.y.begin(), sec.y.begin() + n_ + 1);
+    z_.insert(z_.end(), sec.z.begin(), sec.z.begin() + n_ + 1);
+  }
+  bool load(long long k, double x, SectionSample& sec) const {
+    if (k < 0 || k >= static_cast<long long>(x_.size()) || x_[static_cast<std::size_t>(k)] != x) return false;
+    const auto from = static_cast<std::ptrdiff_t>(k * (n_ + 1));
+    sec.y.assign(y_.begin() + from, y_.begin() + from + n_ + 1);
+    sec.z.assign(z_.begin() + from, z_.begin() + from + n_ + 1);
+    return true;
+  }
+
+ private:
+  int n_ = 0;
+  std::vector<double> x_;
+  std::vector<double> y_;
+  std::vector<double> z_;
+};
+
+double Quotient(double numerator, double denominator) {
+  return denominator != 0.0 ? numerator / denominator : 0.0;
+}
+
+}  // namespace
+
+double TracedBeamForReadOuts(const Design& d, const HydroSettings& settings) {
+  return SampleTracedBeam(d, settings.curveStep);
+}
+
+void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
+  // 1. The waterplane outline afresh, with or without a design.
+  s.waterplaneSamples = kWaterplaneSamples;
+  s.waterplaneTop.assign(kWaterplaneSamples + 1, 0.0);
+  s.waterplaneBottom.assign(kWaterplaneSamples + 1, 0.0);
+  // 2. A design of no length has nothing to measure.
+  if (d.designLoaded == 0 || !(d.modelScale != 0.0) || !std::isfinite(d.modelScale)) return;
+
+  const double L = d.modelScale;
+  const double L2 = std::pow(L, 2);
+  const double L3 = std::pow(L, 3);
+  const int n = d.chineCount();
+
+  // 3. Cockpits from the previous pass's centre of buoyancy and draft.
+  if (settings.autoPositionCockpits) PositionCockpits(d, s);
+
+  // 4. Depth of the hull under the front and rear rim of cockpits 1 and 2. A
+  // rim too short to have a front (2) and a rear (8) keeps its last depths.
+  if (d.cockpitCount != 0 && n >= 1) {
+    const int last = d.cockpitCount == 2 ? 2 : 1;
+    for (int k = 1; k <= last; ++k) {
+      Cockpit& c = d.cockpits[k];
+      if (c.rimCount() < 8 || !d.validVertex(c.rimVertices[2]) || !d.validVertex(c.rimVertices[8])) continue;
+      const double xa = d.vertices[c.rimVertices[2]].pos.x;
+      const double xb = d.vertices[c.rimVertices[8]].pos.x;
+      c.frontDepth =
+          (ChinePointAtStation(d, d.chines[1], xa).y - ChinePointAtStation(d, d.chines[n], xa).y) * L;
+      c.rearDepth =
+          (ChinePointAtStation(d, d.chines[1], xb).y - ChinePointAtStation(d, d.chines[n], xb).y) * L;
+    }
+  }
+  // 5.
+  WriteDepthReadOuts(d, s, settings);
+  // 6.
+  RepositionTransomVertices(d);
+  // 7.
+  s.lastDeckPanel = 0;
+  for (int p = 1; p <= d.panelCount(); ++p) {
+    if (d.panels[p].isHull == 0) ++s.lastDeckPanel;
+  }
+  // 8. The volume graph: bow at the left, heights from -2 up to a quarter of
+  // the hull length.
+  s.volumeBars.clear();
+  s.volumeLcbMark = false;
+  s.volumeLcfMark = false;
+  s.volumeViewWindow = ViewWindow{0, toInt(L), -2, toInt(L / 4)};
+  // 9. Reset.
+  s.wetVolume = s.totalVolume = s.totalSurfaceArea = s.wettedSurface = 0.0;
+  s.waterlineLength = s.lcbOffset = s.lcbFraction = s.lcfOffset = s.lcfFraction = 0.0;
+  s.hullHeight = s.waterlineStartX = s.waterlineEndX = 0.0;
+  s.entryHalfWidth = s.exitHalfWidth = s.entryHalfAngle = s.exitHalfAngle = 0.0;
+  s.waterlineBeam = 0.0;
+  s.blockCoefficient = s.midshipCoefficient = s.prismaticCoefficient = s.waterplaneCoefficient = 0.0;
+  s.maxSectionArea = 0.0;
+  s.lcbPosition = Point3D{};
+  s.runningVolume = s.runningWaterplaneArea = 0.0;
+  s.boatWeight = s.displacement = s.waterplaneArea = 0.0;
+  s.maxChineHeight = -1000.0;
+  s.minChineHeight = 1000.0;
+  s.entryAngleStation = leadingNumber(settings.startMeasuredFrom) / settings.lengthUnitFactor;
+  s.exitAngleStation = leadingNumber(settings.endMeasuredFrom) / settings.lengthUnitFactor;
+  double lowest = 100.0;
+  double forwardEnd = 0.0;
+  double aftEnd = 0.0;
+
+  // 11. The sampling sweep.
+  const double w = d.waterLevel / L;
+  const double dx = kSampleStep;
+  SectionSample sec;
+  std::vector<Point3D> poly;
+  poly.reserve(static_cast<std::size_t>(n) + 3);
+  double a = 0.0;  // wet half-section area, kept from sample to sample
+  double g = 0.0;  // wet girth
+  s.volumeBars.reserve(kWaterplaneSamples);
+  SweepSections sweep;
+  sweep.reset(n, kWaterplaneSamples);
+  long long sample = -1;
+  long long forwardSample = 0;
+  for (double x = 0.0; x <= 1; x += dx) {
+    ++sample;
+    SampleSection(d, x, sec);
+    sweep.store(x, sec);
+    for (int i = 1; i <= n; ++i) {
+      const double yi = sec.y[i] * L;
+      if (yi < lowest) lowest = yi;
+      if (yi < s.minChineHeight) s.minChineHeight = yi;
+      if (yi > s.maxChineHeight) s.maxChineHeight = yi;
+      s.hullHeight = s.maxChineHeight - s.minChineHeight;
+    }
+    double A = 0.0;
+    double G = 0.0;
+    WholeSection(sec, n, x, A, G);
+    if (n >= 1) {
+      if (sec.y[1] <= w) {
+        a = A;
+        g = G;
+      } else if (sec.y[n] > w) {
+        a = 0.0;
+        g = 0.0;
+      } else if (sec.y[1] == sec.y[n]) {
+        a = 0.0;
+        g = 0.0;
+      } else {
+        // A pair of chines one above the other (a vertical panel) crosses the
+        // water too: the crossing is then interpolated by height alone.
+        for (int k = 1; k <= n - 1; ++k) {
+          const double yk = sec.y[k];
+          const double yk1 = sec.y[k + 1];
+          if (!(yk > w && yk1 <= w && yk != yk1)) continue;
+          const double zc = (w - yk) / (yk1 - yk) * (sec.z[k + 1] - sec.z[k]) + sec.z[k];
+          const int count = WetPolygon(sec, n, k, x, w, zc, poly);
+          s.waterplaneArea += L * (dx * 2 * L * zc);
+          if (forwardEnd == 0.0) {
+            forwardEnd = L * x;
+            forwardSample = sample;
+          } else {
+            aftEnd = L * x;
+          }
+          if (2 * zc * L > s.waterlineBeam) s.waterlineBeam = 2 * zc * L;
+          const int index = toInt(x * 1000);
+          if (index >= 0 && index <= kWaterplaneSamples) {
+            (k >= d.sheerChine ? s.waterplaneBottom : s.waterplaneTop)[index] = L * zc;
+          }
+          a = SectionArea(count, poly);
+          g = 0.0;
+          for (int j = 2; j <= count - 1; ++j) g += Distance3D(poly[j], poly[j + 1]);
+        }
+      }
+    }
+    s.totalSurfaceArea += L2 * (G * 2 * dx);
+    s.wettedSurface += L2 * (g * 2 * dx);
+    s.totalVolume += A * dx * 2 * L3;
+    s.volumeBars.push_back(VolumeBar{static_cast<float>(L * x), static_cast<float>(L3 * 2 * a * dx)});
+    s.wetVolume += L3 * (a * dx * 2);
+    if (L2 * 2 * a > s.maxSectionArea) s.maxSectionArea = L2 * 2 * a;
+  }
+
+  // 12. The waterline's ends and the half-angles measured from them.
+  s.waterlineStartX = forwardEnd;
+  s.waterlineEndX = aftEnd;
+  gethalfwidths(d, s);
+  gethalfangles(s);
+
+  // 13. The centres: the first sample at which the sum of the samples before
+  // it has reached half the total.
+  {
+    const double xs = s.waterlineStartX / L;
+    const double xe = s.waterlineEndX / L;
+    bool buoyancyFound = false;
+    bool flotationFound = false;
+    long long k = forwardSample;
+    for (double x = xs; x <= xe; x += dx, ++k) {
+      if (n < 1) break;
+      if (!sweep.load(k, x, sec)) SampleSection(d, x, sec);
+      double area = 0.0;
+      double zc = 0.0;
+      bool accumulate = true;
+      if (sec.y[1] <= w) {
+        double girth = 0.0;
+        WholeSection(sec, n, x, area, girth);
+      } else if (sec.y[n] > w || sec.y[1] == sec.y[n]) {
+        accumulate = false;
+      } else {
+        for (int k = 1; k <= n - 1; ++k) {
+          const double yk = sec.y[k];
+          const double yk1 = sec.y[k + 1];
+          if (!(yk > w && yk1 <= w && yk != yk1)) continue;
+          zc = (w - yk) / (yk1 - yk) * (sec.z[k + 1] - sec.z[k]) + sec.z[k];
+          const int count = WetPolygon(sec, n, k, x, w, zc, poly);
+          area = SectionArea(count, poly);
+        }
+      }
+      if (accumulate) {
+        if (s.wetVolume / 2 > s.runningVolume || buoyancyFound) {
+          s.runningVolume += L3 * std::fabs(area) * dx * 2;
+        } else {
+          buoyancyFound = true;
+          s.lcbPosition.x = L * x;
+        }
+        if (s.waterplaneArea / 2 > s.runningWaterplaneArea || flotationFound) {
+          s.runningWaterplaneArea += std::fabs(zc) * (dx * 2 * L) * L;
+        } else {
+          flotationFound = true;
+          s.lcfOffset = L * x - s.waterlineStartX;
+        }
+      }
+      if (buoyancyFound && flotationFound) break;
+    }
+  }
+
+  // 14. Derived values. Every quotient whose divisor can be 0 (no water
+  // line, a draft of 0, no wet section) is 0 then.
+  s.waterlineLength = s.waterlineEndX - s.waterlineStartX;
+  s.lengthBeamRatio = Quotient(s.waterlineLength, s.waterlineBeam);
+  s.draft = d.waterLevel - lowest;
+  s.hullSpeed = std::sqrt(std::fabs(s.waterlineLength) / 12) * 1.34;
+  s.displacement = s.wetVolume * 0.000578703704 * 64;
+  s.boatWeight = s.totalSurfaceArea * 0.00694444444 * d.woodWeightPerSqFt;
+  {
+    const int bow = d.endVertices[1];
+    const int stern = d.endVertices[2];
+    const double bowX = d.validVertex(bow) ? d.vertices[bow].pos.x : 0.0;
+    const double sternX = d.validVertex(stern) ? d.vertices[stern].pos.x : 0.0;
+    s.lengthOverAll = L * sternX - L * bowX;
+  }
+  s.wsaVolumeRatio = s.wetVolume != 0.0 ? s.wettedSurface / std::pow(s.wetVolume, 2.0 / 3) : 0.0;
+  if (s.waterlineBeam != 0.0) {
+    s.blockCoefficient = Quotient(s.wetVolume, s.waterlineBeam * s.waterlineLength * s.draft);
+    s.midshipCoefficient = Quotient(s.maxSectionArea, s.waterlineBeam * s.draft);
+    s.prismaticCoefficient = Quotient(s.wetVolume, s.maxSectionArea * s.waterlineLength);
+    s.waterplaneCoefficient = Quotient(s.waterplaneArea, s.waterlineBeam * s.waterlineLength);
+  }
+  s.lcbOffset = s.lcbPosition.x - s.waterlineStartX;
+  if (s.waterlineLength != 0.0) {
+    s.lcbFraction = s.lcbOffset / s.waterlineLength;
+    s.lcfFraction = s.lcfOffset / s.waterlineLength;
+  }
+  s.midshipPosition = s.waterlineStartX + std::fabs(s.waterlineEndX - s.waterlineStartX) / 2;
+  if (d.cockpitCount == 1) {
+    s.targetDisplacement = d.paddlerWeights[1] + (d.cargoWeight + s.boatWeight);
+  } else {
+    s.targetDisplacement = (d.paddlerWeights[1] + d.paddlerWeights[2]) + (d.cargoWeight + s.boatWeight);
+  }
+
+  // 15. The beam over all, measured from the design as it now stands, then
+  // the read-outs.
+  s.maxTracedBeam = TracedBeamForReadOuts(d, settings);
+  WriteReadOuts(d, s, settings);
+
+  // 16. Centre marks in the volume graph.
+  if (settings.lcbVisible) {
+    s.volumeLcbMark = true;
+    s.volumeLcbX = static_cast<float>(s.lcbPosition.x);
+  }
+  if (settings.lcfVisible) {
+    s.volumeLcfMark = true;
+    s.volumeLcfX = static_cast<float>(s.waterlineStartX + s.lcfOffset);
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+// The data panel's read-outs of the hydrostatics pass, as the exact texts
+// each control shows, by control name.
+#pragma once
+
+#include <string>
+
+#include "core/hydrostatics/hydro_state.h"
+#include "core/model/hull_model.h"
+
+namespace kv {
+
+// value x factor, rounded to `decimals` places (halves to even; a negative
+// count leaves it unrounded), in its shortest form, then the suffix.
+std::string ReadOutText(double valueTimesFactor, int decimals, const std::string& suffix = "");
+
+// The four cockpit depth labels.
+void WriteDepthReadOuts(const Design& d, HydroState& s, const HydroSettings& settings);
+// Every other read-out of the pass, in the data panel's order.
+void WriteReadOuts(const Design& d, HydroState& s, const HydroSettings& settings);
+
+}  // namespace kv

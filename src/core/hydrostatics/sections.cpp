@@ -1,0 +1,228 @@
+#include "core/hydrostatics/sections.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "core/geometry/geometry.h"
+#include "core/hydrostatics/section_sampling.h"
+#include "core/numbers/numbers.h"
+
+namespace kv {
+
+void SampleSection(const Design& d, double x, SectionSample& out) {
+  const int n = d.chineCount();
+  out.y.resize(static_cast<std::size_t>(n) + 1);
+  out.z.resize(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    const Point3D p = ChinePointAtStation(d, d.chines[i], x);
+    out.y[i] = p.y;
+    out.z[i] = p.z;
+  }
+}
+
+namespace {
+
+// A station's points at x: element i is chine i's point (x, y, z), element 0
+// left empty.
+void FillStationPoints(const Design& d, double x, std::vector<Point3D>& points) {
+  const int n = d.chineCount();
+  points.assign(static_cast<std::size_t>(n) + 1, Point3D{});
+  for (int i = 1; i <= n; ++i) {
+    const Point3D p = ChinePointAtStation(d, d.chines[i], x);
+    points[i].x = x;
+    points[i].y = p.y;
+    points[i].z = p.z;
+  }
+}
+
+// The last station takes the stern end vertex itself, tags and all, so that
+// every chine closes exactly at the stern whatever its own end.
+void CloseSternStation(const Design& d, HydroState& s) {
+  if (s.stations.empty()) return;
+  const int stern = d.endVertices[2];
+  if (!d.validVertex(stern)) return;
+  Station& last = s.stations.back();
+  for (int i = 1; i <= d.chineCount() && i < static_cast<int>(last.points.size()); ++i) {
+    last.points[i] = d.vertices[stern].pos;
+  }
+}
+
+void ClampCurrentStation(const Design& d, HydroSettings& settings) {
+  const int last = std::max(0, d.stationCount);
+  if (settings.currentStation > last) settings.currentStation = last;
+  if (settings.currentStation < 0) settings.currentStation = 0;
+}
+
+// The even spacing: the reciprocal first, then times the index, as the
+// station positions have always been computed (1/49 * 49 is a hair below 1).
+double EvenStationX(int count, int index) {
+  if (count <= 0) return 0.0;
+  return (1.0 / count) * index;
+}
+
+void ComputePanelLabels(Design& d, const HydroState& s) {
+  const int stern = d.endVertices[2];
+  if (!d.validVertex(stern)) return;
+  const double sternX = d.vertices[stern].pos.x;
+  if (sternX == 0.0) return;  // no hull length to place the numbers along
+  const int stationLast = static_cast<int>(s.stations.size()) - 1;
+  for (int p = 1; p <= d.panelCount(); ++p) {
+    if (static_cast<int>(d.panelEndVertices[1].size()) <= p ||
+        static_cast<int>(d.panelEndVertices[2].size()) <= p) {
+      continue;
+    }
+    const int v1 = d.panelEndVertices[1][p];
+    const int v2 = d.panelEndVertices[2][p];
+    if (!d.validVertex(v1) || !d.validVertex(v2)) continue;
+    const double m = (d.vertices[v1].pos.x + d.vertices[v2].pos.x) / 2;
+    const double f = std::abs(std::floor(m / sternX * d.stationCount));
+    if (!(f <= stationLast)) continue;
+    const Station& st = s.stations[static_cast<std::size_t>(f)];
+    if (p + 1 >= static_cast<int>(st.points.size())) continue;
+    const Point3D& a = st.points[p];
+    const Point3D& b = st.points[p + 1];
+    Panel& panel = d.panels[p];
+    panel.labelPos.x = (a.x + b.x) * d.modelScale / 2;
+    panel.labelPos.y = (a.y + b.y) * d.modelScale / 2;
+    panel.labelPos.z = (a.z + b.z) * d.modelScale / 2;
+  }
+}
+
+// Steps common to both entries after the stations exist.
+void FinishSectionPass(Design& d, HydroState& s, HydroSettings& settings, bool withLabels) {
+  CloseSternStation(d, s);
+  ComputeBulkheadSections(d);
+  if (withLabels) ComputePanelLabels(d, s);
+  if (!settings.dragActive && d.flotationSwitch == 1) ComputeCompartmentsAndSeats(d);
+  if (settings.showButtocks) ComputeButtockLines(d, s, settings);
+  ClampCurrentStation(d, settings);
+}
+
+struct StationEntry {
+  double x = 0.0;
+  std::int16_t flag = 0;
+  std::string text;
+};
+
+}  // namespace
+
+void ComputeHullExtents(const Design& d, bool honourExcluded, Point3D& hullMin, Point3D& hullMax) {
+  hullMin = Point3D{};
+  hullMax = Point3D{};
+  hullMin.x = hullMin.y = hullMin.z = 10000.0;
+  for (int v = 1; v <= d.vertexCount(); ++v) {
+    const Vertex& vx = d.vertices[v];
+    const Point3D& p = vx.pos;
+    if (p.x > hullMax.x) hullMax.x = p.x;
+    if (p.z > hullMax.z) hullMax.z = p.z;
+    if (p.x < hullMin.x) hullMin.x = p.x;
+    if (p.z < hullMin.z) hullMin.z = p.z;
+    if (honourExcluded && vx.excluded != 0) continue;
+    if (p.y > hullMax.y) hullMax.y = p.y;
+    if (p.y < hullMin.y) hullMin.y = p.y;
+  }
+}
+
+void makesections(Design& d, HydroState& s, HydroSettings& settings) {
+  ComputeHullExtents(d, true, s.hullMin, s.hullMax);
+  const int count = std::max(0, d.stationCount);
+  s.stations.assign(static_cast<std::size_t>(count) + 1, Station{});
+  for (int l = 0; l <= count; ++l) {
+    Station& st = s.stations[l];
+    st.x = EvenStationX(count, l);
+    FillStationPoints(d, st.x, st.points);
+  }
+  FinishSectionPass(d, s, settings, true);
+}
+
+void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings) {
+  if (d.designLoaded == 0) return;
+  const int n0 = std::max(0, d.stationCount);
+  s.uniformStationCount = d.stationCount;
+
+  std::vector<StationEntry> entries;
+  entries.reserve(static_cast<std::size_t>(n0) + 1 + d.vertexCount() + 2 * d.jointCount());
+  for (int k = 0; k <= n0; ++k) entries.push_back({EvenStationX(n0, k), 0, " "});
+
+  // The curve points in x order. The exchange sort (swapping equal x too)
+  // decides in which order the chine texts of coinciding points are joined.
+  std::vector<int> points;
+  for (int v = 1; v <= d.vertexCount(); ++v) {
+    if (d.vertices[v].kind == 0) points.push_back(v);
+  }
+  const std::size_t np = points.size();
+  for (std::size_t k = 0; k + 1 < np; ++k) {
+    for (std::size_t f = k + 1; f < np; ++f) {
+      if (d.vertices[points[k]].pos.x >= d.vertices[points[f]].pos.x) std::swap(points[k], points[f]);
+    }
+  }
+  double previousX = 0.0;
+  for (int v : points) {
+    const double x = d.vertices[v].pos.x;
+    if (x != previousX) {
+      entries.push_back({x, -1, ChinesThroughVertex(d, v) + " "});
+    } else {
+      entries.back().text += " " + ChinesThroughVertex(d, v) + " ";
+    }
+    previousX = x;
+  }
+  if (d.modelScale != 0.0) {
+    for (int j = 1; j <= d.jointCount(); ++j) {
+      entries.push_back({d.puzzleJoints[j].topPoint.x / d.modelScale, 0, " "});
+      entries.push_back({d.puzzleJoints[j].bottomPoint.x / d.modelScale, 0, " "});
+    }
+  }
+
+  // Exchange sort on strict "greater", then drop exact duplicates keeping
+  // the first: the order that panel development has always seen.
+  const std::size_t ne = entries.size();
+  std::vector<std::size_t> order(ne);
+  std::vector<double> keys(ne);
+  for (std::size_t k = 0; k < ne; ++k) {
+    order[k] = k;
+    keys[k] = entries[k].x;
+  }
+  for (std::size_t k = 0; k + 1 < ne; ++k) {
+    for (std::size_t g = k + 1; g < ne; ++g) {
+      if (keys[k] > keys[g]) {
+        std::swap(keys[k], keys[g]);
+        std::swap(order[k], order[g]);
+      }
+    }
+  }
+  std::vector<StationEntry> sorted;
+  sorted.reserve(ne);
+  for (std::size_t k = 0; k < ne; ++k) {
+    if (!sorted.empty() && sorted.back().x == keys[k]) continue;
+    sorted.push_back(std::move(entries[order[k]]));
+  }
+  d.stationCount = static_cast<int>(sorted.size()) - 1;
+
+  ComputeHullExtents(d, false, s.hullMin, s.hullMax);
+  s.stations.assign(sorted.size(), Station{});
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    Station& st = s.stations[k];
+    st.x = sorted[k].x;
+    st.isVertexStation = sorted[k].flag;
+    st.chinesAtVertex = std::move(sorted[k].text);
+    FillStationPoints(d, st.x, st.points);
+  }
+  FinishSectionPass(d, s, settings, false);
+}
+
+void RestoreStationCount(Design& d, HydroState& s, HydroSettings& settings, int normalStationCount) {
+  d.stationCount = normalStationCount;
+  makesections(d, s, settings);
+}
+
+void ComputeBulkheadSections(Design& d) {
+  for (int i = 1; i <= d.bulkheadCount(); ++i) {
+    Station& b = d.bulkheads[i];
+    FillStationPoints(d, b.x, b.points);
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,288 @@
+#include "core/views/plan_view_painter.h"
+
+#include <cmath>
+
+#include "core/hydrostatics/sections.h"
+#include "core/numbers/numbers.h"
+#include "core/views/plan_view_panels.h"
+
+namespace kv {
+
+namespace {
+
+// The picture takes world coordinates and radii in single precision, as the
+// view pictures always have.
+double single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+void drawLine(PictureSurface& picture, double x1, double y1, double x2, double y2, Rgb c) {
+  picture.line(single(x1), single(y1), single(x2), single(y2), c);
+}
+
+void drawCircle(PictureSurface& picture, double cx, double cy, double r, Rgb c) {
+  picture.circle(single(cx), single(cy), single(r), c);
+}
+
+constexpr PlanViewTraits kTopTraits{
+    .side = PlanSide::Top,
+    .viewId = kTopView,
+    .traceView = 2,
+    .facingIsHull = 0,
+    .window = &ViewState::topViewWindow,
+    .pan = &ViewState::topPan,
+    .panDelta = &ViewState::topPanDelta,
+    .zoom = &ViewState::topZoom,
+    .zoomDelta = &ViewState::topZoomDelta,
+    .zoomCentre = &ViewState::topZoomCentre,
+    .markerSize = &ViewState::topMarkerSize,
+    .minimized = &ViewState::topViewMinimized,
+    .waterplane = &HydroState::waterplaneTop,
+    .drawsHalfAngles = false,
+};
+
+constexpr PlanViewTraits kBottomTraits{
+    .side = PlanSide::Bottom,
+    .viewId = kBottomView,
+    .traceView = 3,
+    .facingIsHull = 1,
+    .window = &ViewState::bottomViewWindow,
+    .pan = &ViewState::bottomPan,
+    .panDelta = &ViewState::bottomPanDelta,
+    .zoom = &ViewState::bottomZoom,
+    .zoomDelta = &ViewState::bottomZoomDelta,
+    .zoomCentre = &ViewState::bottomZoomCentre,
+    .markerSize = &ViewState::bottomMarkerSize,
+    .minimized = &ViewState::bottomViewMinimized,
+    .waterplane = &HydroState::waterplaneBottom,
+    .drawsHalfAngles = true,
+};
+
+bool drawTicks(PictureSurface& picture, const ViewWindow& w, double unitFactor) {
+  const auto first = toInt16(w.x1 * unitFactor);
+  const auto last = toInt16(w.x2 * unitFactor);
+  if (!first || !last) return false;
+  for (int i = *first; i <= *last; ++i) {
+    const double x = i / unitFactor;
+    drawLine(picture, x, w.y1, x, w.y1 - PlanTickLength(i, unitFactor), rgb(0, 0, 0));
+  }
+  const auto bottom = toInt16(w.y2 * unitFactor);
+  const auto top = toInt16(w.y1 * unitFactor);
+  if (!bottom || !top) return false;
+  for (int j = *bottom; j <= *top; ++j) {
+    const double y = j / unitFactor;
+    drawLine(picture, w.x1, y, w.x1 + PlanTickLength(j, unitFactor), y, rgb(0, 0, 0));
+  }
+  return true;
+}
+
+}  // namespace
+
+const PlanViewTraits& PlanTraits(PlanSide side) { return side == PlanSide::Top ? kTopTraits : kBottomTraits; }
+
+void SetPlanChineColours(Design& design) {
+  for (int i = 1; i <= design.chineCount(); ++i) design.chines[i].colour = PlanChineColour(i);
+}
+
+bool DrawPlanFrame(const PlanViewTraits& traits, PictureSurface& picture, PlanViewContext& ctx) {
+  ViewState& view = ctx.view;
+  HydroState& hydro = ctx.hydro;
+  ComputeHullExtents(ctx.design, true, hydro.hullMin, hydro.hullMax);
+  if (!view.dragActive) {
+    view.fitMax = hydro.hullMax;
+    view.fitMin = hydro.hullMin;
+  }
+
+  PlanFrameInput in;
+  in.modelScale = ctx.design.modelScale;
+  in.fitMin = view.fitMin;
+  in.fitMax = view.fitMax;
+  in.pictureWidth = picture.twipsWidth();
+  in.pictureHeight = picture.twipsHeight();
+  in.screenWidth = view.screenWidthPixels * picture.twipsPerPixelX();
+  in.zoomY = (view.*traits.zoom).y;
+  in.zoomDeltaY = (view.*traits.zoomDelta).y;
+  in.zoomCentreX = (view.*traits.zoomCentre).x;
+  in.zoomCentreY = (view.*traits.zoomCentre).y;
+  in.panX = (view.*traits.pan).x;
+  in.panY = (view.*traits.pan).y;
+  in.panDeltaX = (view.*traits.panDelta).x;
+  in.panDeltaY = (view.*traits.panDelta).y;
+  ViewWindow& w = view.*traits.window;
+  if (!ComputePlanFrame(in, w, view.*traits.markerSize)) return false;
+
+  picture.setFillStyle(FillStyle::Solid);
+  picture.setFillColor(kPlanFrameFill);
+  picture.setForeColor(rgb(0, 0, 0));
+  picture.setScale(w.x1, w.y1, w.x2, w.y2);
+  picture.filledBox(w.x2, w.y1, w.x1, w.y2, kPlanBackground);
+  return drawTicks(picture, w, ctx.settings.lengthUnitFactor);
+}
+
+bool DrawPlanBulkheadsAndStations(const PlanViewTraits& traits, PictureSurface& picture,
+                                  const PlanViewContext& ctx) {
+  const Design& d = ctx.design;
+  const HydroState& hydro = ctx.hydro;
+  const ViewWindow& w = ctx.view.*traits.window;
+  const double s = d.modelScale;
+
+  // Bulkheads: dotted across the beam at the sheer.
+  const int bulkheadCount = d.bulkheadCount();
+  if (bulkheadCount != 0) {
+    for (int i = 1; i <= bulkheadCount; ++i) {
+      picture.setDrawWidth(1);
+      picture.setDrawStyle(DrawStyle::Dotted);
+      const Station& b = d.bulkheads[i];
+      if (d.sheerChine < 0 || d.sheerChine >= static_cast<int>(b.points.size())) {
+        picture.setDrawStyle(DrawStyle::Solid);
+        return false;
+      }
+      const double x = b.x * s;
+      const double h = b.points[d.sheerChine].z * s;
+      drawLine(picture, x, h, x, -h, kPlanBulkhead);
+      picture.setDrawStyle(DrawStyle::Solid);
+    }
+    picture.setDrawWidth(1);
+    picture.setDrawStyle(DrawStyle::Solid);
+  }
+
+  // The current station, over the whole height of the view.
+  const int current = ctx.settings.currentStation;
+  if (current < 0 || current >= static_cast<int>(hydro.stations.size())) return false;
+  const double xs = hydro.stations[current].x * s;
+  drawLine(picture, xs, w.y2, xs, w.y1, kPlanCurrentStation);
+
+  // The waterplane outline through every fifth sample, on both sides.
+  if (!ctx.view.viewWaterLine) return true;
+  const std::vector<double>& wp = hydro.*traits.waterplane;
+  const int n = hydro.waterplaneSamples;
+  const int bow = d.endVertices[1];
+  const int stern = d.endVertices[2];
+  if (!d.validVertex(bow) || !d.validVertex(stern)) return false;
+  const double span = d.vertices[stern].pos.x - d.vertices[bow].pos.x;
+  double previous = 0.0;
+  for (int i = 1; i <= n; i += 5) {
+    if (i >= static_cast<int>(wp.size())) return false;
+    if (wp[i] != 0.0 && previous != 0.0) {
+      const double xa = span * i * s / n;
+      const double xb = span * (i - 5) * s / n;
+      drawLine(picture, xa, wp[i], xb, previous, kPlanWaterplane);
+      drawLine(picture, xa, -wp[i], xb, -previous, kPlanWaterplane);
+    }
+    previous = wp[i];
+  }
+  return true;
+}
+
+bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& picture,
+                            const PlanViewContext& ctx) {
+  if (ctx.view.activeView != traits.viewId) return true;
+  const Design& d = ctx.design;
+  const double s = d.modelScale;
+  const double m = ctx.view.*traits.markerSize;
+  auto pinned = [&](int v) { return d.vertices[v].lockX != 0 && d.vertices[v].lockZ != 0; };
+  auto marker = [&](int v, double r) {
+    if (pinned(v)) return;
+    const Point3D& p = d.vertices[v].pos;
+    const double px = p.x * s;
+    const double pz = p.z * s;
+    if (p.tag1 != 0) {
+      picture.setFillStyle(FillStyle::Transparent);
+      picture.setDrawWidth(2);
+      picture.box(single(px - 2.0 * m), single(pz - 2.0 * m), single(px + 2.0 * m), single(pz + 2.0 * m),
+                  kPlanSelectionBox);
+    }
+    picture.setFillStyle(FillStyle::Solid);
+    picture.setDrawWidth(1);
+    drawCircle(picture, px, pz, r, picture.foreColor());
+  };
+  auto leg = [&](int a, int b) {
+    if (pinned(a) && pinned(b)) return;
+    const Point3D& pa = d.vertices[a].pos;
+    const Point3D& pb = d.vertices[b].pos;
+    drawLine(picture, pa.x * s, pa.z * s, pb.x * s, pb.z * s, rgb(0, 0, 0));
+  };
+  auto chinePass = [&](int c) -> bool {
+    if (!d.validChine(c)) return false;
+    const Chine& chine = d.chines[c];
+    picture.setFillColor(chine.colour);
+    const int count = chine.planSegmentCount();
+    for (int j = 1; j <= count; ++j) {
+      const int id = chine.planSegments[j];
+      if (!d.validSegment(id)) return false;
+      const ChineSegment& seg = d.chineSegments[id];
+      if (seg.cutType != 0) continue;
+      if (!d.validVertex(seg.startVertex) || !d.validVertex(seg.startHandle) ||
+          !d.validVertex(seg.endHandle) || !d.validVertex(seg.endVertex)) {
+        return false;
+      }
+      picture.setDrawStyle(DrawStyle::Dotted);
+      leg(seg.startVertex, seg.startHandle);
+      leg(seg.endVertex, seg.endHandle);
+      picture.setDrawStyle(DrawStyle::Solid);
+      marker(seg.startHandle, m);
+      marker(seg.endHandle, m);
+      marker(seg.startVertex, 1.05 * m);
+      marker(seg.endVertex, 1.05 * m);
+    }
+    return true;
+  };
+  for (int i = 1; i <= d.panelCount(); ++i) {
+    const Panel& panel = d.panels[i];
+    if (panel.isHull != traits.facingIsHull) continue;
+    if (!chinePass(panel.chine1) || !chinePass(panel.chine2)) return false;
+  }
+  return true;
+}
+
+void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx) {
+  const HydroState& h = ctx.hydro;
+  const ViewWindow& w = ctx.view.*traits.window;
+  if (ctx.settings.lcbVisible) {
+    picture.setDrawStyle(DrawStyle::Dotted);
+    drawLine(picture, h.lcbPosition.x, w.y2, h.lcbPosition.x, w.y1, kPlanLcb);
+    picture.setDrawStyle(DrawStyle::Solid);
+  }
+  if (ctx.settings.lcfVisible) {
+    picture.setDrawStyle(DrawStyle::Dotted);
+    const double x = h.waterlineStartX + h.lcfOffset;
+    drawLine(picture, x, w.y2, x, w.y1, kPlanLcf);
+    picture.setDrawStyle(DrawStyle::Solid);
+  }
+  if (!traits.drawsHalfAngles) return;
+  const double start = h.waterlineStartX;
+  const double end = h.waterlineEndX;
+  if (ctx.view.entryHalfAngleVisible) {
+    const double x = start + h.entryAngleStation;
+    drawLine(picture, start, 0.0, x, h.entryHalfWidth, kPlanHalfAngle);
+    drawLine(picture, start, 0.0, x, 0.0, kPlanHalfAngle);
+    drawLine(picture, x, 0.0, x, h.entryHalfWidth, kPlanHalfAngle);
+  }
+  if (ctx.view.exitHalfAngleVisible) {
+    const double x = end - h.exitAngleStation;
+    drawLine(picture, end, 0.0, x, h.exitHalfWidth, kPlanHalfAngle);
+    drawLine(picture, end, 0.0, x, 0.0, kPlanHalfAngle);
+    drawLine(picture, x, 0.0, x, h.exitHalfWidth, kPlanHalfAngle);
+  }
+}
+
+PlanRepaintResult DrawPlanView(PlanSide side, PictureSurface& picture, PlanViewContext& ctx) {
+  const PlanViewTraits& traits = PlanTraits(side);
+  if (ctx.view.*traits.minimized) return PlanRepaintResult::Minimized;
+  SetPlanChineColours(ctx.design);
+  if (ctx.design.designLoaded == 0) return PlanRepaintResult::NoDesign;
+  if (!DrawPlanFrame(traits, picture, ctx)) return PlanRepaintResult::FrameFailed;
+  if (!PaintPlanPanels(traits, picture, ctx)) return PlanRepaintResult::Failed;
+  if (!DrawPlanBulkheadsAndStations(traits, picture, ctx)) return PlanRepaintResult::Failed;
+  if (!DrawPlanEditingOverlay(traits, picture, ctx)) return PlanRepaintResult::Failed;
+  DrawPlanCentreLines(traits, picture, ctx);
+  return PlanRepaintResult::Done;
+}
+
+PlanRepaintResult drawTOPVIEWSCREEN(PictureSurface& picture, PlanViewContext& ctx) {
+  return DrawPlanView(PlanSide::Top, picture, ctx);
+}
+
+PlanRepaintResult drawBOTTOMVIEWSCREEN(PictureSurface& picture, PlanViewContext& ctx) {
+  return DrawPlanView(PlanSide::Bottom, picture, ctx);
+}
+
+}  // namespace kv

@@ -1,0 +1,65 @@
+// The chine tracers: every panel painter (side, top and bottom view) builds
+// the outline of a panel by tracing its two chines segment by segment, and
+// the beam over all is measured from the very same samples. The
+// hydrostatics pass samples the beam the same way without a picture
+// (SampleTracedBeam); a test holds the two to the same value.
+//
+// TraceSegment is the pure part: it samples one chine segment and writes the
+// points, in logical units of 1/20 inch, into a buffer the caller owns (the
+// buffer keeps its capacity, so a repaint allocates nothing per segment).
+// AppendSegmentToPath and AppendSegmentToPathMirrored add those points to the
+// path open on a picture with lineTo, exactly as the old painters did.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/draw/picture_surface.h"
+#include "core/model/hull_model.h"
+
+namespace kv {
+
+// View codes of the tracers: which plane the points are taken in.
+constexpr int kTraceSideView = 1;    // (x, y)
+constexpr int kTraceTopView = 2;     // (x, z), mirrored (x, -z)
+constexpr int kTraceBottomView = 3;  // (x, z), mirrored (x, -z)
+
+struct TraceSettings {
+  double modelScale = 0.0;  // inches per hull length
+  double curveStep = 0.1;   // Bezier parameter step
+};
+
+enum class TraceResult {
+  Ok,
+  // An id of the segment lies outside the vertex list, the parameter range
+  // asks for an absurd number of samples, or a coordinate leaves the 32-bit
+  // range. The painter stops there, silently, as it always has on a fault.
+  Fault,
+};
+
+// Most samples one segment may give. With the usual step of 0.1 a segment
+// gives 11; only a cut parameter far outside 0..1 comes near this.
+constexpr int kMaxTraceSamples = 100000;
+
+// Samples one segment and appends its points (1/20 inch units) to `out`.
+// view 1: (x, y) (the imported design's height for a segment that follows
+// it, when an imported-design evaluation is installed); 2 and 3: (x, z), or (x, -z) when `mirrored`; any
+// other view adds no point. Every sample raises `maxTracedBeam` to 2 z modelScale (z as modelled, also when
+// mirrored) when that is greater. A cut type other than 0, 1 or 2 adds nothing and leaves the beam alone.
+TraceResult TraceSegment(const Design& design, const ChineSegment& segment, int view, bool reversed,
+                         bool mirrored, const TraceSettings& settings, double& maxTracedBeam,
+                         std::vector<IntPoint>& out);
+
+// The tracers of the panel painters: they add the segment's points to the
+// figure open on the picture with lineTo only (no move, no path begin or
+// end, no change of pen, brush or mapping). `scratch` is the caller's reused
+// buffer.
+TraceResult AppendSegmentToPath(PictureSurface& picture, const Design& design, int view,
+                                const ChineSegment& segment, bool reversed, const TraceSettings& settings,
+                                double& maxTracedBeam, std::vector<IntPoint>& scratch);
+TraceResult AppendSegmentToPathMirrored(PictureSurface& picture, const Design& design, int view,
+                                        const ChineSegment& segment, bool reversed,
+                                        const TraceSettings& settings, double& maxTracedBeam,
+                                        std::vector<IntPoint>& scratch);
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+// The layers of the side view's repaint, each drawing in the world
+// coordinates the frame set. A layer returns false on a fault; the repaint
+// then ends there, silently, leaving what was drawn so far.
+#pragma once
+
+#include <vector>
+
+#include "core/draw/picture_surface.h"
+#include "core/hydrostatics/hydro_state.h"
+#include "core/model/hull_model.h"
+#include "core/views/view_state.h"
+
+namespace kv {
+
+struct SideViewLayerContext {
+  PictureSurface& picture;
+  Design& design;
+  HydroState& hydro;
+  const HydroSettings& settings;
+  ViewState& view;
+  std::vector<IntPoint>& scratch;  // reused by the chine tracers
+};
+
+constexpr Rgb kSkyColour = rgb(200, 200, 255);
+constexpr Rgb kWaterColour = rgb(150, 150, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+
+// Panels, panel numbers and joint marks.
+bool PaintPanelsSideView(SideViewLayerContext& c);
+// Waterline, bulkheads with their handles, current station.
+bool PaintSideWaterlineBulkheadsStation(SideViewLayerContext& c);
+// Bezier legs, handle and vertex markers, selection boxes.
+bool PaintSideEditingOverlay(SideViewLayerContext& c);
+// Transom handles and the waterline handle (the side view is being edited).
+bool PaintSideHandles(SideViewLayerContext& c);
+// Compartments, seats, LCB and LCF lines, buttock lines.
+bool PaintSideCompartmentsCentresButtocks(SideViewLayerContext& c);
+
+}  // namespace kv

@@ -1,0 +1,188 @@
+#include "core/views/stations_view_painter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/hydrostatics/sections.h"
+#include "core/numbers/numbers.h"
+#include "core/views/stations_view_frame.h"
+#include "core/views/view_paths.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Rgb kBlack = rgb(0, 0, 0);
+constexpr Rgb kSky = rgb(200, 200, 255);
+constexpr Rgb kWater = rgb(150, 150, 255);
+constexpr Rgb kCurrentOutline = rgb(255, 0, 0);
+constexpr Rgb kButtockSolidColour = rgb(255, 155, 0);
+constexpr Rgb kButtockWireColour = rgb(55, 155, 200);
+
+// Rulers with more ticks than this would only blacken the edge.
+constexpr double kMaxTicksPerEdge = 100000;
+
+void drawFrame(PictureSurface& p, const ViewWindow& w, double waterLevel, double f) {
+  p.setScale(w.x1, w.y2, w.x2, w.y1);
+  p.setFillStyle(FillStyle::Solid);
+  p.setForeColor(kBlack);
+  p.setDrawStyle(DrawStyle::Solid);
+  p.setDrawWidth(1);
+  // The only erasing: sky above the water level, water below it.
+  p.filledBox(w.x1, waterLevel, w.x2, w.y2, kSky);
+  p.filledBox(w.x1, w.y1, w.x2, waterLevel, kWater);
+
+  const int u0 = toInt(w.x1 * f);
+  const int u1 = toInt(w.x2 * f);
+  if (static_cast<double>(u1) - u0 <= kMaxTicksPerEdge) {
+    for (int u = u0; u <= u1; ++u) {
+      p.line(u / f, w.y2, u / f, w.y2 - StationsTickLength(u, f), kBlack);
+    }
+  }
+  const int v0 = toInt(w.y1 * f);
+  const int v1 = toInt(w.y2 * f);
+  if (static_cast<double>(v1) - v0 <= kMaxTicksPerEdge) {
+    for (int v = v0; v <= v1; ++v) {
+      p.line(w.x1, v / f, w.x1 + StationsTickLength(v, f), v / f, kBlack);
+    }
+  }
+}
+
+// The outline of the current station's section, both halves.
+void drawCurrentSection(PictureSurface& p, const Design& d, const Station& st) {
+  const double s = d.modelScale;
+  const auto& pts = st.points;
+  const int have = static_cast<int>(pts.size()) - 1;
+  if (have >= 1 && s * pts[1].z != 0) {
+    p.line(0, s * pts[1].y, s * pts[1].z, s * pts[1].y, kBlack);
+    p.line(0, s * pts[1].y, -s * pts[1].z, s * pts[1].y, kBlack);
+  }
+  // A design with fewer chines than panels + 1 shows the segments it has.
+  for (int i = 1; i <= d.panelCount() && i + 1 <= have; ++i) {
+    p.line(s * pts[i].z, s * pts[i].y, s * pts[i + 1].z, s * pts[i + 1].y, kBlack);
+    p.line(-s * pts[i].z, s * pts[i].y, -s * pts[i + 1].z, s * pts[i + 1].y, kBlack);
+  }
+}
+
+struct Sweep {
+  const Design& d;
+  const std::vector<Station>& stations;
+  PictureSurface& p;
+  const ViewWindow& window;
+  int current;
+  std::vector<Point2D>& polygon;
+};
+
+// One station of a sweep: its shaded section polygon on one half (side -1
+// the left, +1 the right), then each chine to the neighbour towards the
+// sweep's start.
+void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
+  const Design& design = sw.d;
+  const double s = design.modelScale;
+  const int chines = design.chineCount();
+  const auto& pts = sw.stations[d].points;
+  if (chines < 1 || static_cast<int>(pts.size()) <= chines) return;
+  PictureSurface& p = sw.p;
+  p.setFillColor(StationShade(q));
+  if (d == sw.current) {
+    p.setForeColor(kCurrentOutline);
+    p.setDrawWidth(2);
+  } else {
+    p.setForeColor(kBlack);
+    p.setDrawWidth(1);
+  }
+  auto& poly = sw.polygon;
+  poly[1] = Point2D{0, s * pts[1].y, 0};
+  for (int i = 1; i <= chines; ++i) poly[i + 1] = Point2D{side * s * pts[i].z, s * pts[i].y, 0};
+  poly[chines + 2] = Point2D{0, s * pts[chines].y, 0};
+  FillViewPolygon(p, kStationsView, sw.window, chines + 2, poly);
+  p.setForeColor(kBlack);
+  p.setDrawWidth(1);
+
+  // The first sweep's neighbour beyond the last station, or the second's
+  // before station 0 (too few stations), has no line.
+  if (neighbour < 0 || neighbour >= static_cast<int>(sw.stations.size())) return;
+  const auto& next = sw.stations[neighbour].points;
+  if (static_cast<int>(next.size()) <= chines) return;
+  for (int i = 1; i <= chines; ++i) {
+    p.line(side * s * pts[i].z, s * pts[i].y, side * s * next[i].z, s * next[i].y, kBlack);
+  }
+}
+
+void drawButtocks(PictureSurface& p, const HydroState& h, const HydroSettings& settings, bool solid,
+                  double s) {
+  const Rgb colour = solid ? kButtockSolidColour : kButtockWireColour;
+  auto step = [&](const std::vector<std::vector<Point3D>>& list, int j, int k) {
+    if (j >= static_cast<int>(list.size())) return false;
+    if (k >= static_cast<int>(list[j].size()) || k >= static_cast<int>(list[j - 1].size())) return false;
+    const Point3D& a = list[j][k];
+    const Point3D& b = list[j - 1][k];
+    if (a.y != 0 && b.y != 0) {
+      p.line(s * a.z, s * a.y, s * b.z, s * b.y, colour);
+      p.line(-s * a.z, s * a.y, -s * b.z, s * b.y, colour);
+    }
+    return true;
+  };
+  for (int j = 1; j <= h.buttockSampleCount; ++j) {
+    for (int k = 0; k <= settings.buttockCount; ++k) {
+      if (!step(h.buttockLinesA, j, k) || !step(h.buttockLinesB, j, k)) return;
+    }
+  }
+}
+
+}  // namespace
+
+void drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit, const Design& design,
+                        HydroState& hydro, const HydroSettings& settings, ViewState& view) {
+  if (!design.designLoaded) return;
+
+  ComputeHullExtents(design, true, hydro.hullMin, hydro.hullMax);
+  if (!view.dragActive) {
+    view.fitMin = hydro.hullMin;
+    view.fitMax = hydro.hullMax;
+  }
+  if (design.vertexCount() < 1 || !(design.modelScale > 0)) return;
+  if (frontView.pixelWidth() <= 0 || frontView.pixelHeight() <= 0) return;
+
+  const auto window = FitStationsWindow(frontView.twipsWidth(), frontView.twipsHeight(), view.fitMin,
+                                        view.fitMax, design.modelScale);
+  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return;
+  const ViewWindow w = *window;
+  view.stationsViewWindow = w;
+  view.sectionEditorWindow = w;
+
+  const double f = settings.lengthUnitFactor;
+  drawFrame(frontView, w, design.waterLevel, f);
+  if (sectionEdit.pixelWidth() > 0 && sectionEdit.pixelHeight() > 0) {
+    drawFrame(sectionEdit, w, design.waterLevel, f);
+  }
+
+  const auto& stations = hydro.stations;
+  const int n = static_cast<int>(stations.size()) - 1;
+  const int current = settings.currentStation;
+  // The caller keeps the current station within the stations; one that is
+  // not shows no section and marks no station.
+  const bool currentValid = current >= 0 && current <= n;
+  if (currentValid && current != 0 && sectionEdit.pixelWidth() > 0 && sectionEdit.pixelHeight() > 0) {
+    drawCurrentSection(sectionEdit, design, stations[current]);
+  }
+
+  if (n >= 0) {
+    thread_local std::vector<Point2D> polygon;
+    polygon.assign(static_cast<std::size_t>(design.chineCount()) + 3, Point2D{});
+    Sweep sw{design, stations, frontView, w, currentValid ? current : -1, polygon};
+    // A single station (n = 0) has no spacing to shade by: it is the lightest.
+    auto shade = [n](int num) { return n == 0 ? 1.0 : static_cast<double>(num) / n; };
+    // From near mid-length, the largest and darkest sections, out to each end.
+    for (int d = static_cast<int>(std::floor(0.75 * n)); d >= 0; --d)
+      drawStation(sw, d, shade(n - d), -1, d + 1);
+    for (int d = static_cast<int>(std::floor(0.25 * n)); d <= n; ++d) drawStation(sw, d, shade(d), 1, d - 1);
+  }
+  frontView.setDrawWidth(1);
+
+  if (settings.showButtocks && !view.dragActive) {
+    drawButtocks(frontView, hydro, settings, view.drawSolid, design.modelScale);
+  }
+}
+
+}  // namespace kv

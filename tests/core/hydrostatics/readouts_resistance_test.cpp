@@ -1,0 +1,264 @@
+// The read-out texts, the resistance curves and the two painters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/hydrostatics/hydrostatics_pass.h"
+#include "core/hydrostatics/readouts.h"
+#include "core/hydrostatics/resistance.h"
+#include "core/hydrostatics/volume_graph.h"
+#include "test_hulls.h"
+
+namespace kv {
+namespace {
+
+TEST(ReadOuts, TextsByControl) {
+  Design d;
+  d.cockpits[1].frontDepth = 10.12345;
+  d.paddlerWeights = {0, 180.25, 0};
+  d.cargoWeight = 20;
+  d.woodWeightPerSqFt = 0.3;
+  d.waterLevel = 4.123456;
+  d.seats.resize(3);
+  HydroState s;
+  s.waterlineStartX = 10;
+  s.waterlineEndX = 110;
+  s.waterlineLength = 100;
+  s.midshipPosition = 60;
+  s.lengthOverAll = 120.5;
+  s.hullHeight = 12.3456;
+  s.maxTracedBeam = 24.0004;
+  s.waterlineBeam = 20;
+  s.draft = 4.0005;  // 4.0005 is a hair below in binary: 4
+  s.boatWeight = 30.12345;
+  s.targetDisplacement = 230.125;
+  s.totalVolume = 17280;  // 10 cubic feet
+  s.wetVolume = 1728;
+  s.displacement = 64.005;
+  s.totalSurfaceArea = 1440;
+  s.wettedSurface = 144;
+  s.waterplaneArea = 288;
+  s.lengthBeamRatio = 5;
+  s.wsaVolumeRatio = 1.23456;
+  s.hullSpeed = 4.2345;
+  s.maxSectionArea = 80.0625;
+  s.blockCoefficient = 0.1234567894;
+  s.lcbOffset = 52.12345;
+  s.lcbFraction = 0.5212345;
+  s.lcfOffset = 50;
+  s.lcfFraction = 0.5;
+  HydroSettings u;
+  WriteDepthReadOuts(d, s, u);
+  WriteReadOuts(d, s, u);
+  const std::pair<const char*, const char*> expected[] = {
+      {"lblFrontDepth1", "10.123\""},
+      {"lblRearDepth2", "0\""},
+      {"lblMidship", "50\""},
+      {"txtNumberOfSeats", "2"},
+      {"txtKayakLength", "120.5"},
+      {"txtLWL", "100\""},
+      {"txtKayakHeight", "12.346"},
+      {"txtBOA", "24\""},
+      {"txtKayakWidth", "24"},
+      {"txtBWL", "20\""},
+      {"txtPaddlerWeight", "180.25"},
+      {"TxtPaddler2Weight", "0"},
+      {"txtCargoWeight", "20"},
+      {"txtMaterialWeightPerSquareFoot", "0.3"},
+      {"txtKayakWeight", "30.123"},
+      {"txtTargetDisplacement", "230.12"},
+      {"txtTV", "10 ft^3"},
+      {"txtWV", "1 ft^3"},
+      {"txtWetVolumeGallons", "7.481 Gal"},
+      {"txtDisplacement", "64 lbs"},
+      {"txtWaterLevel", "4.12346"},
+      {"txtTSA", "10 ft^2"},
+      {"txtWSA", "1 ft^2"},
+      {"txtWaterPlaneArea", "2 ft^2"},
+      {"txtLengthtoBeamRatio", "5"},
+      {"txtWSAtoDisplacementRatio", "1.235"},
+      {"txtTheoreticalTopSpeed", "4.23 Knots"},
+      {"txtAx", "80.062 in^2"},
+      {"txtCb", "0.123456789"},
+      {"txtCm", "0"},
+      {"txtLCB", "52.1234\""},
+      {"txtLCBPercent", "52.12%"},
+      {"lblLCF", "50\""},
+      {"lblLCFPercent", "50%"},
+      {"txtLCBForm", "Swede Form"},
+      {"lblStartofWaterline", "10\""},
+      {"lblEndofWaterline", "110\""},
+      {"lblFlare", "2\""},
+  };
+  for (const auto& [control, text] : expected) {
+    ASSERT_TRUE(s.readOuts.count(control)) << control;
+    EXPECT_EQ(s.readOuts.at(control), text) << control;
+  }
+  // Exactly half: a fish form.
+  s.lcbFraction = 0.5;
+  WriteReadOuts(d, s, u);
+  EXPECT_EQ(s.readOuts.at("txtLCBForm"), "Fish Form");
+}
+
+TEST(ReadOuts, MetricLengths) {
+  Design d;
+  HydroState s;
+  s.waterlineLength = 100;
+  HydroSettings u;
+  u.lengthUnitFactor = 2.54;
+  u.unitSuffix = " cm";
+  WriteReadOuts(d, s, u);
+  EXPECT_EQ(s.readOuts.at("txtLWL"), "254 cm");
+}
+
+TEST(ReadOuts, TracedBeamIsMeasuredByThePass) {
+  // The box barge is 20 in wide everywhere: the beam over all comes from the
+  // pass itself, not from a painter that may not have run.
+  Design d = testhulls::BoxBarge(100, 20, 20, 5);
+  HydroState s;
+  HydroSettings u;
+  GetCalculations(d, s, u);
+  EXPECT_NEAR(s.maxTracedBeam, 20, 1e-12);
+  EXPECT_EQ(s.readOuts.at("txtBOA"), "20\"");
+  EXPECT_EQ(s.readOuts.at("lblFlare"), "0\"");
+  // A kayak: its widest point at 0.055 hull lengths on chine 1.
+  Design k = testhulls::Kayak8(200, 5);
+  GetCalculations(k, s, u);
+  EXPECT_GT(s.maxTracedBeam, 15);
+  EXPECT_LE(s.maxTracedBeam, 2 * 0.055 * 200 + 1e-9);
+}
+
+TEST(Resistance, WorkedExample) {
+  // Waterline 16 ft (192 in), 4000 sq in wetted: at 4 knots r = 1,
+  // residual 0.584 lb, frictional 3.82 lb.
+  const ResistancePoint p = ResistanceAt(4, 192, 4000);
+  EXPECT_NEAR(p.residual, 0.584, 1e-9);
+  EXPECT_NEAR(p.frictional, 3.82, 0.005);
+  EXPECT_DOUBLE_EQ(p.total, p.residual + p.frictional);
+  const double hullSpeed = std::sqrt(192.0 / 12) * 1.34;
+  EXPECT_DOUBLE_EQ(hullSpeed, 5.36);
+  const auto curves = ResistanceCurves(192, 4000, hullSpeed);
+  ASSERT_GE(curves.size(), 1072u);
+  EXPECT_LE(curves.back().speed, hullSpeed);
+  EXPECT_EQ(curves.front().speed, 0.0);
+  // Out of the water: no curves rather than a division by zero.
+  EXPECT_TRUE(ResistanceCurves(0, 0, 0).empty());
+}
+
+// A picture that records what is drawn on it.
+class RecordingSurface : public PictureSurface {
+ public:
+  struct Line {
+    double x1, y1, x2, y2;
+    Rgb c;
+    DrawStyle style;
+  };
+  std::vector<Line> lines;
+  std::vector<std::pair<double, double>> circles;
+  std::vector<std::string> texts;
+  double scale[4] = {0, 0, 0, 0};
+  int clears = 0;
+  DrawStyle style = DrawStyle::Solid;
+
+  int pixelWidth() const override { return 100; }
+  int pixelHeight() const override { return 100; }
+  void setScale(double l, double t, double r, double b) override {
+    scale[0] = l;
+    scale[1] = t;
+    scale[2] = r;
+    scale[3] = b;
+  }
+  void resetScale() override {}
+  double scaleLeft() const override { return scale[0]; }
+  double scaleTop() const override { return scale[1]; }
+  double scaleWidth() const override { return scale[2] - scale[0]; }
+  double scaleHeight() const override { return scale[3] - scale[1]; }
+  void setForeColor(Rgb) override {}
+  Rgb foreColor() const override { return 0; }
+  void setBackColor(Rgb) override {}
+  Rgb backColor() const override { return 0; }
+  void setFillColor(Rgb) override {}
+  void setFillStyle(FillStyle) override {}
+  void setDrawWidth(int) override {}
+  void setDrawStyle(DrawStyle s) override { style = s; }
+  void setFont(double, bool) override {}
+  void clear() override {
+    ++clears;
+    lines.clear();
+  }
+  void line(double x1, double y1, double x2, double y2, Rgb c) override {
+    lines.push_back({x1, y1, x2, y2, c, style});
+  }
+  void box(double, double, double, double, Rgb) override {}
+  void filledBox(double, double, double, double, Rgb) override {}
+  void circle(double cx, double cy, double, Rgb) override { circles.emplace_back(cx, cy); }
+  void arc(double, double, double, double, double, Rgb) override {}
+  void point(double, double, Rgb) override {}
+  void text(double, double, std::string_view s) override { texts.emplace_back(s); }
+  double textWidth(std::string_view) const override { return 0; }
+  double textHeight(std::string_view) const override { return 0; }
+  Rgb pixel(int, int) const override { return 0; }
+  int setMapMode(int) override { return 0; }
+  IntPoint setWindowOrg(IntPoint) override { return {}; }
+  IntPoint setWindowExt(IntPoint) override { return {}; }
+  IntPoint setViewportOrg(IntPoint) override { return {}; }
+  IntPoint setViewportExt(IntPoint) override { return {}; }
+  ViewMapping mapping() const override { return {}; }
+  void polygon(const IntPoint*, int) override {}
+  void beginPath() override {}
+  void moveTo(int, int) override {}
+  void lineTo(int, int) override {}
+  void endPath() override {}
+  void strokePath() override {}
+  void strokeAndFillPath() override {}
+};
+
+TEST(VolumeGraph, BarsAndDottedMarks) {
+  Design d = testhulls::BoxBarge(100, 20, 20, 5);
+  HydroState s;
+  HydroSettings u;
+  GetCalculations(d, s, u);
+  RecordingSurface pic;
+  PaintVolumeDistribution(pic, s);
+  EXPECT_EQ(pic.clears, 1);
+  EXPECT_EQ(pic.scale[0], 0);
+  EXPECT_EQ(pic.scale[1], 25);
+  EXPECT_EQ(pic.scale[2], 100);
+  EXPECT_EQ(pic.scale[3], -2);
+  ASSERT_EQ(pic.lines.size(), 1000u);  // only the bars with both boxes clear
+  EXPECT_EQ(pic.lines[10].c, rgb(100, 100, 255));
+  EXPECT_FLOAT_EQ(pic.lines[10].y1, 10.0f);
+  EXPECT_EQ(pic.lines[10].y2, 0.0);
+  u.lcbVisible = true;
+  u.lcfVisible = true;
+  GetCalculations(d, s, u);
+  PaintVolumeDistribution(pic, s);
+  ASSERT_EQ(pic.lines.size(), 1002u);
+  EXPECT_EQ(pic.lines[1000].c, rgb(225, 0, 0));
+  EXPECT_EQ(pic.lines[1000].style, DrawStyle::Dotted);
+  EXPECT_EQ(pic.lines[1001].c, rgb(0, 0, 255));
+  EXPECT_EQ(pic.style, DrawStyle::Solid);
+}
+
+TEST(ResistanceChart, LabelsTicksAndCurves) {
+  RecordingSurface pic;
+  PaintResistanceChart(pic, true, 192, 4000, 5.36);
+  EXPECT_EQ(pic.scale[0], 1.5);
+  EXPECT_EQ(pic.scale[1], 30);
+  EXPECT_EQ(pic.scale[2], 5.36);
+  EXPECT_EQ(pic.scale[3], -3);
+  const std::vector<std::string> want{" 0lbs",  " 5lbs",   " 10lbs",  " 15lbs",  " 20lbs",  " 25lbs",
+                                      " 30lbs", " 1Knots", " 2Knots", " 3Knots", " 4Knots", " 5Knots"};
+  EXPECT_EQ(pic.texts, want);
+  EXPECT_EQ(pic.circles.size() % 3, 0u);
+  EXPECT_GE(pic.circles.size(), 3 * 1072u);
+  // No design: nothing is drawn.
+  RecordingSurface none;
+  PaintResistanceChart(none, false, 192, 4000, 5.36);
+  EXPECT_TRUE(none.texts.empty());
+  EXPECT_EQ(none.clears, 0);
+}
+
+}  // namespace
+}  // namespace kv

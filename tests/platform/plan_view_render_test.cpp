@@ -1,0 +1,243 @@
+// The top and bottom views rendered offscreen: colours at known places, and
+// exact golden images. On a difference the test writes NAME.new.png and
+// NAME.diff.png beside the golden image; KORVANEL_UPDATE_GOLDEN=1 rewrites
+// the golden images instead.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "../core/views/plan_view_test_design.h"
+#include "core/views/plan_view_painter.h"
+#include "platform/image_surface.h"
+
+namespace kv {
+namespace {
+
+using platform::ImageSurface;
+
+QString GoldenPath(const std::string& name, const char* suffix) {
+  return QString::fromStdString(std::string(KORVANEL_GOLDEN) + "/" + name + suffix);
+}
+
+// Compares the picture with tests/golden/NAME.png, pixel for pixel.
+void ExpectGolden(const ImageSurface& surface, const std::string& name) {
+  const QImage actual = surface.image().convertToFormat(QImage::Format_RGB32);
+  const QString goldenFile = GoldenPath(name, ".png");
+  if (qEnvironmentVariableIntValue("KORVANEL_UPDATE_GOLDEN") == 1) {
+    ASSERT_TRUE(actual.save(goldenFile, "PNG")) << goldenFile.toStdString();
+    return;
+  }
+  QImage golden(goldenFile);
+  const QString newFile = GoldenPath(name, ".new.png");
+  const QString diffFile = GoldenPath(name, ".diff.png");
+  if (golden.isNull()) {
+    actual.save(newFile, "PNG");
+    FAIL() << "no golden image " << goldenFile.toStdString() << "; wrote " << newFile.toStdString();
+  }
+  golden = golden.convertToFormat(QImage::Format_RGB32);
+  int differing = 0;
+  QImage diff(actual.size(), QImage::Format_RGB32);
+  if (golden.size() == actual.size()) {
+    for (int y = 0; y < actual.height(); ++y) {
+      for (int x = 0; x < actual.width(); ++x) {
+        const QRgb a = actual.pixel(x, y);
+        const QRgb g = golden.pixel(x, y);
+        if ((a & 0xFFFFFF) != (g & 0xFFFFFF)) {
+          ++differing;
+          diff.setPixel(x, y, qRgb(255, 0, 0));
+        } else {
+          const int grey = (qRed(a) + qGreen(a) + qBlue(a)) / 6 + 128;
+          diff.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+      }
+    }
+  } else {
+    differing = -1;
+  }
+  if (differing != 0) {
+    actual.save(newFile, "PNG");
+    if (differing > 0) diff.save(diffFile, "PNG");
+    ADD_FAILURE() << name << ": " << (differing < 0 ? std::string("size differs") : std::to_string(differing))
+                  << " pixels differ; wrote " << newFile.toStdString();
+  } else {
+    QFile::remove(newFile);
+    QFile::remove(diffFile);
+  }
+}
+
+// A 400 x 150 picture on a 1600-pixel screen: the kayak's window is -5..205
+// by 39..-39 inches, so world (x, z) is pixel ((x + 5) * 400 / 210,
+// (39 - z) * 150 / 78).
+class PlanViewRender : public ::testing::Test {
+ protected:
+  PlanViewRender()
+      : design(plan_test::MakeKayak()),
+        hydro(plan_test::MakeHydro(design)),
+        view(plan_test::MakeViewState()),
+        ctx{design, hydro, settings, view},
+        picture(400, 150) {
+    picture.setTwipsPerPixel(15.0, 15.0);
+  }
+
+  static int Px(double x) { return static_cast<int>((x + 5.0) * 400.0 / 210.0); }
+  static int Py(double z) { return static_cast<int>((39.0 - z) * 150.0 / 78.0); }
+  Rgb At(double x, double z) const { return picture.pixel(Px(x), Py(z)); }
+
+  // Everything optional switched on, for the golden images.
+  void Decorate() {
+    Station b;
+    b.x = 0.3;
+    b.points.resize(design.chineCount() + 1);
+    b.points[design.sheerChine].z = 0.055;
+    design.bulkheads.push_back(b);
+    settings.currentStation = 13;
+    view.viewWaterLine = true;
+    for (int i = 60; i <= 950; ++i) {
+      const double t = (i - 60) / 890.0;
+      hydro.waterplaneBottom[i] = 20.0 * t * (1.0 - t) * 2.0;
+    }
+    hydro.waterlineStartX = 12.0;
+    hydro.waterlineEndX = 190.0;
+    hydro.lcbPosition.x = 96.0;
+    hydro.lcfOffset = 90.0;
+    hydro.entryAngleStation = 36.0;
+    hydro.exitAngleStation = 36.0;
+    hydro.entryHalfWidth = 6.5;
+    hydro.exitHalfWidth = 5.0;
+    settings.lcbVisible = true;
+    settings.lcfVisible = true;
+    view.entryHalfAngleVisible = true;
+    view.exitHalfAngleVisible = true;
+    PuzzleJoint joint;
+    joint.panel = 5;
+    joint.topPoint.x = 60.0;
+    joint.topPoint.z = 11.0;
+    joint.bottomPoint.x = 64.0;
+    joint.bottomPoint.z = 9.0;
+    design.puzzleJoints.push_back(joint);
+    view.selectedJoint = 1;
+    design.vertices[design.chineSegments[design.chines[5].planSegments[1]].endVertex].pos.tag1 = -1;
+  }
+
+  Design design;
+  HydroState hydro;
+  HydroSettings settings;
+  ViewState view;
+  PlanViewContext ctx;
+  ImageSurface picture;
+};
+
+TEST_F(PlanViewRender, ShadesAtKnownPlaces) {
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  EXPECT_EQ(view.topViewWindow, (ViewWindow{-5, 205, 39, -39}));
+  // Deck panel 1 (between the ridge and chine 2) lies over everything, on
+  // both halves; the background around the hull.
+  EXPECT_EQ(At(100, 3.5), rgb(0, 230, 230));
+  EXPECT_EQ(At(100, -3.5), rgb(0, 230, 230));
+  EXPECT_EQ(At(199, 33), rgb(150, 150, 255));
+  EXPECT_EQ(At(100, -33), rgb(150, 150, 255));
+
+  // The bottom view paints the keel panel (8) last.
+  ImageSurface bottom(400, 150);
+  ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
+  EXPECT_EQ(bottom.pixel(Px(100), Py(2)), rgb(0, 35, 35));
+  EXPECT_EQ(bottom.pixel(Px(100), Py(-2)), rgb(0, 35, 35));
+}
+
+TEST_F(PlanViewRender, SelectedPanelWireframeAndLines) {
+  view.selectedPanel = 1;
+  settings.currentStation = 10;  // x = 100 inches
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  EXPECT_EQ(At(80, 3.5), rgb(175, 100, 75));
+  EXPECT_EQ(At(80, -3.5), rgb(175, 100, 75));
+  EXPECT_EQ(picture.pixel(Px(100), Py(30)), rgb(200, 0, 0));
+
+  view.drawSolid = false;
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  EXPECT_EQ(At(80, 3.5), rgb(150, 150, 255));
+  EXPECT_EQ(At(80, -3.5), rgb(150, 150, 255));
+}
+
+TEST_F(PlanViewRender, DottedLcbAndOverlayMarkers) {
+  settings.lcbVisible = true;
+  hydro.lcbPosition.x = 150.0;
+  view.activeView = kTopView;
+  const int chine2Mid = design.chineSegments[design.chines[2].planSegments[1]].endVertex;
+  design.vertices[chine2Mid].pos.tag1 = -1;
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  int red = 0, gaps = 0;
+  for (int y = Py(35); y <= Py(25); ++y) {
+    const Rgb c = picture.pixel(Px(150), y);
+    if (c == rgb(225, 0, 0)) ++red;
+    if (c == rgb(150, 150, 255)) ++gaps;
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(gaps, 0);
+  // The selected middle point of chine 2: a red square around a circle
+  // filled with the chine's colour.
+  const double m = view.topMarkerSize;
+  EXPECT_EQ(At(100, 7.0), rgb(200, 150, 200));
+  int boxPixels = 0;
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      if (picture.pixel(Px(100 - 2 * m) + dx, Py(7.0) + dy) == rgb(255, 12, 12)) ++boxPixels;
+    }
+  }
+  EXPECT_GT(boxPixels, 0);
+}
+
+TEST_F(PlanViewRender, GoldenTopView) {
+  Decorate();
+  design.bowTransomPresent = 1;
+  design.bowTransom.vertices = {design.chineSegments[design.chines[4].planSegments[1]].startHandle,
+                                design.chineSegments[design.chines[3].planSegments[1]].startHandle, 1};
+  design.flotationSwitch = 1;
+  design.sternCompartmentOn = 1;
+  Seat& c = design.sternFlotationCompartment;
+  c.outline = {Point2D{170, 0}, Point2D{170, 6}, Point2D{175, 5}};
+  c.outlineCount = 2;
+  view.activeView = kTopView;
+  ImageSurface top(640, 200);
+  ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx), PlanRepaintResult::Done);
+  ExpectGolden(top, "plan_top_kayak");
+}
+
+TEST_F(PlanViewRender, GoldenBottomView) {
+  Decorate();
+  view.activeView = kBottomView;
+  ImageSurface bottom(640, 200);
+  ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
+  ExpectGolden(bottom, "plan_bottom_kayak");
+}
+
+TEST_F(PlanViewRender, GoldenZoomedPannedWireframe) {
+  view.drawSolid = false;
+  view.bottomZoom.y = -0.5;
+  view.bottomZoomCentre = {100.0, 0.0};
+  view.bottomPan = {20.0, 3.0};
+  settings.lengthUnitFactor = 2.54;
+  ImageSurface bottom(480, 240);
+  ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
+  ExpectGolden(bottom, "plan_bottom_zoomed_wireframe");
+}
+
+TEST_F(PlanViewRender, FaultLeavesWhatWasDrawn) {
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  design.chines[3].planSegments = {0};
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Failed);
+  // The hull panels were drawn again; the deck panels 3..1 were not, so the
+  // keel-side hull panels show where deck panel 1 was.
+  EXPECT_NE(At(100, 3.5), rgb(0, 230, 230));
+  EXPECT_NE(At(100, 3.5), rgb(150, 150, 255));
+  // The mapping went back, so the next repaint draws normally.
+  design.chines[3].planSegments = design.chines[3].segments;
+  ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
+  EXPECT_EQ(At(100, 3.5), rgb(0, 230, 230));
+}
+
+}  // namespace
+}  // namespace kv
