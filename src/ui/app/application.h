@@ -1,6 +1,131 @@
+// The application object: the shared state, the main window, the five view
+// windows and the shell's own windows, and the operations that tie them
+// together (the window layout, the commands of the menus, leaving).
 #pragma once
 
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/app/app_state.h"
+#include "core/model/design_commands.h"
+#include "ui/app/form1.h"
+#include "ui/app/frm_about.h"
+#include "ui/app/frm_preferences.h"
+#include "ui/views/view_frame.h"
+#include "ui/views/view_host.h"
+
 namespace kv {
+
+inline constexpr const char* kSaveWorkQuestion = "Do you wish to save your work?";
+inline constexpr const char* kDesignFilter = "KVL Files (*.KVL)|*.KVL|All Files (*.*)|*.*";
+inline constexpr const char* kLayoutFilterSave = "TXT Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+inline constexpr const char* kLayoutFilterOpen = "Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+// The data panel's width when it is docked and not built yet.
+inline constexpr double kDataPanelWidthTwips = 3975.0;
+
+class Shell : public QObject, public ViewHost {
+  Q_OBJECT
+ public:
+  // programFolder: where the shipped files are; configFolder: where prf and
+  // the layouts are written.
+  Shell(std::string programFolder, std::string configFolder);
+  ~Shell() override;
+
+  // Start-up: preferences and units, the selection, the default layout, then
+  // the main window's load step (which applies the layout and shows the five
+  // view windows).
+  void Main();
+
+  // ---- ViewHost ---------------------------------------------------------------
+  AppState& app() override { return app_; }
+  void RecordLayout(int window) override;
+  void ApplyLayout() override;
+  void SwapViewSlots(int a, int b) override;
+  QWidget* viewWindow(int id) override;
+  void startTimer1() override { form1_->startTimer1(); }
+
+  // ---- windows --------------------------------------------------------------------
+  Form1& form1() { return *form1_; }
+  MainViewFrame& frmRightView() { return *right_; }
+  MainViewFrame& frmTopView() { return *top_; }
+  MainViewFrame& frmBottomView() { return *bottom_; }
+  StationsViewFrame& frmStationsView() { return *stations_; }
+  VolDistViewFrame& frmVolDistView() { return *volDist_; }
+  frmPreferences& preferencesWindow() { return *preferences_; }
+  // Created on first showing.
+  frmAbout* aboutWindow() { return about_.get(); }
+
+  // The data panel, docked at the left; set by the data panel when it lands.
+  QWidget* frmInfo = nullptr;
+
+  // ---- layout -------------------------------------------------------------------
+  void LoadLayout(std::string& path);
+  bool SaveLayout(const std::string& path);
+
+  // ---- commands -------------------------------------------------------------------
+  void ViewData_Click();
+  // File > Open, File > Save, File > Save As. Open asks to save a modified
+  // design before anything else.
+  void OpenClick();
+  bool SaveClick();
+  bool SaveAsClick();
+  // The hooks through which the model's open and save procedures reach the
+  // windows and the other subsystems.
+  DesignHooks designHooks();
+  void DrawWaterline() {}
+  void showAbout();
+  void showPreferences();
+  void stepStation(bool forward);
+  // Sets the menu's check marks from the state (after a command, or after
+  // another part of the program changed a mark).
+  void syncMenuMarks();
+
+  // Asks "Do you wish to save your work?" when the design has changes. true
+  // when the caller may go on: No, or Yes and the save succeeded (or nothing
+  // to save). Cancel, and a save that was cancelled or failed, give false.
+  // New, Open and the wizard ask this before they replace the design.
+  bool confirmDiscardOrSave();
+  // New and New - Row Boat Wizard, before their dialog shows: asks to save a
+  // modified design, clears the selection and disables the main window (the
+  // dialog enables it again when it closes). false when the user cancelled.
+  bool prepareNewDesign();
+  // Exit, and closing the main window.
+  void leave();
+
+  // File > Save as the leaving prompt runs it: true when the design was
+  // written. Empty until saving lands: then Yes never ends the program.
+  std::function<bool()> saveDesign;
+  // Ends the program; tests replace it.
+  std::function<void()> endProgram;
+  // How the About window fetches its terms (tests answer without a network).
+  frmAbout::Fetcher termsFetcher;
+  // Runs after the units were switched, for the windows with unit texts.
+  std::function<void(const DisplayUnits& before)> onUnitsChanged;
+
+ private:
+  LayoutArea currentArea() const;
+  bool dataPanelVisible() const { return frmInfo && frmInfo->isVisible(); }
+  void loadMainWindow();
+  void connectCommands();
+  void EndProgram();
+  void toggleButtocks();
+  void togglePanelNumbers();
+  void setDrawMode(bool solid);
+
+  AppState app_;
+  std::unique_ptr<Form1> form1_;
+  std::unique_ptr<MainViewFrame> right_;
+  std::unique_ptr<MainViewFrame> top_;
+  std::unique_ptr<MainViewFrame> bottom_;
+  std::unique_ptr<StationsViewFrame> stations_;
+  std::unique_ptr<VolDistViewFrame> volDist_;
+  std::unique_ptr<frmPreferences> preferences_;
+  std::unique_ptr<frmAbout> about_;
+  bool ending_ = false;
+  bool destroying_ = false;
+};
 
 // Starts the program: the entry of the executable.
 int runKorvanel(int argc, char** argv);

@@ -1,0 +1,25 @@
+// Small text files of the program (preferences, window layouts): read line by
+// line with hard limits, written whole.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+// Reads at most `maxLines` lines of the file at `path` (UTF-8 path). Lines end
+// with LF or CRLF; a UTF-8 byte order mark before the first line is dropped.
+// nullopt when the file cannot be opened or a line is longer than
+// `maxLineLength` (no file of ours has such a line). A file with fewer lines
+// gives what it has.
+std::optional<std::vector<std::string>> readLeadingLines(const std::string& path, std::size_t maxLines,
+                                                         std::size_t maxLineLength = 1024);
+
+// Writes `text` to `path`, replacing the file: the text goes to a temporary
+// file in the same folder first, which then takes the file's name, so a
+// failed write never leaves half a file behind. false when it cannot.
+bool writeTextFile(const std::string& path, const std::string& text);
+
+}  // namespace kv

@@ -1,0 +1,168 @@
+#include "ui/app/form1.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+
+#include "platform/screen.h"
+#include "ui/app/window_geometry.h"
+
+namespace kv {
+
+Form1::Form1(AppState& app) : QMainWindow(nullptr), app_(app) {
+  setObjectName("Form1");
+  setWindowTitle(" Korvanel");
+  // A fixed single border with a close box and no minimize or maximize box.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  QMenu* file = addMenu(nullptr, "File", "&File");
+  addEntry(file, "New", "New", QKeySequence("Ctrl+N"));
+  addEntry(file, "Wizard", "New - Row Boat Wizard", QKeySequence("Ctrl+W"));
+  file->addSeparator();
+  addEntry(file, "Open", "Open", QKeySequence("Ctrl+O"));
+  file->addSeparator();
+  addEntry(file, "Save", "Save", QKeySequence("Ctrl+S"));
+  addEntry(file, "SaveAs", "Save As");
+  file->addSeparator();
+  addEntry(file, "Exit", "Exit", QKeySequence("Ctrl+Q"));
+
+  QMenu* edit = addMenu(nullptr, "Edit", "&Edit");
+  addEntry(edit, "Undo", "Undo", QKeySequence("Ctrl+Z"));
+  addEntry(edit, "Redo", "Redo", QKeySequence("Ctrl+Y"));
+  edit->addSeparator();
+  QMenu* bulkheads = addMenu(edit, "Bulkheads", "Bulkheads");
+  addEntry(bulkheads, "AddBulkhead", "Add Bulkhead", QKeySequence("Ctrl+A"));
+  addEntry(bulkheads, "RemoveBulkhead", "Remove Bulkhead", QKeySequence("Ctrl+R"));
+  addEntry(edit, "mPuzzleJoints", "Puzzle Joints");
+  edit->addSeparator();
+  addEntry(edit, "preferences", "Preferences");
+
+  QMenu* view = addMenu(nullptr, "View", "&View");
+  addEntry(view, "ViewData", "Data", {}, true);
+  view->addSeparator();
+  addEntry(view, "ViewWaterLine", "Water Line", {}, true);
+  addEntry(view, "Buttocks", "Buttocks", QKeySequence("Ctrl+B"), true);
+  addEntry(view, "ShowPanelNumbers", "Panel Numbers", {}, true);
+  view->addSeparator();
+  addEntry(view, "ViewDragCurves", "Drag Curves");
+  addEntry(view, "Render3D", "3D Rendering");
+  view->addSeparator();
+  QMenu* layout = addMenu(view, "Layout", "Layout");
+  addEntry(layout, "Save_Current_Layout", "Save Current Layout");
+  addEntry(layout, "Load_Layout", "Load Layout");
+  layout->addSeparator();
+  addEntry(layout, "Restore_Default", "Restore Default");
+  QMenu* drawMode = addMenu(view, "DrawMode", "Draw Mode");
+  addEntry(drawMode, "Wireframe", "Wireframe", {}, true);
+  addEntry(drawMode, "Solid", "Solid", {}, true);
+
+  QMenu* plans = addMenu(nullptr, "Plans", "&Plans");
+  addEntry(plans, "PreviewPanels", "Quick Preview Panels");
+  addEntry(plans, "PrintPanels", "High Quality Panels");
+
+  QMenu* help = addMenu(nullptr, "Help", "&Help");
+  addEntry(help, "About", "About Korvanel");
+  addEntry(help, "OSV", "Ostervale Website");
+
+  // The station stepper, 240 twips below the top of the client area: below
+  // the visible part of the strip, reached through the keyboard focus.
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  const double tx = platform::twipsPerPixelX();
+  const double ty = platform::twipsPerPixelY();
+  const int top = twipsToPixels(240, ty);
+  command2_ = new QPushButton("<", client);
+  command2_->setObjectName("Command2");
+  command2_->setGeometry(0, top, twipsToPixels(255, tx), twipsToPixels(255, ty));
+  text1_ = new QLineEdit(client);
+  text1_->setObjectName("Text1");
+  text1_->setReadOnly(true);
+  text1_->setGeometry(command2_->width(), top, twipsToPixels(975, tx), twipsToPixels(285, ty));
+  command1_ = new QPushButton(">", client);
+  command1_->setObjectName("Command1");
+  command1_->setGeometry(text1_->x() + text1_->width(), top, command2_->width(), command2_->height());
+  showStationStepper(false);
+  connect(command1_, &QPushButton::clicked, this, [this] {
+    if (onStationStep) onStationStep(true);
+  });
+  connect(command2_, &QPushButton::clicked, this, [this] {
+    if (onStationStep) onStationStep(false);
+  });
+
+  timer1_.setInterval(10);
+  timer1_.setSingleShot(true);
+  timer1_.setCallback([this] {
+    timer1_.stop();
+    timer1Pass(app_);
+  });
+  timer3_.setInterval(100);
+  timer3_.setSingleShot(false);
+  timer3_.setCallback([this] {
+    if (timer3Tick(app_)) timer3_.stop();
+  });
+}
+
+QMenu* Form1::addMenu(QMenu* parent, const QString& name, const QString& text) {
+  QMenu* m = parent ? parent->addMenu(text) : menuBar()->addMenu(text);
+  m->setObjectName(name);
+  menus_[name] = m;
+  return m;
+}
+
+QAction* Form1::addEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut,
+                         bool checkable) {
+  QAction* a = menu->addAction(text);
+  a->setObjectName(name);
+  a->setShortcut(shortcut);
+  a->setCheckable(checkable);
+  a->setEnabled(false);  // until its command is connected
+  actions_[name] = a;
+  order_ << name;
+  return a;
+}
+
+QAction* Form1::action(const QString& name) const {
+  const auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* Form1::menu(const QString& name) const {
+  const auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+QStringList Form1::actionNames() const { return order_; }
+
+void Form1::setCommand(const QString& name, std::function<void()> command) {
+  QAction* a = action(name);
+  if (!a) return;
+  if (const auto it = connections_.find(name); it != connections_.end()) disconnect(it->second);
+  connections_[name] = connect(a, &QAction::triggered, this, [command = std::move(command)] {
+    if (command) command();
+  });
+  a->setEnabled(true);
+}
+
+void Form1::showStationStepper(bool visible) {
+  command1_->setVisible(visible);
+  command2_->setVisible(visible);
+  text1_->setVisible(visible);
+}
+
+void Form1::startTimer3() {
+  app_.refreshDelayTicks = 0;
+  timer3_.start();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Leaving decides for itself; the window only closes when the program ends.
+  event->ignore();
+  if (onCloseRequested) onCloseRequested();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) onActivated();
+}
+
+}  // namespace kv

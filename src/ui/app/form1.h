@@ -1,0 +1,84 @@
+// The main window: a menu strip across the top of the screen. Every command
+// starts from its menus; it owns the two timers of the recompute chain and a
+// small station stepper.
+//
+// Every menu entry is a QAction named by its control name ("New", "Open",
+// "ViewWaterLine", "Restore_Default", ...), reached with action(name). An
+// entry whose command is not built yet is present and disabled;
+// setCommand(name, fn) connects a command to it and enables it.
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+#include <map>
+
+#include "core/app/app_state.h"
+#include "platform/timer.h"
+
+namespace kv {
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form1(AppState& app);
+
+  // The entry with that control name, or nullptr.
+  QAction* action(const QString& name) const;
+  // The menus by name: "File", "Edit", "View", "Plans", "Help", and the
+  // submenus "Bulkheads", "Layout", "DrawMode".
+  QMenu* menu(const QString& name) const;
+  // Connects the command to the entry (replacing what it ran before) and
+  // enables the entry.
+  void setCommand(const QString& name, std::function<void()> command);
+  // Every control name, in menu order.
+  QStringList actionNames() const;
+
+  // The station stepper: "<", the station text, ">". Hidden until a design
+  // is opened or made.
+  QPushButton* Command1() const { return command1_; }
+  QPushButton* Command2() const { return command2_; }
+  QLineEdit* Text1() const { return text1_; }
+  void showStationStepper(bool visible);
+
+  // Timer1: one pass of the recompute chain 10 ms after it is started;
+  // several starts before the tick give one pass. Timer3: the recompute 500 ms
+  // after the last arrow-key nudge.
+  platform::Timer& Timer1() { return timer1_; }
+  platform::Timer& Timer3() { return timer3_; }
+  void startTimer1() { timer1_.start(); }
+  // Sets refreshDelayTicks to 0 and starts Timer3.
+  void startTimer3();
+
+  // Asked when the window is closed by its frame; the handler decides.
+  std::function<void()> onCloseRequested;
+  // The main window got the input focus.
+  std::function<void()> onActivated;
+  // ">" and "<".
+  std::function<void(bool forward)> onStationStep;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QAction* addEntry(QMenu* menu, const QString& name, const QString& text, const QKeySequence& shortcut = {},
+                    bool checkable = false);
+  QMenu* addMenu(QMenu* parent, const QString& name, const QString& text);
+
+  AppState& app_;
+  std::map<QString, QAction*> actions_;
+  std::map<QString, QMenu*> menus_;
+  std::map<QString, QMetaObject::Connection> connections_;
+  QStringList order_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+  QLineEdit* text1_;
+  platform::Timer timer1_;
+  platform::Timer timer3_;
+};
+
+}  // namespace kv

@@ -1,0 +1,198 @@
+#include "ui/app/frm_preferences.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+
+#include "core/app/preferences_form.h"
+#include "platform/message_box.h"
+#include "platform/screen.h"
+#include "ui/app/window_geometry.h"
+
+namespace kv {
+
+namespace {
+
+QLineEdit* field(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  return e;
+}
+
+}  // namespace
+
+frmPreferences::frmPreferences(AppState& app) : QWidget(nullptr, Qt::Tool), app_(app) {
+  setObjectName("frmPreferences");
+  setWindowTitle("Korvanel");
+  const double tx = platform::twipsPerPixelX();
+  const double ty = platform::twipsPerPixelY();
+  const int w = twipsToPixels(4155, tx);
+  const int h = twipsToPixels(3090, ty);
+
+  txtNumberofSections = field(this, "txtNumberofSections");
+  txtNumberofSectionsPrints = field(this, "txtNumberofSectionsPrints");
+  txtStitchLength = field(this, "txtStitchLength");
+  txtStitchMarkLength = field(this, "txtStitchMarkLength");
+  txtNumbuttocks = field(this, "txtNumbuttocks");
+
+  auto* grid = new QGridLayout(this);
+  const struct {
+    const char* text;
+    QLineEdit* edit;
+  } rows[] = {
+      {"Number of Stations (10-100)", txtNumberofSections},
+      {"Number of Stations In Blue Prints (1000 - 2000)", txtNumberofSectionsPrints},
+      {"Distance Between Stitches", txtStitchLength},
+      {"Stitch Mark Length", txtStitchMarkLength},
+      {"Number Of Buttocks", txtNumbuttocks},
+  };
+  int row = 0;
+  for (const auto& r : rows) {
+    grid->addWidget(new QLabel(r.text, this), row, 0);
+    r.edit->setFixedWidth(64);
+    grid->addWidget(r.edit, row, 1);
+    ++row;
+  }
+
+  grid->addWidget(new QLabel("Puzzle Joint Gap Size", this), row++, 0, 1, 2);
+  optGap32 = new QRadioButton("1/32\":", this);
+  optGap32->setObjectName("optGap32");
+  optGap64 = new QRadioButton("1/64\"", this);
+  optGap64->setObjectName("optGap64");
+  optGap128 = new QRadioButton("1/128\"", this);
+  optGap128->setObjectName("optGap128");
+  auto* gaps = new QHBoxLayout;
+  auto* gapGroup = new QButtonGroup(this);
+  for (QRadioButton* b : {optGap32, optGap64, optGap128}) {
+    gaps->addWidget(b);
+    gapGroup->addButton(b);
+  }
+  grid->addLayout(gaps, row++, 0, 1, 2);
+
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  grid->addWidget(line, row++, 0, 1, 2);
+
+  auto* units = new QGroupBox("Units", this);
+  OptInches = new QRadioButton("English", units);
+  OptInches->setObjectName("OptInches");
+  OptCm = new QRadioButton("Metric", units);
+  OptCm->setObjectName("OptCm");
+  auto* unitRow = new QHBoxLayout(units);
+  unitRow->addWidget(OptInches);
+  unitRow->addWidget(OptCm);
+  grid->addWidget(units, row, 0);
+
+  Command1 = new QPushButton("Ok", this);
+  Command1->setObjectName("Command1");
+  grid->addWidget(Command1, row, 1, Qt::AlignBottom);
+
+  // The window's design size, or more where our fonts need it.
+  const QSize need = sizeHint().expandedTo(QSize(w, h));
+  setFixedSize(need);
+  move((platform::screenWidthPixels() - need.width()) / 2,
+       (platform::screenHeightPixels() - need.height()) / 2);
+
+  connect(optGap32, &QRadioButton::clicked, this, [this] { app_.prefs.jointGapExponent = 5; });
+  connect(optGap64, &QRadioButton::clicked, this, [this] { app_.prefs.jointGapExponent = 6; });
+  connect(optGap128, &QRadioButton::clicked, this, [this] { app_.prefs.jointGapExponent = 7; });
+  connect(OptCm, &QRadioButton::clicked, this, [this] { switchToMetric(); });
+  connect(OptInches, &QRadioButton::clicked, this, [this] { switchToEnglish(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+}
+
+void frmPreferences::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Every activation shows the current settings; unconfirmed edits go.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) fillFields();
+}
+
+void frmPreferences::fillFields() {
+  const PreferencesTexts t = preferencesTexts(app_.currentPreferences(), app_.units.lengthUnitFactor);
+  txtNumberofSections->setText(QString::fromStdString(t.numberOfSections));
+  txtNumberofSectionsPrints->setText(QString::fromStdString(t.numberOfSectionsPrints));
+  txtStitchLength->setText(QString::fromStdString(t.stitchLength));
+  txtStitchMarkLength->setText(QString::fromStdString(t.stitchMarkLength));
+  txtNumbuttocks->setText(QString::fromStdString(t.numButtocks));
+  switch (app_.prefs.jointGapExponent) {
+    case 5:
+      optGap32->setChecked(true);
+      break;
+    case 6:
+      optGap64->setChecked(true);
+      break;
+    case 7:
+      optGap128->setChecked(true);
+      break;
+    default:
+      break;
+  }
+  (app_.units.isMetric() ? OptCm : OptInches)->setChecked(true);
+}
+
+void frmPreferences::switchToMetric() {
+  if (app_.units.isMetric()) return;
+  const DisplayUnits before = app_.units;
+  app_.units = metricUnits();
+  for (QLineEdit* e : {txtStitchLength, txtStitchMarkLength}) {
+    e->setText(QString::fromStdString(
+        convertUnitText(e->text().toStdString(), app_.units.lengthUnitFactor, true, false)));
+  }
+  if (onUnitsChanged) onUnitsChanged(before);
+  redrawAfterUnits();
+}
+
+void frmPreferences::switchToEnglish() {
+  if (!app_.units.isMetric()) return;
+  const DisplayUnits before = app_.units;
+  for (QLineEdit* e : {txtStitchLength, txtStitchMarkLength}) {
+    e->setText(QString::fromStdString(
+        convertUnitText(e->text().toStdString(), before.lengthUnitFactor, false, false)));
+  }
+  app_.units = inchUnits();
+  if (onUnitsChanged) onUnitsChanged(before);
+  redrawAfterUnits();
+}
+
+void frmPreferences::redrawAfterUnits() {
+  runHook(app_.hooks.GetCalculations);
+  runHook(app_.hooks.drawRIGHTVIEWscreen);
+  runHook(app_.hooks.drawTOPVIEWSCREEN);
+  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
+}
+
+void frmPreferences::ok() {
+  app_.currentStation = 0;
+  if (onCurrentStationReset) onCurrentStationReset();
+
+  PreferencesTexts texts;
+  texts.numberOfSections = txtNumberofSections->text().toStdString();
+  texts.numberOfSectionsPrints = txtNumberofSectionsPrints->text().toStdString();
+  texts.stitchLength = txtStitchLength->text().toStdString();
+  texts.stitchMarkLength = txtStitchMarkLength->text().toStdString();
+  texts.numButtocks = txtNumbuttocks->text().toStdString();
+  const PreferencesOkResult r = preferencesOk(texts, app_.currentPreferences(), app_.units.lengthUnitFactor);
+  for (const std::string& m : r.messages) platform::showMessage(m);
+
+  app_.prefs = r.prefs;
+  app_.prefs.unitCode = static_cast<std::int16_t>(app_.units.unitCode());
+  app_.setStationCount(app_.prefs.stationCount);
+  if (!savePreferences(app_.prfPath(), app_.prefs)) {
+    platform::showMessage("The preferences could not be saved to " + app_.prfPath());
+  }
+
+  runHook(app_.hooks.makesections);
+  runHook(app_.hooks.drawRIGHTVIEWscreen);
+  runHook(app_.hooks.drawTOPVIEWSCREEN);
+  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
+  runHook(app_.hooks.drawSECTIONscreens);
+  runHook(app_.hooks.GetCalculations);
+  hide();
+}
+
+}  // namespace kv

@@ -1,0 +1,54 @@
+// The Preferences window: station counts, stitches, buttocks, the puzzle-joint
+// gap and the display units. Not modal; OK validates, stores, writes "prf",
+// recomputes and hides it.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+#include "core/app/app_state.h"
+
+namespace kv {
+
+class frmPreferences : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmPreferences(AppState& app);
+
+  QLineEdit* txtNumberofSections;
+  QLineEdit* txtNumberofSectionsPrints;
+  QLineEdit* txtStitchLength;
+  QLineEdit* txtStitchMarkLength;
+  QLineEdit* txtNumbuttocks;
+  QRadioButton* optGap32;
+  QRadioButton* optGap64;
+  QRadioButton* optGap128;
+  QRadioButton* OptInches;  // "English"
+  QRadioButton* OptCm;      // "Metric"
+  QPushButton* Command1;    // "Ok"
+
+  // Fills the fields from the current settings (each activation does).
+  void fillFields();
+  // The unit switches and OK, as the buttons run them.
+  void switchToMetric();
+  void switchToEnglish();
+  void ok();
+
+  // Runs after the units changed, for the other windows' texts (converted
+  // from `before` to the new app units) and their labels.
+  std::function<void(const DisplayUnits& before)> onUnitsChanged;
+  // OK reset the current station: the main window shows it.
+  std::function<void()> onCurrentStationReset;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void redrawAfterUnits();
+  AppState& app_;
+};
+
+}  // namespace kv

@@ -1,0 +1,253 @@
+#include "ui/views/view_frame.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/screen.h"
+#include "ui/app/window_geometry.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Qt::WindowFlags kViewWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;  // no close box, not in the task bar
+
+}  // namespace
+
+// ---- ViewFrame ----------------------------------------------------------------
+
+ViewFrame::ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption)
+    : QWidget(nullptr, kViewWindowFlags), host_(host), id_(id) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+}
+
+void ViewFrame::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) host_.RecordLayout(id_);
+}
+
+void ViewFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  resized();
+}
+
+void ViewFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QColor(96, 96, 96));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- MainViewFrame ----------------------------------------------------------------
+
+MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+                             const QString& pictureName)
+    : ViewFrame(host, id, objectName, caption) {
+  picture_ = new platform::PictureWidget(this);
+  picture_->setObjectName(pictureName);
+  picture_->setGeometry(inner());
+  picture_->onMouseDown = [this](const platform::PictureMouseEvent& e) { pressed(e); };
+  picture_->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+    if (mouseMove) mouseMove(e);
+  };
+  picture_->onMouseUp = [this](const platform::PictureMouseEvent& e) { released(e); };
+  picture_->onKeyDown = [this](const platform::PictureKeyEvent& e) {
+    if (keyDown) keyDown(e);
+  };
+  picture_->onKeyUp = [this](const platform::PictureKeyEvent& e) {
+    if (keyUp) keyUp(e);
+  };
+
+  const QString suffix = id == kSideViewId ? "RightView" : id == kTopViewId ? "TopView" : "BottomView";
+  popup_ = new QMenu("PopUpFormat", this);
+  popup_->setObjectName("mnuPopUpFormat_" + suffix);
+  auto add = [this](const QString& name, const QString& text) {
+    QAction* a = popup_->addAction(text);
+    a->setObjectName(name);
+    return a;
+  };
+  select_ = add("mnuSelect", "Select");
+  pan_ = add("mnuPan", "Pan");
+  zoom_ = add("mnuZoom", "Zoom");
+  for (QAction* a : {select_, pan_, zoom_}) a->setCheckable(true);
+  select_->setChecked(true);
+  QAction* sep = popup_->addSeparator();
+  sep->setObjectName(id == kSideViewId  ? "MnuSpaceLine1"
+                     : id == kTopViewId ? "MnuSpaceLine2"
+                                        : "mnuEditBar11");
+  views_[kSideViewId] = add("mnuSideView", "Side View");
+  views_[kTopViewId] = add("mnuTopView", "Top View");
+  views_[kBottomViewId] = add("mnuBottomView", "Bottom View");
+
+  connect(select_, &QAction::triggered, this, [this] { chooseMode(0); });
+  connect(pan_, &QAction::triggered, this, [this] { chooseMode(1); });
+  connect(zoom_, &QAction::triggered, this, [this] { chooseMode(2); });
+  for (int v = kSideViewId; v <= kBottomViewId; ++v) {
+    connect(views_[v], &QAction::triggered, this, [this, v] { chooseView(v); });
+  }
+}
+
+QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
+
+int& MainViewFrame::modeRef() const {
+  AppState& app = host_.app();
+  if (id_ == kSideViewId) return app.sideMouseMode;
+  if (id_ == kTopViewId) return app.topMouseMode;
+  return app.bottomMouseMode;
+}
+
+int MainViewFrame::mouseMode() const { return modeRef(); }
+
+void MainViewFrame::chooseMode(int mode) {
+  select_->setChecked(mode == 0);
+  pan_->setChecked(mode == 1);
+  zoom_->setChecked(mode == 2);
+  picture_->setCursor(mode == 1 ? Qt::SizeAllCursor : mode == 2 ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+  modeRef() = mode;
+}
+
+void MainViewFrame::chooseView(int view) {
+  if (view == id_) {
+    host_.RecordLayout(id_);
+    if (id_ != kTopViewId) raise();
+    return;
+  }
+  if (QWidget* other = host_.viewWindow(view)) {
+    other->show();
+    other->raise();
+  }
+  host_.SwapViewSlots(id_, view);
+  host_.ApplyLayout();
+  host_.RecordLayout(view);
+}
+
+void MainViewFrame::resized() {
+  picture_->setGeometry(inner());
+  if (!host_.app().applyingLayout) host_.RecordLayout(id_);
+  runRepaint();
+}
+
+void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
+  if (!host_.app().designLoaded()) return;
+  if (e.button == 2) {
+    popup_->popup(QCursor::pos());
+    return;
+  }
+  if (mouseDown) mouseDown(e);
+}
+
+void MainViewFrame::released(const platform::PictureMouseEvent& e) {
+  if (mouseUp) mouseUp(e);
+  host_.RecordLayout(id_);
+}
+
+// ---- StationsViewFrame ----------------------------------------------------------------
+
+StationsViewFrame::StationsViewFrame(ViewHost& host)
+    : ViewFrame(host, kStationsViewId, "frmStationsView", "Stations") {
+  front_ = new platform::PictureWidget(this);
+  front_->setObjectName("FrontView");
+  section_ = new platform::PictureWidget(this);
+  section_->setObjectName("SectionEdit");
+  text1_ = new QLineEdit("0", this);
+  text1_->setObjectName("Text1");
+  text1_->setReadOnly(true);  // a read-out: typing changes nothing
+  text1_->setAlignment(Qt::AlignCenter);
+  command1_ = new QPushButton(">", this);
+  command1_->setObjectName("Command1");
+  command2_ = new QPushButton("<", this);
+  command2_->setObjectName("Command2");
+
+  const double tx = platform::twipsPerPixelX();
+  const double ty = platform::twipsPerPixelY();
+  text1_->resize(twipsToPixels(975, tx), twipsToPixels(285, ty));
+  command1_->resize(twipsToPixels(255, tx), twipsToPixels(255, ty));
+  command2_->resize(command1_->size());
+
+  for (platform::PictureWidget* p : {front_, section_}) {
+    p->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+      if (cursorMoved) cursorMoved(e.x, e.y);
+    };
+    p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kStationsViewId); };
+  }
+  text1_->installEventFilter(this);
+  connect(command1_, &QPushButton::clicked, this, [this] { stepStation(true); });
+  connect(command2_, &QPushButton::clicked, this, [this] { stepStation(false); });
+
+  // The window's design size, then its load step: the layout without the
+  // size check, without recording and without painting.
+  resize(twipsToPixels(6735, tx), twipsToPixels(2415, ty));
+  stationsLayout();
+}
+
+void StationsViewFrame::stationsLayout() {
+  const QRect in = inner();
+  const int w = in.width();
+  const int h = in.height();
+  front_->setGeometry(in.x(), in.y(), w / 2, h);
+  section_->setGeometry(in.x() + front_->width(), in.y(), w - front_->width(), h);
+  text1_->move(in.x() + w / 2 - text1_->width() / 2, in.y());
+  command1_->move(text1_->x() + text1_->width(), in.y());
+  command2_->move(text1_->x() - command2_->width(), in.y());
+  for (QWidget* c :
+       {static_cast<QWidget*>(text1_), static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_)}) {
+    c->raise();
+  }
+}
+
+void StationsViewFrame::resized() {
+  const WindowRect outer = outerRectTwips(this);
+  if (outer.width <= 500.0 || outer.height <= 500.0) return;
+  stationsLayout();
+  if (!host_.app().applyingLayout) host_.RecordLayout(kStationsViewId);
+  if (host_.app().designLoaded()) runRepaint();
+}
+
+bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(kStationsViewId);
+  return ViewFrame::eventFilter(watched, event);
+}
+
+void StationsViewFrame::stepStation(bool forward) {
+  AppState& app = host_.app();
+  app.view.activeView = 0;
+  host_.RecordLayout(kStationsViewId);
+  if (!app.designLoaded()) return;
+  const int count = app.stationCount();
+  app.currentStation =
+      forward ? nextStation(app.currentStation, count) : previousStation(app.currentStation, count);
+  const double inches = app.design.modelScale * app.stationX(app.currentStation);
+  text1_->setText(QString::fromStdString(stationText(inches, app.units)));
+  runHook(app.hooks.drawTOPVIEWSCREEN);
+  runHook(app.hooks.drawRIGHTVIEWscreen);
+  runHook(app.hooks.drawBOTTOMVIEWSCREEN);
+  runHook(app.hooks.drawSECTIONscreens);
+}
+
+// ---- VolDistViewFrame ----------------------------------------------------------------
+
+VolDistViewFrame::VolDistViewFrame(ViewHost& host)
+    : ViewFrame(host, kVolDistViewId, "frmVolDistView", "Volume Distribution") {
+  picture_ = new platform::PictureWidget(this);
+  picture_->setObjectName("VolDistView");
+  picture_->setGeometry(inner());
+  picture_->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kVolDistViewId); };
+  timer_.setInterval(500);
+  timer_.setSingleShot(true);
+  timer_.setCallback([this] {
+    // A series of resizes ends in one recompute at the final size.
+    if (host_.app().designLoaded()) runHook(host_.app().hooks.GetCalculations);
+    timer_.stop();
+  });
+}
+
+void VolDistViewFrame::resized() {
+  picture_->setGeometry(inner());
+  if (host_.app().designLoaded()) timer_.start();
+  if (!host_.app().applyingLayout) host_.RecordLayout(kVolDistViewId);
+}
+
+}  // namespace kv

@@ -1,0 +1,153 @@
+// The five floating view windows. Each is a frame around one or two pictures;
+// what the pictures show is painted through the frame's repaint hook, and
+// what the mouse does there goes through the mouse hooks.
+//
+// Every frame records the window layout with its id when it gets the focus,
+// when it is resized (not while the layout is being applied) and when its
+// pictures are clicked.
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+#include "platform/image_surface.h"
+#include "platform/timer.h"
+#include "ui/views/view_host.h"
+
+namespace kv {
+
+// Ids of the view windows, as the layout files number them.
+inline constexpr int kSideViewId = 1;
+inline constexpr int kTopViewId = 2;
+inline constexpr int kBottomViewId = 3;
+inline constexpr int kStationsViewId = 4;
+inline constexpr int kVolDistViewId = 5;
+
+class ViewFrame : public QWidget {
+  Q_OBJECT
+ public:
+  ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption);
+  int viewId() const { return id_; }
+
+  // Paints the frame's pictures; filled by the painters. Empty: nothing drawn.
+  std::function<void()> repaint;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  // The area inside the frame's one-pixel border, where the pictures go: the
+  // border keeps neighbouring windows apart where the window manager draws
+  // none.
+  QRect inner() const { return rect().adjusted(1, 1, -1, -1); }
+  // Called by resizeEvent; each frame lays out its pictures and records.
+  virtual void resized() = 0;
+  void runRepaint() {
+    if (repaint) repaint();
+  }
+
+  ViewHost& host_;
+  int id_;
+};
+
+// The side, top and bottom views: one picture, a pop-up menu with the three
+// mouse modes and the three views.
+class MainViewFrame : public ViewFrame {
+  Q_OBJECT
+ public:
+  // pictureName: "RightView", "TopView" or "BottomView".
+  MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+                const QString& pictureName);
+
+  platform::PictureWidget* picture() const { return picture_; }
+  QMenu* popupMenu() const { return popup_; }
+  // mnuSelect, mnuPan, mnuZoom, mnuSideView, mnuTopView, mnuBottomView.
+  QAction* menuAction(const QString& name) const;
+  // The window's mouse mode: 0 Select, 1 Pan, 2 Zoom.
+  int mouseMode() const;
+  // The plane picking works in: "XY" for the side view, "XZ" otherwise.
+  const char* plane() const { return id_ == kSideViewId ? "XY" : "XZ"; }
+
+  // The editing handlers (picking, dragging, pan and zoom, nudging); empty
+  // until those land. Mouse positions are in the picture's world units.
+  std::function<void(const platform::PictureMouseEvent&)> mouseDown;
+  std::function<void(const platform::PictureMouseEvent&)> mouseMove;
+  std::function<void(const platform::PictureMouseEvent&)> mouseUp;
+  std::function<void(const platform::PictureKeyEvent&)> keyDown;
+  std::function<void(const platform::PictureKeyEvent&)> keyUp;
+
+  // Runs a pop-up entry as if chosen: the mode entries and the view entries.
+  void chooseMode(int mode);
+  void chooseView(int view);
+
+ protected:
+  void resized() override;
+
+ private:
+  int& modeRef() const;
+  void pressed(const platform::PictureMouseEvent& e);
+  void released(const platform::PictureMouseEvent& e);
+
+  platform::PictureWidget* picture_;
+  QMenu* popup_;
+  QAction* select_;
+  QAction* pan_;
+  QAction* zoom_;
+  QAction* views_[4] = {};
+};
+
+// The stations window: all sections from the front (FrontView, left half),
+// the section at the current station (SectionEdit, right half), and a station
+// stepper on the top edge.
+class StationsViewFrame : public ViewFrame {
+  Q_OBJECT
+ public:
+  explicit StationsViewFrame(ViewHost& host);
+  platform::PictureWidget* FrontView() const { return front_; }
+  platform::PictureWidget* SectionEdit() const { return section_; }
+  QLineEdit* Text1() const { return text1_; }
+  QPushButton* Command1() const { return command1_; }  // ">"
+  QPushButton* Command2() const { return command2_; }  // "<"
+
+  // Cursor read-out over either picture (world units); empty until the data
+  // panel lands.
+  std::function<void(double x, double y)> cursorMoved;
+
+  // Lays the pictures and the stepper out for an outer size in twips.
+  void stationsLayout();
+  void stepStation(bool forward);
+
+ protected:
+  void resized() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  platform::PictureWidget* front_;
+  platform::PictureWidget* section_;
+  QLineEdit* text1_;
+  QPushButton* command1_;
+  QPushButton* command2_;
+};
+
+// The volume-distribution window: one picture, redrawn by the hydrostatics
+// half a second after the last resize.
+class VolDistViewFrame : public ViewFrame {
+  Q_OBJECT
+ public:
+  explicit VolDistViewFrame(ViewHost& host);
+  platform::PictureWidget* VolDistView() const { return picture_; }
+  platform::Timer& TmrVolDistViewRedraw() { return timer_; }
+
+ protected:
+  void resized() override;
+
+ private:
+  platform::PictureWidget* picture_;
+  platform::Timer timer_;
+};
+
+}  // namespace kv

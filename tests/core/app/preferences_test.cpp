@@ -1,0 +1,163 @@
+#include "core/app/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "core/app/app_state.h"
+#include "core/app/config_paths.h"
+#include "temp_folder.h"
+
+namespace kv {
+namespace {
+
+const char* kDefaults = "100\n1000\n4\n0.25\n3\n1\n7\n";
+
+TEST(Preferences, MissingFileIsWrittenWithTheDefaults) {
+  test::TempFolder dir;
+  const PreferencesLoad r = loadPreferences(dir.file("prf"));
+  EXPECT_TRUE(r.usedDefaults);
+  EXPECT_TRUE(r.wroteDefaults);
+  EXPECT_EQ(r.prefs, Preferences{});
+  EXPECT_EQ(dir.read("prf"), kDefaults);
+}
+
+TEST(Preferences, GoodFileIsReadAndNotRewritten) {
+  test::TempFolder dir;
+  const std::string text = " 50 \r\n1500\r\n6\r\n.5\r\n0\r\n2\r\n5\r\nextra\r\nlines\r\n";
+  dir.write("prf", text);
+  const PreferencesLoad r = loadPreferences(dir.file("prf"));
+  EXPECT_FALSE(r.usedDefaults);
+  EXPECT_EQ(r.prefs.stationCount, 50);
+  EXPECT_EQ(r.prefs.blueprintStationCount, 1500);
+  EXPECT_EQ(r.prefs.stitchSpacing, 6);
+  EXPECT_EQ(r.prefs.stitchMarkLength, 0.5);
+  EXPECT_EQ(r.prefs.buttockCount, 0);
+  EXPECT_EQ(r.prefs.unitCode, 2);
+  EXPECT_EQ(r.prefs.jointGapExponent, 5);
+  EXPECT_EQ(dir.read("prf"), text);
+}
+
+// Every bad file is rewritten whole with the defaults, the lines before the
+// bad one included.
+TEST(Preferences, BadFilesGiveTheDefaultsAndAreRewritten) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"six lines", "50\n1500\n6\n0.5\n2\n2\n"},
+      {"letters on line 5", "50\n1500\n6\n0.5\nabc\n2\n5\n"},
+      {"number then letters", "50\n1500\n6\n0.5\n2x\n2\n5\n"},
+      {"beyond 16 bits", "50\n1500\n6\n0.5\n40000\n2\n5\n"},
+      {"too few stations", "10\n1500\n6\n0.5\n2\n2\n5\n"},
+      {"too many stations", "103\n1500\n6\n0.5\n2\n2\n5\n"},
+      {"zero stations", "0\n1500\n6\n0.5\n2\n2\n5\n"},
+      {"blueprint too small", "50\n999\n6\n0.5\n2\n2\n5\n"},
+      {"blueprint too large", "50\n2002\n6\n0.5\n2\n2\n5\n"},
+      {"negative stitch", "50\n1500\n-1\n0.5\n2\n2\n5\n"},
+      {"negative mark", "50\n1500\n6\n-0.5\n2\n2\n5\n"},
+      {"negative buttocks", "50\n1500\n6\n0.5\n-2\n2\n5\n"},
+      {"gap 4", "50\n1500\n6\n0.5\n2\n2\n4\n"},
+      {"gap 8", "50\n1500\n6\n0.5\n2\n2\n8\n"},
+      {"blank line", "50\n\n6\n0.5\n2\n2\n5\n"},
+      {"binary garbage", std::string("\x01\x02\xff\x00\x80zz", 7)},
+      {"one endless line", std::string(100000, '7')},
+      {"comma decimal", "50\n1500\n6\n0,5\n2\n2\n5\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder dir;
+    dir.write("prf", c.text);
+    const PreferencesLoad r = loadPreferences(dir.file("prf"));
+    EXPECT_TRUE(r.usedDefaults);
+    EXPECT_EQ(r.prefs, Preferences{});
+    EXPECT_EQ(dir.read("prf"), kDefaults);
+  }
+}
+
+TEST(Preferences, WholeNumberLinesRoundHalfToEven) {
+  const struct {
+    const char* line3;
+    int stitch;
+  } cases[] = {{"4.5", 4}, {"5.5", 6}, {"3.49", 3}, {"1E1", 10}};
+  for (const auto& c : cases) {
+    const auto p = parsePreferences({"100", "1000", c.line3, "0.25", "3", "1", "7"});
+    ASSERT_TRUE(p) << c.line3;
+    EXPECT_EQ(p->stitchSpacing, c.stitch) << c.line3;
+  }
+}
+
+TEST(Preferences, OnlyUnitCodeOneIsInches) {
+  for (const char* code : {"2", "0", "5", "-1"}) {
+    const auto p = parsePreferences({"100", "1000", "4", "0.25", "3", code, "7"});
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(unitsForCode(p->unitCode).isMetric()) << code;
+  }
+  EXPECT_FALSE(unitsForCode(1).isMetric());
+}
+
+TEST(Preferences, WrittenFileReadsBackWhateverTheLocale) {
+  std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale where one is installed
+  Preferences p;
+  p.stationCount = 61;
+  p.blueprintStationCount = 2001;
+  p.stitchMarkLength = 0.1 + 0.2;
+  p.unitCode = 2;
+  p.jointGapExponent = 6;
+  test::TempFolder dir;
+  ASSERT_TRUE(savePreferences(dir.file("prf"), p));
+  const PreferencesLoad r = loadPreferences(dir.file("prf"));
+  std::setlocale(LC_ALL, "C");
+  EXPECT_FALSE(r.usedDefaults);
+  EXPECT_EQ(r.prefs, p);
+}
+
+TEST(Preferences, UnwritableFolderStillGivesTheDefaults) {
+  test::TempFolder dir;
+  const PreferencesLoad r = loadPreferences(dir.file("no-such-folder/prf"));
+  EXPECT_TRUE(r.usedDefaults);
+  EXPECT_FALSE(r.wroteDefaults);
+  EXPECT_EQ(r.prefs, Preferences{});
+}
+
+TEST(StartUp, FirstStartMakesTheConfigFolderAndItsFiles) {
+  test::TempFolder dir;
+  AppState app;
+  app.configFolder = joinPath(dir.path(), "korvanel");
+  startUp(app);
+  EXPECT_TRUE(dir.exists("korvanel/prf"));
+  EXPECT_TRUE(dir.exists("korvanel/defaultLayout.txt"));
+  EXPECT_EQ(app.units, inchUnits());
+  EXPECT_EQ(app.layout, defaultLayout());
+  EXPECT_EQ(app.design.stationCount, 100);
+  EXPECT_EQ(app.selectedVertex, -1);
+  EXPECT_FALSE(app.designLoaded());
+}
+
+TEST(StartUp, MetricPreferencesGiveMetricUnits) {
+  test::TempFolder dir;
+  dir.write("prf", "100\n1000\n4\n0.25\n3\n2\n7\n");
+  AppState app;
+  app.configFolder = dir.path();
+  startUp(app);
+  EXPECT_EQ(app.units, metricUnits());
+  EXPECT_EQ(app.units.unitSuffix, " cm");
+}
+
+TEST(ConfigFolder, FollowsXdgConfigHome) {
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_CONFIG_HOME", "/tmp/x y", 1);
+  EXPECT_EQ(configFolderPath(), "/tmp/x y/korvanel");
+  setenv("XDG_CONFIG_HOME", "relative", 1);
+  EXPECT_NE(configFolderPath(), "relative/korvanel");
+  if (old) {
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,161 @@
+// The Preferences window: what it shows, its messages, what OK stores and
+// writes, and the unit switches.
+#include <QtTest>
+
+#include "shell_fixture.h"
+
+class TestPreferences : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsTheSettings();
+  void okWithOutOfRangeStations();
+  void okStoresAndWritesPrf();
+  void defaultsComplainAboutThePrints();
+  void unitSwitches();
+  void gapOptions();
+};
+
+namespace {
+
+kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
+  kv::Shell& s = fx.start();
+  s.app().design.designLoaded = -1;
+  s.form1().action("preferences")->trigger();
+  return s.preferencesWindow();
+}
+
+}  // namespace
+
+void TestPreferences::showsTheSettings() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  QCOMPARE(w.txtNumberofSections->text(), QString("99"));
+  QCOMPARE(w.txtNumberofSectionsPrints->text(), QString("999"));
+  QCOMPARE(w.txtStitchLength->text(), QString("4"));
+  QCOMPARE(w.txtStitchMarkLength->text(), QString("0.25"));
+  QCOMPARE(w.txtNumbuttocks->text(), QString("3"));
+  QVERIFY(w.optGap128->isChecked());
+  QVERIFY(w.OptInches->isChecked());
+  QCOMPARE(w.optGap32->text(), QString("1/32\":"));
+  // Unconfirmed edits are replaced when the window shows the settings again.
+  w.txtNumbuttocks->setText("12");
+  w.fillFields();
+  QCOMPARE(w.txtNumbuttocks->text(), QString("3"));
+}
+
+void TestPreferences::okWithOutOfRangeStations() {
+  const struct {
+    const char* stations;
+    const char* prints;
+    int wantStations;
+    int wantPrints;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"9", "1500", 11, 1501, {"Number of Stations must be within 10 to 101"}},
+      {"50", "2000.5", 51, 2001, {"Number of Stations must be within 1000 to 2000"}},
+      {"10", "1000", 11, 1001, {}},
+      {"101", "2000", 102, 2001, {}},
+      {"100.5", "1000", 102, 1001, {}},
+      {"200",
+       "5",
+       102,
+       1001,
+       {"Number of Stations must be within 10 to 101", "Number of Stations must be within 1000 to 2000"}},
+  };
+  for (const auto& c : cases) {
+    kv::test::ShellFixture fx;
+    kv::frmPreferences& w = openPreferences(fx);
+    w.txtNumberofSections->setText(c.stations);
+    w.txtNumberofSectionsPrints->setText(c.prints);
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(fx.messages, c.messages);
+    QCOMPARE(int(fx.shell->app().prefs.stationCount), c.wantStations);
+    QCOMPARE(int(fx.shell->app().prefs.blueprintStationCount), c.wantPrints);
+    QVERIFY(!w.isVisible());
+  }
+}
+
+void TestPreferences::okStoresAndWritesPrf() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  kv::AppState& app = fx.shell->app();
+  app.currentStation = 7;
+  std::string order;
+  app.hooks.makesections = [&] { order += "M"; };
+  app.hooks.drawRIGHTVIEWscreen = [&] { order += "r"; };
+  app.hooks.drawTOPVIEWSCREEN = [&] { order += "t"; };
+  app.hooks.drawBOTTOMVIEWSCREEN = [&] { order += "b"; };
+  app.hooks.drawSECTIONscreens = [&] { order += "s"; };
+  app.hooks.GetCalculations = [&] { order += "G"; };
+  w.txtNumberofSections->setText("59");
+  w.txtNumberofSectionsPrints->setText("1499");
+  w.txtStitchLength->setText("5.5");
+  w.txtStitchMarkLength->setText("-0.5");
+  w.txtNumbuttocks->setText("-2.5");
+  w.optGap64->click();
+  w.Command1->click();
+  QVERIFY(fx.messages.empty());
+  QCOMPARE(order, std::string("MrtbsG"));
+  QCOMPARE(app.currentStation, 0);
+  QCOMPARE(app.design.stationCount, 60);
+  QCOMPARE(fx.shell->form1().Text1()->text(), QString("0\""));
+  QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("60\n1500\n6\n0.5\n3\n1\n6\n"));
+}
+
+void TestPreferences::defaultsComplainAboutThePrints() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  w.Command1->click();
+  QCOMPARE(fx.messages, std::vector<std::string>({"Number of Stations must be within 1000 to 2000"}));
+  QCOMPARE(int(fx.shell->app().prefs.blueprintStationCount), 1001);
+}
+
+void TestPreferences::unitSwitches() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  kv::AppState& app = fx.shell->app();
+  int changes = 0;
+  fx.shell->onUnitsChanged = [&](const kv::DisplayUnits& before) {
+    ++changes;
+    QCOMPARE(before.isMetric(), !app.units.isMetric());
+  };
+  w.OptCm->click();
+  QVERIFY(app.units.isMetric());
+  QCOMPARE(app.units.unitSuffix, std::string(" cm"));
+  QCOMPARE(w.txtStitchLength->text(), QString("10.16"));
+  QCOMPARE(w.txtStitchMarkLength->text(), QString("0.635"));
+  w.OptCm->click();  // already metric: nothing
+  QCOMPARE(changes, 1);
+  QCOMPARE(w.txtStitchLength->text(), QString("10.16"));
+
+  // Typing 10 cm stores 4 inches; the window then shows 10.16 again.
+  w.txtNumberofSectionsPrints->setText("1000");
+  w.txtStitchLength->setText("10");
+  w.Command1->click();
+  QCOMPARE(int(app.prefs.stitchSpacing), 4);
+  QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1001\n4\n0.25\n3\n2\n7\n"));
+  w.fillFields();
+  QCOMPARE(w.txtStitchLength->text(), QString("10.16"));
+  QVERIFY(w.OptCm->isChecked());
+
+  w.OptInches->click();
+  QVERIFY(!app.units.isMetric());
+  QCOMPARE(w.txtStitchLength->text(), QString("4"));
+  QCOMPARE(changes, 2);
+  // A strict text that holds no number is left as it is.
+  w.txtStitchMarkLength->setText("abc");
+  w.OptCm->click();
+  QCOMPARE(w.txtStitchMarkLength->text(), QString("abc"));
+}
+
+void TestPreferences::gapOptions() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  w.optGap32->click();
+  QCOMPARE(int(fx.shell->app().prefs.jointGapExponent), 5);
+  // In force at once, written only by OK.
+  QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
+}
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

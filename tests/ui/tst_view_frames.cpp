@@ -1,0 +1,190 @@
+// The five view windows: pop-up menus, mouse modes, and the layout recorded
+// by focus, resize and clicks.
+#include <QtTest>
+
+#include "shell_fixture.h"
+#include "ui/app/window_geometry.h"
+
+class TestViewFrames : public QObject {
+  Q_OBJECT
+ private slots:
+  void namesAndPictures();
+  void popupModesArePerWindow();
+  void rightClickOpensTheMenuOnlyWithADesign();
+  void switchingViewsSwapsTheirPlaces();
+  void switchingToAHiddenView();
+  void resizeRecordsUnlessApplying();
+  void clicksRecordTheLayout();
+  void volumeWindowRecomputesOnceAfterResizes();
+};
+
+void TestViewFrames::namesAndPictures() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  QCOMPARE(s.frmRightView().objectName(), QString("frmRightView"));
+  QCOMPARE(s.frmRightView().picture()->objectName(), QString("RightView"));
+  QCOMPARE(s.frmTopView().picture()->objectName(), QString("TopView"));
+  QCOMPARE(s.frmBottomView().picture()->objectName(), QString("BottomView"));
+  QCOMPARE(s.frmStationsView().FrontView()->objectName(), QString("FrontView"));
+  QCOMPARE(s.frmVolDistView().VolDistView()->objectName(), QString("VolDistView"));
+  QCOMPARE(QString(s.frmRightView().plane()), QString("XY"));
+  QCOMPARE(QString(s.frmBottomView().plane()), QString("XZ"));
+  QStringList entries;
+  for (QAction* a : s.frmTopView().popupMenu()->actions()) entries << (a->isSeparator() ? "-" : a->text());
+  QCOMPARE(entries, QStringList({"Select", "Pan", "Zoom", "-", "Side View", "Top View", "Bottom View"}));
+  QCOMPARE(s.frmTopView().popupMenu()->title(), QString("PopUpFormat"));
+  QVERIFY(s.frmTopView().menuAction("mnuSelect")->isChecked());
+
+  // The stations window: the two pictures side by side, the stepper centred
+  // over their border.
+  kv::StationsViewFrame& st = s.frmStationsView();
+  QCOMPARE(st.SectionEdit()->x(), st.FrontView()->x() + st.FrontView()->width());
+  QVERIFY(st.Text1()->x() < st.SectionEdit()->x());
+  QVERIFY(st.Text1()->x() + st.Text1()->width() > st.SectionEdit()->x());
+  QCOMPARE(st.Command1()->x(), st.Text1()->x() + st.Text1()->width());
+}
+
+void TestViewFrames::popupModesArePerWindow() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  kv::MainViewFrame& top = s.frmTopView();
+  top.menuAction("mnuPan")->trigger();
+  QCOMPARE(s.app().topMouseMode, 1);
+  QCOMPARE(top.picture()->cursor().shape(), Qt::SizeAllCursor);
+  QVERIFY(top.menuAction("mnuPan")->isChecked());
+  QVERIFY(!top.menuAction("mnuSelect")->isChecked());
+  QCOMPARE(s.app().sideMouseMode, 0);
+  QCOMPARE(s.app().bottomMouseMode, 0);
+  QCOMPARE(s.frmRightView().picture()->cursor().shape(), Qt::ArrowCursor);
+  top.menuAction("mnuZoom")->trigger();
+  QCOMPARE(s.app().topMouseMode, 2);
+  QCOMPARE(top.picture()->cursor().shape(), Qt::SizeFDiagCursor);
+  QVERIFY(!top.menuAction("mnuPan")->isChecked());
+  top.menuAction("mnuSelect")->trigger();
+  QCOMPARE(s.app().topMouseMode, 0);
+  QCOMPARE(top.picture()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  kv::MainViewFrame& side = s.frmRightView();
+  int downs = 0;
+  side.mouseDown = [&](const kv::platform::PictureMouseEvent&) { ++downs; };
+  QTest::mousePress(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
+  QVERIFY(!side.popupMenu()->isVisible());
+  QTest::mouseRelease(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
+  QTest::mousePress(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
+  QCOMPARE(downs, 0);
+
+  s.app().design.designLoaded = -1;
+  QTest::mousePress(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
+  QCOMPARE(downs, 1);
+  QTest::mousePress(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
+  QTRY_VERIFY(side.popupMenu()->isVisible());
+  side.popupMenu()->hide();
+  QCOMPARE(downs, 1);
+}
+
+void TestViewFrames::switchingViewsSwapsTheirPlaces() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
+  const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(2));
+  s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
+
+  // "Top View" in the top view's own menu changes no window.
+  s.frmTopView().menuAction("mnuTopView")->trigger();
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), topBefore);
+  QCOMPARE(s.app().layout.windowStack[1], std::int16_t(2));
+
+  s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
+  s.frmRightView().menuAction("mnuTopView")->trigger();
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), sideBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(1)), topBefore);
+  QCOMPARE(s.app().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
+  QCOMPARE(s.app().layout.layoutSlots[2].top, 0.0);
+  QVERIFY(std::abs(s.app().layout.layoutSlots[1].top - 0.25) < 0.01);
+}
+
+void TestViewFrames::switchingToAHiddenView() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  s.app().layout.layoutSlots[3].visible = false;
+  s.ApplyLayout();
+  QVERIFY(!s.viewWindow(3)->isVisible());
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
+  s.frmRightView().menuAction("mnuBottomView")->trigger();
+  QVERIFY(s.viewWindow(3)->isVisible());
+  QVERIFY(!s.viewWindow(1)->isVisible());
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(3)), sideBefore);
+  QVERIFY(!s.app().layout.layoutSlots[1].visible);
+}
+
+void TestViewFrames::resizeRecordsUnlessApplying() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  int paints = 0;
+  s.app().hooks.drawTOPVIEWSCREEN = [&] { ++paints; };
+  QWidget* top = s.viewWindow(2);
+  const kv::WindowLayout before = s.app().layout;
+
+  s.app().applyingLayout = true;
+  top->resize(top->width() / 2, top->height());
+  QCOMPARE(paints, 1);  // repainted, not recorded
+  QCOMPARE(s.app().layout, before);
+  QCOMPARE(s.frmTopView().picture()->width(), top->width() - 2);
+
+  s.app().applyingLayout = false;
+  top->resize(top->width(), top->height() / 2);
+  QCOMPARE(paints, 2);
+  QCOMPARE(s.app().layout.windowStack[1], std::int16_t(2));
+  QVERIFY(std::abs(s.app().layout.layoutSlots[2].height - 0.125) < 0.01);
+  QVERIFY(std::abs(s.app().layout.layoutSlots[2].width - 0.5) < 0.01);
+
+  // A stations window of 500 twips or less changes nothing, not even the layout.
+  const kv::WindowLayout now = s.app().layout;
+  s.viewWindow(4)->resize(20, 20);
+  QCOMPARE(s.app().layout, now);
+}
+
+void TestViewFrames::clicksRecordTheLayout() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  kv::WindowLayout& l = s.app().layout;
+  l.windowStack = {0, 1, 2, 3, 4, 5};
+  QTest::mouseClick(s.frmStationsView().FrontView(), Qt::LeftButton, {}, QPoint(5, 30));
+  QCOMPARE(l.windowStack, (std::array<std::int16_t, 6>{0, 4, 1, 2, 3, 5}));
+  QTest::mouseClick(s.frmVolDistView().VolDistView(), Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(l.windowStack[1], std::int16_t(5));
+  // A release over a main view records with or without a design.
+  QTest::mouseClick(s.frmBottomView().picture(), Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(l.windowStack[1], std::int16_t(3));
+  QTest::mouseClick(s.frmStationsView().Text1(), Qt::LeftButton);
+  QCOMPARE(l.windowStack[1], std::int16_t(4));
+}
+
+void TestViewFrames::volumeWindowRecomputesOnceAfterResizes() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  // Timer1 passes (which also run GetCalculations) are told apart by their
+  // makesections.
+  int calcs = 0;
+  s.app().hooks.GetCalculations = [&] { ++calcs; };
+  s.app().hooks.makesections = [&] { --calcs; };
+  QWidget* vol = s.viewWindow(5);
+  vol->resize(vol->width() - 10, vol->height());  // no design: no timer
+  QVERIFY(!s.frmVolDistView().TmrVolDistViewRedraw().isActive());
+  s.app().design.designLoaded = -1;
+  vol->resize(vol->width() - 10, vol->height());
+  vol->resize(vol->width() - 10, vol->height());
+  QVERIFY(s.frmVolDistView().TmrVolDistViewRedraw().isActive());
+  QTRY_COMPARE(calcs, 1);
+  QTest::qWait(600);
+  QCOMPARE(calcs, 1);
+}
+
+QTEST_MAIN(TestViewFrames)
+#include "tst_view_frames.moc"
