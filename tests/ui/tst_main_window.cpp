@@ -45,15 +45,15 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
       {"Exit", "Exit", "Ctrl+Q", true, false},
       {"Undo", "Undo", "Ctrl+Z", false, false},
       {"Redo", "Redo", "Ctrl+Y", false, false},
-      {"AddBulkhead", "Add Bulkhead", "Ctrl+A", false, false},
-      {"RemoveBulkhead", "Remove Bulkhead", "Ctrl+R", false, false},
+      {"AddBulkhead", "Add Bulkhead", "Ctrl+A", true, false},
+      {"RemoveBulkhead", "Remove Bulkhead", "Ctrl+R", true, false},
       {"mPuzzleJoints", "Puzzle Joints", "", false, false},
       {"preferences", "Preferences", "", true, false},
       {"ViewData", "Data", "", false, true},
       {"ViewWaterLine", "Water Line", "", true, true},
       {"Buttocks", "Buttocks", "Ctrl+B", true, true},
       {"ShowPanelNumbers", "Panel Numbers", "", true, true},
-      {"ViewDragCurves", "Drag Curves", "", false, false},
+      {"ViewDragCurves", "Drag Curves", "", true, false},
       {"Render3D", "3D Rendering", "", false, false},
       {"Save_Current_Layout", "Save Current Layout", "", true, false},
       {"Load_Layout", "Load Layout", "", true, false},
@@ -121,7 +121,7 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
   QCOMPARE(kv::test::readFile(fx.configFile("defaultLayout.txt")), kv::formatLayout(kv::defaultLayout()));
   QCOMPARE(s.app().view.sideViewWindow, (kv::ViewWindow{5, -5, 2, -1}));
-  QCOMPARE(s.app().view.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
+  QCOMPARE(s.app().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
   // The strip across the screen, 690 twips high; the five windows below it.
   const kv::WindowRect strip = kv::outerRectTwips(&s.form1());

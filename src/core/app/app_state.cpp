@@ -1,5 +1,7 @@
 #include "core/app/app_state.h"
 
+#include <string_view>
+
 #include "core/app/config_paths.h"
 #include "core/numbers/numbers.h"
 
@@ -25,6 +27,8 @@ std::string AppState::defaultLayoutPath() const { return joinPath(configFolder, 
 
 double AppState::stationX(int i) const {
   if (hooks.stationX) return hooks.stationX(i);
+  if (i >= 0 && static_cast<std::size_t>(i) < hydro.stations.size())
+    return hydro.stations[static_cast<std::size_t>(i)].x;
   const int n = stationCount();
   return n > 0 ? static_cast<double>(i) / n : 0.0;
 }
@@ -41,10 +45,29 @@ void startUp(AppState& app) {
   app.draggedVertex = -1;
   app.view.selectedBulkhead = -1;
   app.layout = loadLayout(kDefaultLayoutName, app.defaultLayoutPath()).layout;
+  // The "Measured From:" boxes start at 36 inches in the display units.
+  for (const ConvertedText& t : startupConvertedTexts()) {
+    if (std::string_view(t.window) != "frmInfo") continue;
+    const std::string_view control = t.control;
+    if (control == "txtStartMeasuredFrom") app.passInputs.startMeasuredFrom = startupText(t, app.units);
+    if (control == "txtEndMeasuredFrom") app.passInputs.endMeasuredFrom = startupText(t, app.units);
+  }
 }
 
-void setStartViewWindows(ViewState& view, double modelScale, double sectionPictureRatio) {
-  view.volumeViewWindow = {0, 0, -10, 60};
+HydroSettings AppState::hydroSettings() const {
+  HydroSettings s = passInputs;
+  static_cast<DisplayUnits&>(s) = units;
+  s.showButtocks = showButtocks;
+  s.buttockCount = prefs.buttockCount;
+  s.currentStation = currentStation;
+  return s;
+}
+
+void AppState::takeBack(const HydroSettings& settings) { currentStation = settings.currentStation; }
+
+void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double modelScale,
+                         double sectionPictureRatio) {
+  volumeViewWindow = {0, 0, -10, 60};
 
   ViewWindow& side = view.sideViewWindow;
   side.x1 = toInt(modelScale + 5);

@@ -15,6 +15,7 @@
 #include "core/app/display_units.h"
 #include "core/app/preferences.h"
 #include "core/app/window_layout.h"
+#include "core/hydrostatics/hydro_state.h"
 #include "core/model/hull_model.h"
 #include "core/views/view_state.h"
 
@@ -38,7 +39,8 @@ struct RecomputeHooks {
   std::function<void(const std::string& x, const std::string& y, const std::string& z)> showSelectedVertex;
   // Empties the data panel's selected-vertex fields and disables them.
   std::function<void()> clearSelectedVertexFields;
-  // Position of station i in hull lengths; empty: i / stationCount.
+  // Position of station i in hull lengths; empty: the section pass's
+  // station, or i / stationCount before there is one.
   std::function<double(int)> stationX;
 };
 
@@ -58,6 +60,13 @@ struct AppState {
   Preferences prefs;
   DisplayUnits units;
   ViewState view;  // view windows, Water Line / Solid / Panel Numbers marks, activeView
+  // What the section and hydrostatics passes derive from the design.
+  HydroState hydro;
+  // The data panel's values that the passes read (the "Measured From:"
+  // texts, Auto Position Cockpits, the LCB and LCF "Visible" boxes) and the
+  // curve step. Its units, buttock settings and current station are not
+  // kept here: hydroSettings() fills them from their owners.
+  HydroSettings passInputs;
 
   // Menu marks not kept in the view state.
   bool viewDataMark = false;  // View > Data
@@ -99,8 +108,16 @@ struct AppState {
   std::string prfPath() const;
   std::string defaultLayoutPath() const;
 
-  // Station i's position in hull lengths.
+  // Station i's position in hull lengths: the section pass's station x.
   double stationX(int i) const;
+
+  // The passes' inputs, built from the shell's state: the display units, the
+  // Buttocks mark and the preferences' buttock count, the current station,
+  // and passInputs for the rest.
+  HydroSettings hydroSettings() const;
+  // Takes back what a pass changed in its inputs (the current station, which
+  // the section pass keeps within 0..stationCount).
+  void takeBack(const HydroSettings& settings);
 };
 
 // Start-up: reads "prf" from the config folder (writing the defaults when it
@@ -110,8 +127,10 @@ void startUp(AppState& app);
 
 // The view windows' start values, rounded half to even (modelScale is 0 at
 // start-up). sectionPictureRatio: height over width of the stations window's
-// section picture.
-void setStartViewWindows(ViewState& view, double modelScale, double sectionPictureRatio);
+// section picture. volumeViewWindow: the volume graph's window, which the
+// hydrostatics keep.
+void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double modelScale,
+                         double sectionPictureRatio);
 
 // The station stepper's text: inches x length factor, rounded to 2 decimals,
 // then the suffix ("12.12\"" for 12.125 inches).

@@ -1,6 +1,9 @@
 #include "core/geometry/chine_queries.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/geometry/imported_curve_seam.h"
@@ -128,19 +131,24 @@ const Chine* chineByNumber(const Design& d, int chine) {
 
 }  // namespace
 
-Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x) {
-  Point3D result;
-  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
-    const ChineSegment* s = segmentById(d, chine.segments[i]);
-    if (s == nullptr) continue;
-    const double bound = s->cutType == 1 ? cutPos(d, s->cutVertex1).x : pos(d, s->endVertex).x;
-    if (bound > x) {
-      const Controls c = controlsOf(d, *s);
-      result = SegmentPointAtX(c.p0, c.p1, c.p2, c.p3, x);
-      if (followsImported(*s)) result.y = importedHeight(d, *s, result);
-      break;
-    }
-  }
+namespace {
+
+// The profile segment that holds station x: the first whose bound (its end,
+// or its cut vertex when cut at the end) lies beyond x.
+double profileBound(const Design& d, const ChineSegment& s) {
+  return s.cutType == 1 ? cutPos(d, s.cutVertex1).x : pos(d, s.endVertex).x;
+}
+
+// The profile segment's point at x, the imported curve's height where the
+// segment follows one.
+Point3D profilePoint(const Design& d, const ChineSegment& s, Point3D result) {
+  if (followsImported(s)) result.y = importedHeight(d, s, result);
+  return result;
+}
+
+// The plan list's share of the point at station x: z from the plan segment
+// that spans x (and y from an imported curve a plan segment follows).
+Point3D withPlanList(const Design& d, const Chine& chine, double x, Point3D result) {
   if (chine.hasPlanList == 1) {
     for (std::size_t i = 1; i < chine.planSegments.size(); ++i) {
       const ChineSegment* s = segmentById(d, chine.planSegments[i]);
@@ -172,9 +180,98 @@ Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x) {
   return result;
 }
 
+}  // namespace
+
+Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x) {
+  Point3D result;
+  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
+    const ChineSegment* s = segmentById(d, chine.segments[i]);
+    if (s == nullptr) continue;
+    if (profileBound(d, *s) > x) {
+      const Controls c = controlsOf(d, *s);
+      result = profilePoint(d, *s, SegmentPointAtX(c.p0, c.p1, c.p2, c.p3, x));
+      break;
+    }
+  }
+  return withPlanList(d, chine, x, result);
+}
+
+ChineStationCutter::ChineStationCutter(const Design& d) : d_(d) {
+  const int n = d.chineCount();
+  firstEntry_.assign(static_cast<std::size_t>(std::max(n, 0)) + 2, 0);
+  for (int k = 1; k <= n; ++k) {
+    firstEntry_[static_cast<std::size_t>(k)] = entries_.size();
+    const Chine& chine = d.chines[static_cast<std::size_t>(k)];
+    if (chine.hasPlanList == 1) {
+      for (std::size_t i = 1; i < chine.planSegments.size(); ++i) {
+        const ChineSegment* s = segmentById(d, chine.planSegments[i]);
+        if (s != nullptr && s->followsImportedCurve != 0) followsImported_ = true;
+      }
+    }
+    for (std::size_t i = 1; i < chine.segments.size(); ++i) {
+      const ChineSegment* s = segmentById(d, chine.segments[i]);
+      if (s == nullptr) continue;
+      if (s->followsImportedCurve != 0) followsImported_ = true;
+      const Controls c = controlsOf(d, *s);
+      entries_.push_back(Entry{profileBound(d, *s), s, SegmentXSolver(c.p0, c.p1, c.p2, c.p3)});
+    }
+  }
+  if (n >= 0) firstEntry_[static_cast<std::size_t>(n) + 1] = entries_.size();
+}
+
+Point3D ChineStationCutter::pointAt(int chine, double x) const {
+  if (!d_.validChine(chine)) return Point3D{};
+  Point3D result;
+  const std::size_t end = firstEntry_[static_cast<std::size_t>(chine) + 1];
+  for (std::size_t e = firstEntry_[static_cast<std::size_t>(chine)]; e < end; ++e) {
+    const Entry& entry = entries_[e];
+    if (entry.bound > x) {
+      result = entry.solver.pointAt(x);
+      if (entry.segment->followsImportedCurve != 0) result = profilePoint(d_, *entry.segment, result);
+      break;
+    }
+  }
+  const Chine& c = d_.chines[static_cast<std::size_t>(chine)];
+  return c.hasPlanList == 1 ? withPlanList(d_, c, x, result) : result;
+}
+
 Point3D ChinePointAtStation(const Design& d, int chine, double x) {
   const Chine* c = chineByNumber(d, chine);
   return c != nullptr ? ChinePointAtStation(d, *c, x) : Point3D{};
+}
+
+void ChineStationCutter::pointsAtStations(const std::vector<double>& xs, unsigned maxThreads,
+                                          std::vector<Point3D>& out) const {
+  const int n = std::max(d_.chineCount(), 0);
+  const std::size_t width = static_cast<std::size_t>(n) + 1;
+  const std::size_t count = xs.size();
+  out.assign(count * width, Point3D{});
+  auto cutRange = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      for (int i = 1; i <= n; ++i) out[k * width + static_cast<std::size_t>(i)] = pointAt(i, xs[k]);
+    }
+  };
+  // A thread is worth starting for a few thousand points, not for fewer.
+  constexpr std::size_t kPointsPerThread = 2000;
+  std::size_t workers = std::min<std::size_t>({maxThreads, std::thread::hardware_concurrency(),
+                                               count * static_cast<std::size_t>(n) / kPointsPerThread});
+  if (followsImported_ || workers < 1) workers = 1;
+  const std::size_t chunk = (count + workers - 1) / workers;
+  // This thread cuts the first chunk, each helper one chunk after it.
+  std::vector<std::thread> helpers;
+  std::size_t next = std::min(count, chunk);
+  while (next < count && helpers.size() + 1 < workers) {
+    const std::size_t to = std::min(count, next + chunk);
+    try {
+      helpers.emplace_back(cutRange, next, to);
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: this thread cuts the rest
+    }
+    next = to;
+  }
+  cutRange(0, std::min(count, chunk));
+  cutRange(next, count);
+  for (std::thread& t : helpers) t.join();
 }
 
 ChinePlace ChinePlaceAtStation(const Design& d, const Chine& chine, double x) {

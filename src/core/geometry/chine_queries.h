@@ -8,8 +8,11 @@
 // gives the query's "nothing found" value). Returned points have all tags 0.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
+#include "core/geometry/segment_solve.h"
 #include "core/model/hull_model.h"
 
 namespace kv {
@@ -19,6 +22,39 @@ namespace kv {
 // one. Nothing spanning gives (0, 0, 0), z excepted when the plan list spans.
 Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x);
 Point3D ChinePointAtStation(const Design& d, int chine, double x);
+
+// The chines' points at many stations of one design, for the passes that cut
+// the hull a thousand times: each profile segment is looked up and prepared
+// once. pointAt(k, x) is ChinePointAtStation(d, k, x) to the last bit. The
+// design's vertices, segments and chines must stay unchanged while a cutter
+// is in use.
+class ChineStationCutter {
+ public:
+  explicit ChineStationCutter(const Design& d);
+  Point3D pointAt(int chine, double x) const;
+  // True when a segment of a chine follows an imported curve, whose height
+  // comes from outside this library.
+  bool followsImportedCurve() const { return followsImported_; }
+
+  // The points of chines 1..chineCount at every x of xs, station after
+  // station: element k * (chineCount + 1) + i is pointAt(i, xs[k]), element
+  // k * (chineCount + 1) is left at the origin. The stations do not depend on
+  // one another, so up to maxThreads threads share a long list out (never
+  // when an imported curve is followed: that code is outside this library);
+  // each point is exactly the one pointAt gives.
+  void pointsAtStations(const std::vector<double>& xs, unsigned maxThreads, std::vector<Point3D>& out) const;
+
+ private:
+  struct Entry {
+    double bound;  // the x beyond which the segment no longer holds a station
+    const ChineSegment* segment;
+    SegmentXSolver solver;
+  };
+  const Design& d_;
+  bool followsImported_ = false;
+  std::vector<Entry> entries_;           // the usable profile segments, chine by chine
+  std::vector<std::size_t> firstEntry_;  // chine k's entries: firstEntry_[k] .. firstEntry_[k + 1]
+};
 
 // The segment and Bezier parameter that hold station x, in the profile list
 // and in the plan list; zeros where nothing spans x.

@@ -6,5 +6,6 @@
 #include "core/geometry/imported_curve_seam.h"
 #include "core/geometry/plotters.h"
 #include "core/geometry/segment_solve.h"
+#include "core/geometry/segment_trace.h"
 #include "core/geometry/small_helpers.h"
 #include "core/geometry/vectors.h"

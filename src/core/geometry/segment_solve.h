@@ -15,6 +15,57 @@
 
 namespace kv {
 
+// One coordinate of one segment prepared for solving at many values: the
+// hydrostatics pass cuts each segment about a thousand times, so the work
+// that depends on the control values alone is done once here. paramAt(v) is
+// BezierParamAtX(c0, c1, c2, c3, v) to the last bit: the free functions below
+// solve through this class themselves.
+class BezierParamSolver {
+ public:
+  BezierParamSolver() = default;
+  BezierParamSolver(double c0, double c1, double c2, double c3);
+
+  double paramAt(double v) const { return solve(v, false); }
+  // The height-crossing rule of SegmentPointAtY.
+  double heightCrossingParamAt(double v) const { return solve(v, true); }
+
+ private:
+  enum class Route : unsigned char { None, Cubic, Quadratic, Linear };
+  double solve(double v, bool heightCrossing) const;
+  double solveCubic(double v) const;
+  double polishRoot(double v, double t) const;
+  double polishNear(double v, double t) const;
+  double bracketedNewton(double v, double lo, double flo, double hi, double fhi, double t, double ft,
+                         double slopeAtT, double stepAtT) const;
+  double value(double t) const;
+  double slope(double t) const;
+
+  double c0_ = 0.0, c1_ = 0.0, c2_ = 0.0, c3_ = 0.0;
+  double d0_ = 0.0, d1_ = 0.0, d2_ = 0.0;  // differences of the control values
+  double a3_ = 0.0, a2_ = 0.0, a1_ = 0.0;  // power-basis coefficients after the noise test
+  Route route_ = Route::None;
+  // Cubic route: the parts of the discriminant and of the trigonometric and
+  // Cardano forms that do not depend on the value.
+  double dA_ = 0.0, dB_ = 0.0, dC_ = 0.0, dD_ = 0.0, dE_ = 0.0;
+  double b2_ = 0.0, rPart_ = 0.0, q_ = 0.0, q3_ = 0.0, rootQ3_ = 0.0, m_ = 0.0, shift_ = 0.0;
+  // Quadratic route.
+  double a1Squared_ = 0.0, fourA2_ = 0.0, twoA2_ = 0.0;
+};
+
+// A segment prepared for points at many x: pointAt(v) is
+// SegmentPointAtX(p0, p1, p2, p3, v) to the last bit.
+class SegmentXSolver {
+ public:
+  SegmentXSolver() = default;
+  SegmentXSolver(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3);
+  Point3D pointAt(double v) const;
+
+ private:
+  double y_[4] = {};
+  double z_[4] = {};
+  BezierParamSolver x_;
+};
+
 // The parameter t at which the cubic with control values c0..c3 equals v.
 double BezierParamAtX(double c0, double c1, double c2, double c3, double v);
 

@@ -4,34 +4,22 @@
 // Everything in HydroState is rebuilt from the design by the passes; none of
 // it is stored in a design file. HydroSettings carries the display units, the
 // data panel's boxes and the view state that the passes read; the shell owns
-// those values and hands them in.
+// those values and builds it from them (AppState::hydroSettings).
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/app/display_units.h"
 #include "core/draw/view_mapping.h"
 #include "core/model/hull_model.h"
 
 namespace kv {
 
-struct HydroSettings {
-  // Display units: shown value = inches (pounds, ...) times the factor.
-  double lengthUnitFactor = 1.0;
-  std::string unitSuffix = "\"";
-  double weightUnitFactor = 1.0;
-  std::string weightUnitSuffix = " lbs";
-  double areaUnitFactor = 1.0;  // per square inch
-  std::string areaUnitSuffix = " in^2";
-  double volumeUnitFactor = 1.0;  // per cubic foot
-  std::string volumeUnitSuffix = " ft^3";
-  double capacityUnitFactor = 1.0;  // per US gallon
-  std::string capacityUnitSuffix = " Gal";
-  double surfaceAreaUnitFactor = 1.0;  // per square foot
-  std::string surfaceAreaUnitSuffix = " ft^2";
-  double arealWeightUnitFactor = 1.0;  // per pound per square foot
-
+// The display units (shown value = inches, pounds, ... times the factor)
+// are the shell's seven unit pairs themselves.
+struct HydroSettings : DisplayUnits {
   // Data panel: the texts of the entry and exit "Measured From:" boxes, and
   // the check boxes the pass reads (true = ticked, value 1).
   std::string startMeasuredFrom = "36";
@@ -41,11 +29,10 @@ struct HydroSettings {
   bool lcfVisible = false;
 
   // View state: the "Buttocks" menu entry and the preferences' buttock count,
-  // a drag in progress in a view, and the curve parameter step the chine
-  // tracers use (0.1 for every opened or created design).
+  // and the curve parameter step the chine tracers use (0.1 for every opened
+  // or created design). A drag in progress is the view state's dragActive.
   bool showButtocks = false;
   int buttockCount = 3;
-  bool dragActive = false;
   double curveStep = 0.1;
 
   // The station shown in the stations window; every section pass keeps it

@@ -1,6 +1,8 @@
 #include "core/hydrostatics/hydrostatics_pass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/geometry/geometry.h"
 #include "core/hydrostatics/placement.h"
@@ -15,6 +17,9 @@ namespace {
 
 constexpr double kSampleStep = 0.001;
 constexpr int kWaterplaneSamples = 1000;
+// Threads that cut the sweep's sections: enough to bring a pass well under a
+// millisecond, few enough to leave the rest of the machine alone.
+constexpr unsigned kMaxSweepThreads = 4;
 
 // Whole section area and girth from chine 1 down to the last chine, half a
 // section, hull lengths.
@@ -57,40 +62,48 @@ int WetPolygon(const SectionSample& sec, int n, int k, double x, double w, doubl
   return count;
 }
 
-// The sweep's sections, kept so that the centre search, which walks the same
-// x values again from the forward end of the waterline, reuses them instead
-// of cutting the hull a second time. A section is reused only at exactly the
-// same x, so the results are those of cutting it again.
+// The sweep's sections, cut before the sweep adds them up. The centre
+// search walks the same x values again from the forward end of the waterline
+// and reuses them instead of cutting the hull a second time. A section is
+// reused only at exactly the same x, so the results are those of cutting it
+// again.
 class SweepSections {
  public:
-  void reset(int chineCount, int samples) {
-    n_ = chineCount;
-    x_.clear();
-    y_.clear();
-    z_.clear();
-    x_.reserve(static_cast<std::size_t>(samples));
-    y_.reserve(static_cast<std::size_t>(samples) * (n_ + 1));
-    z_.reserve(static_cast<std::size_t>(samples) * (n_ + 1));
-  }
-  void store(double x, const SectionSample& sec) {
-    x_.push_back(x);
-    y_.insert(y_.end(), sec.y.begin(), sec.y.begin() + n_ + 1);
-    z_.insert(z_.end(), sec.z.begin(), sec.z.begin() + n_ + 1);
+  // Cuts the hull at every x (shared out among a few threads).
+  void cut(const ChineStationCutter& cutter, int chineCount, const std::vector<double>& xs) {
+    n_ = std::max(chineCount, 0);
+    x_ = xs;
+    cutter.pointsAtStations(xs, kMaxSweepThreads, points_);
   }
   bool load(long long k, double x, SectionSample& sec) const {
     if (k < 0 || k >= static_cast<long long>(x_.size()) || x_[static_cast<std::size_t>(k)] != x) return false;
-    const auto from = static_cast<std::ptrdiff_t>(k * (n_ + 1));
-    sec.y.assign(y_.begin() + from, y_.begin() + from + n_ + 1);
-    sec.z.assign(z_.begin() + from, z_.begin() + from + n_ + 1);
+    const std::size_t width = static_cast<std::size_t>(n_) + 1;
+    const std::size_t from = static_cast<std::size_t>(k) * width;
+    sec.y.resize(width);
+    sec.z.resize(width);
+    for (std::size_t i = 0; i < width; ++i) {
+      sec.y[i] = points_[from + i].y;
+      sec.z[i] = points_[from + i].z;
+    }
     return true;
   }
 
  private:
   int n_ = 0;
   std::vector<double> x_;
-  std::vector<double> y_;
-  std::vector<double> z_;
+  std::vector<Point3D> points_;  // station after station, chines 0..n
 };
+
+// SampleSection through the pass's cutter.
+void CutSection(const ChineStationCutter& cutter, int n, double x, SectionSample& out) {
+  out.y.resize(static_cast<std::size_t>(n) + 1);
+  out.z.resize(static_cast<std::size_t>(n) + 1);
+  for (int i = 1; i <= n; ++i) {
+    const Point3D p = cutter.pointAt(i, x);
+    out.y[i] = p.y;
+    out.z[i] = p.z;
+  }
+}
 
 double Quotient(double numerator, double denominator) {
   return denominator != 0.0 ? numerator / denominator : 0.0;
@@ -176,14 +189,18 @@ void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
   double a = 0.0;  // wet half-section area, kept from sample to sample
   double g = 0.0;  // wet girth
   s.volumeBars.reserve(kWaterplaneSamples);
+  // The design stays as it is from here to the centres.
+  const ChineStationCutter cutter(d);
+  std::vector<double> sweepX;
+  sweepX.reserve(kWaterplaneSamples + 1);
+  for (double x = 0.0; x <= 1; x += dx) sweepX.push_back(x);
   SweepSections sweep;
-  sweep.reset(n, kWaterplaneSamples);
+  sweep.cut(cutter, n, sweepX);
   long long sample = -1;
   long long forwardSample = 0;
   for (double x = 0.0; x <= 1; x += dx) {
     ++sample;
-    SampleSection(d, x, sec);
-    sweep.store(x, sec);
+    sweep.load(sample, x, sec);  // always there: the same x values, in the same order
     for (int i = 1; i <= n; ++i) {
       const double yi = sec.y[i] * L;
       if (yi < lowest) lowest = yi;
@@ -255,7 +272,7 @@ void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
     long long k = forwardSample;
     for (double x = xs; x <= xe; x += dx, ++k) {
       if (n < 1) break;
-      if (!sweep.load(k, x, sec)) SampleSection(d, x, sec);
+      if (!sweep.load(k, x, sec)) CutSection(cutter, n, x, sec);
       double area = 0.0;
       double zc = 0.0;
       bool accumulate = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -25,16 +26,28 @@ void SampleSection(const Design& d, double x, SectionSample& out) {
 
 namespace {
 
-// A station's points at x: element i is chine i's point (x, y, z), element 0
-// left empty.
-void FillStationPoints(const Design& d, double x, std::vector<Point3D>& points) {
+// Threads that may share the cutting of a long list of stations.
+constexpr unsigned kMaxStationThreads = 4;
+
+// Each station's points at its x: element i is chine i's point (x, y, z),
+// element 0 left empty.
+void FillStationPoints(const Design& d, std::span<Station> stations) {
   const int n = d.chineCount();
-  points.assign(static_cast<std::size_t>(n) + 1, Point3D{});
-  for (int i = 1; i <= n; ++i) {
-    const Point3D p = ChinePointAtStation(d, d.chines[i], x);
-    points[i].x = x;
-    points[i].y = p.y;
-    points[i].z = p.z;
+  std::vector<double> xs;
+  xs.reserve(stations.size());
+  for (const Station& st : stations) xs.push_back(st.x);
+  std::vector<Point3D> cut;
+  ChineStationCutter(d).pointsAtStations(xs, kMaxStationThreads, cut);
+  const std::size_t width = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  for (std::size_t k = 0; k < stations.size(); ++k) {
+    Station& st = stations[k];
+    st.points.assign(static_cast<std::size_t>(n) + 1, Point3D{});
+    for (int i = 1; i <= n; ++i) {
+      const Point3D& p = cut[k * width + static_cast<std::size_t>(i)];
+      st.points[i].x = st.x;
+      st.points[i].y = p.y;
+      st.points[i].z = p.z;
+    }
   }
 }
 
@@ -92,11 +105,11 @@ void ComputePanelLabels(Design& d, const HydroState& s) {
 }
 
 // Steps common to both entries after the stations exist.
-void FinishSectionPass(Design& d, HydroState& s, HydroSettings& settings, bool withLabels) {
+void FinishSectionPass(Design& d, HydroState& s, HydroSettings& settings, bool withLabels, bool dragActive) {
   CloseSternStation(d, s);
   ComputeBulkheadSections(d);
   if (withLabels) ComputePanelLabels(d, s);
-  if (!settings.dragActive && d.flotationSwitch == 1) ComputeCompartmentsAndSeats(d);
+  if (!dragActive && d.flotationSwitch == 1) ComputeCompartmentsAndSeats(d);
   if (settings.showButtocks) ComputeButtockLines(d, s, settings);
   ClampCurrentStation(d, settings);
 }
@@ -126,16 +139,13 @@ void ComputeHullExtents(const Design& d, bool honourExcluded, Point3D& hullMin, 
   }
 }
 
-void makesections(Design& d, HydroState& s, HydroSettings& settings) {
+void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragActive) {
   ComputeHullExtents(d, true, s.hullMin, s.hullMax);
   const int count = std::max(0, d.stationCount);
   s.stations.assign(static_cast<std::size_t>(count) + 1, Station{});
-  for (int l = 0; l <= count; ++l) {
-    Station& st = s.stations[l];
-    st.x = EvenStationX(count, l);
-    FillStationPoints(d, st.x, st.points);
-  }
-  FinishSectionPass(d, s, settings, true);
+  for (int l = 0; l <= count; ++l) s.stations[l].x = EvenStationX(count, l);
+  FillStationPoints(d, s.stations);
+  FinishSectionPass(d, s, settings, true, dragActive);
 }
 
 void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings) {
@@ -208,9 +218,9 @@ void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings)
     st.x = sorted[k].x;
     st.isVertexStation = sorted[k].flag;
     st.chinesAtVertex = std::move(sorted[k].text);
-    FillStationPoints(d, st.x, st.points);
   }
-  FinishSectionPass(d, s, settings, false);
+  FillStationPoints(d, s.stations);
+  FinishSectionPass(d, s, settings, false, false);
 }
 
 void RestoreStationCount(Design& d, HydroState& s, HydroSettings& settings, int normalStationCount) {
@@ -219,10 +229,7 @@ void RestoreStationCount(Design& d, HydroState& s, HydroSettings& settings, int 
 }
 
 void ComputeBulkheadSections(Design& d) {
-  for (int i = 1; i <= d.bulkheadCount(); ++i) {
-    Station& b = d.bulkheads[i];
-    FillStationPoints(d, b.x, b.points);
-  }
+  if (d.bulkheadCount() >= 1) FillStationPoints(d, std::span<Station>(d.bulkheads).subspan(1));
 }
 
 }  // namespace kv

@@ -10,8 +10,10 @@ namespace kv {
 // Evenly spaced stations 0..stationCount, then the bulkheads, the panel
 // number positions, the compartments and seats (not during a drag) and the
 // buttock lines (when shown). Also runs without a design. Keeps
-// settings.currentStation within 0..stationCount.
-void makesections(Design& d, HydroState& s, HydroSettings& settings);
+// settings.currentStation within 0..stationCount. dragActive: a drag is in
+// progress in a view (the view state's flag); the compartments and seats
+// keep their last results then.
+void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragActive = false);
 
 // The even stations plus one at every curve point's x and at both ends of
 // every puzzle joint; raises d.stationCount to the last station's index and

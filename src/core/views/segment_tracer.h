@@ -1,12 +1,13 @@
 // The chine tracers: every panel painter (side, top and bottom view) builds
 // the outline of a panel by tracing its two chines segment by segment, and
-// the beam over all is measured from the very same samples. The
-// hydrostatics pass samples the beam the same way without a picture
-// (SampleTracedBeam); a test holds the two to the same value.
+// the beam over all is measured from the very same samples. The samples come
+// from the geometry library's segment trace (TraceSegmentSamples), which the
+// hydrostatics pass measures the beam from as well (SampleTracedBeam); a test
+// holds the two to the same value.
 //
-// TraceSegment is the pure part: it samples one chine segment and writes the
-// points, in logical units of 1/20 inch, into a buffer the caller owns (the
-// buffer keeps its capacity, so a repaint allocates nothing per segment).
+// TraceSegment is the pure part: it turns one segment's samples into points,
+// in logical units of 1/20 inch, in a buffer the caller owns (the buffer
+// keeps its capacity, so a repaint allocates nothing per segment).
 // AppendSegmentToPath and AppendSegmentToPathMirrored add those points to the
 // path open on a picture with lineTo, exactly as the old painters did.
 #pragma once
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "core/draw/picture_surface.h"
+#include "core/geometry/segment_trace.h"
 #include "core/model/hull_model.h"
 
 namespace kv {
@@ -32,14 +34,10 @@ struct TraceSettings {
 enum class TraceResult {
   Ok,
   // An id of the segment lies outside the vertex list, the parameter range
-  // asks for an absurd number of samples, or a coordinate leaves the 32-bit
-  // range. The painter stops there, silently, as it always has on a fault.
+  // asks for an absurd number of samples (more than kMaxTraceSamples), or a
+  // coordinate leaves the 32-bit range. The painter stops there, silently, as it always has on a fault.
   Fault,
 };
-
-// Most samples one segment may give. With the usual step of 0.1 a segment
-// gives 11; only a cut parameter far outside 0..1 comes near this.
-constexpr int kMaxTraceSamples = 100000;
 
 // Samples one segment and appends its points (1/20 inch units) to `out`.
 // view 1: (x, y) (the imported design's height for a segment that follows

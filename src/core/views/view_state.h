@@ -50,16 +50,17 @@ struct ViewState {
   ViewXY sidePanDelta;    // inches: pan of a pan drag in progress
   ViewXY sidePan;         // inches: committed pan
 
-  // ---- the six view windows (whole inches) --------------------------------------
+  // ---- five of the six view windows (whole inches) --------------------------------
   // Which edge each field holds is the writing view's: the side view keeps
   // its right edge in x1 and its top in y1; the stations and section
-  // pictures their left edge in x1 and their bottom in y1.
+  // pictures their left edge in x1 and their bottom in y1. The sixth, the
+  // volume graph's, belongs to the hydrostatics pass that writes it
+  // (HydroState::volumeViewWindow).
   ViewWindow sideViewWindow;
   ViewWindow topViewWindow;
   ViewWindow bottomViewWindow;
   ViewWindow stationsViewWindow;
   ViewWindow sectionEditorWindow;
-  ViewWindow volumeViewWindow;
 
   // ---- what the side view's mouse handling picks by -------------------------------
   double sideMarkerSize = 0.0;  // inches

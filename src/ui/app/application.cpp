@@ -24,11 +24,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   volDist_ = std::make_unique<VolDistViewFrame>(*this);
   preferences_ = std::make_unique<frmPreferences>(app_);
 
-  // A frame's repaint runs its painter, whichever subsystem fills it in.
-  right_->repaint = [this] { runHook(app_.hooks.drawRIGHTVIEWscreen); };
-  top_->repaint = [this] { runHook(app_.hooks.drawTOPVIEWSCREEN); };
-  bottom_->repaint = [this] { runHook(app_.hooks.drawBOTTOMVIEWSCREEN); };
-  stations_->repaint = [this] { runHook(app_.hooks.drawSECTIONscreens); };
+  wireRecomputeChain();
 
   endProgram = [] { QCoreApplication::exit(0); };
   saveDesign = [this] { return SaveClick(); };
@@ -44,6 +40,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
 Shell::~Shell() {
   // The windows go one by one; none of them may reach the others meanwhile.
   destroying_ = true;
+  friction_.reset();
   about_.reset();
   preferences_.reset();
   for (int id = kLayoutWindowCount; id >= 1; --id) {
@@ -91,7 +88,7 @@ void Shell::loadMainWindow() {
 
   const QWidget* section = stations_->SectionEdit();
   const double ratio = section->width() > 0 ? static_cast<double>(section->height()) / section->width() : 0.0;
-  setStartViewWindows(app_.view, app_.design.modelScale, ratio);
+  setStartViewWindows(app_.view, app_.hydro.volumeViewWindow, app_.design.modelScale, ratio);
 
   ApplyLayout();
 }
@@ -175,6 +172,9 @@ void Shell::connectCommands() {
     }
     syncMenuMarks();
   });
+  f.setCommand("AddBulkhead", [this] { addBulkhead(); });
+  f.setCommand("RemoveBulkhead", [this] { removeBulkhead(); });
+  f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
   f.setCommand("Buttocks", [this] { toggleButtocks(); });
   f.setCommand("ShowPanelNumbers", [this] { togglePanelNumbers(); });
   f.setCommand("Save_Current_Layout", [this] {
@@ -224,6 +224,7 @@ void Shell::toggleButtocks() {
 void Shell::togglePanelNumbers() {
   app_.view.showPanelNumbers = !app_.view.showPanelNumbers;
   syncMenuMarks();
+  QCoreApplication::processEvents();
   runHook(app_.hooks.makesections);
   runHook(app_.hooks.drawRIGHTVIEWscreen);
   runHook(app_.hooks.drawTOPVIEWSCREEN);
@@ -278,6 +279,7 @@ DesignHooks Shell::designHooks() {
     app_.currentStation = 0;
     app_.view.viewWaterLine = false;
     form1_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
+    stations_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
     syncMenuMarks();
   };
   h.closeDataPanel = [this] {
@@ -321,6 +323,12 @@ void Shell::OpenClick() {
   syncMenuMarks();
 }
 
+bool Shell::openAtStart(const std::string& path) {
+  const bool ok = OpenDesign(app_.design, path, designHooks());
+  syncMenuMarks();
+  return ok;
+}
+
 bool Shell::SaveClick() { return SaveDesign(app_.design, designHooks()); }
 
 bool Shell::SaveAsClick() { return SaveDesignAs(app_.design, designHooks()); }
@@ -343,11 +351,7 @@ void Shell::showPreferences() {
 void Shell::stepStation(bool forward) {
   app_.view.activeView = 0;
   if (!app_.designLoaded()) return;
-  const int count = app_.stationCount();
-  app_.currentStation =
-      forward ? nextStation(app_.currentStation, count) : previousStation(app_.currentStation, count);
-  const double inches = app_.design.modelScale * app_.stationX(app_.currentStation);
-  form1_->Text1()->setText(QString::fromStdString(stationText(inches, app_.units)));
+  form1_->Text1()->setText(QString::fromStdString(stepCurrentStation(app_, forward)));
   if (app_.view.viewWaterLine) DrawWaterline();
 }
 
@@ -391,6 +395,10 @@ int runKorvanel(int argc, char** argv) {
   QApplication::setApplicationName("Korvanel");
   Shell shell(QCoreApplication::applicationDirPath().toStdString(), configFolderPath());
   shell.Main();
+  // Only the screenshot script sets this: a design to show at once.
+  if (const QByteArray path = qgetenv("KORVANEL_OPEN_AT_START"); !path.isEmpty()) {
+    shell.openAtStart(QString::fromLocal8Bit(path).toStdString());
+  }
   return QApplication::exec();
 }
 

@@ -10,9 +10,11 @@
 
 #include "core/app/app_state.h"
 #include "core/model/design_commands.h"
+#include "core/views/plan_view_frame.h"
 #include "ui/app/form1.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/frm_preferences.h"
+#include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
 
@@ -56,6 +58,9 @@ class Shell : public QObject, public ViewHost {
   frmPreferences& preferencesWindow() { return *preferences_; }
   // Created on first showing.
   frmAbout* aboutWindow() { return about_.get(); }
+  // The resistance chart of View > Drag Curves; made afresh each time it is
+  // shown after being closed.
+  frmFriction* frictionWindow() { return friction_.get(); }
 
   // The data panel, docked at the left; set by the data panel when it lands.
   QWidget* frmInfo = nullptr;
@@ -69,6 +74,9 @@ class Shell : public QObject, public ViewHost {
   // File > Open, File > Save, File > Save As. Open asks to save a modified
   // design before anything else.
   void OpenClick();
+  // Opens a design file without asking (the screenshot script's design at
+  // start). false when it could not be read (the message was shown).
+  bool openAtStart(const std::string& path);
   bool SaveClick();
   bool SaveAsClick();
   // The hooks through which the model's open and save procedures reach the
@@ -78,6 +86,10 @@ class Shell : public QObject, public ViewHost {
   void showAbout();
   void showPreferences();
   void stepStation(bool forward);
+  // Edit > Bulkheads and View > Drag Curves.
+  void addBulkhead();
+  void removeBulkhead();
+  void showDragCurves();
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
   void syncMenuMarks();
@@ -113,6 +125,11 @@ class Shell : public QObject, public ViewHost {
   void toggleButtocks();
   void togglePanelNumbers();
   void setDrawMode(bool solid);
+  // Fills the hooks of the recompute chain and the frames' repaints.
+  void wireRecomputeChain();
+  void paintPlanView(MainViewFrame& frame, PlanSide side);
+  void paintVolumeGraph();
+  void redrawThreeViews();
 
   AppState app_;
   std::unique_ptr<Form1> form1_;
@@ -123,6 +140,7 @@ class Shell : public QObject, public ViewHost {
   std::unique_ptr<VolDistViewFrame> volDist_;
   std::unique_ptr<frmPreferences> preferences_;
   std::unique_ptr<frmAbout> about_;
+  std::unique_ptr<frmFriction> friction_;
   bool ending_ = false;
   bool destroying_ = false;
 };

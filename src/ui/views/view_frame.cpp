@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/views/station_stepper.h"
+#include "core/views/stations_view_frame.h"
 #include "platform/screen.h"
 #include "ui/app/window_geometry.h"
 
@@ -16,6 +18,15 @@ constexpr Qt::WindowFlags kViewWindowFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;  // no close box, not in the task bar
 
 }  // namespace
+
+std::string stepCurrentStation(AppState& app, bool forward) {
+  if (!app.designLoaded()) return {};
+  const int count = app.stationCount();
+  app.currentStation =
+      forward ? StepStationForward(app.currentStation, count) : StepStationBack(app.currentStation, count);
+  return StationReadOut(app.stationX(app.currentStation), app.design.modelScale, app.units.lengthUnitFactor,
+                        app.units.unitSuffix);
+}
 
 // ---- ViewFrame ----------------------------------------------------------------
 
@@ -32,7 +43,15 @@ void ViewFrame::changeEvent(QEvent* event) {
 
 void ViewFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  inResize_ = true;
   resized();
+  inResize_ = false;
+}
+
+void ViewFrame::repaintOnPictureResize(platform::PictureWidget* picture) {
+  picture->onResize = [this](int, int) {
+    if (!inResize_) runRepaint();
+  };
 }
 
 void ViewFrame::paintEvent(QPaintEvent*) {
@@ -60,6 +79,7 @@ MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, 
   picture_->onKeyUp = [this](const platform::PictureKeyEvent& e) {
     if (keyUp) keyUp(e);
   };
+  repaintOnPictureResize(picture_);
 
   const QString suffix = id == kSideViewId ? "RightView" : id == kTopViewId ? "TopView" : "BottomView";
   popup_ = new QMenu("PopUpFormat", this);
@@ -172,6 +192,9 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
       if (cursorMoved) cursorMoved(e.x, e.y);
     };
     p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kStationsViewId); };
+    p->onResize = [this](int, int) {
+      if (!inResize_ && host_.app().designLoaded()) runRepaint();
+    };
   }
   text1_->installEventFilter(this);
   connect(command1_, &QPushButton::clicked, this, [this] { stepStation(true); });
@@ -184,14 +207,19 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
 }
 
 void StationsViewFrame::stationsLayout() {
+  // The layout is worked out in twips over the area inside the border.
   const QRect in = inner();
-  const int w = in.width();
-  const int h = in.height();
-  front_->setGeometry(in.x(), in.y(), w / 2, h);
-  section_->setGeometry(in.x() + front_->width(), in.y(), w - front_->width(), h);
-  text1_->move(in.x() + w / 2 - text1_->width() / 2, in.y());
-  command1_->move(text1_->x() + text1_->width(), in.y());
-  command2_->move(text1_->x() - command2_->width(), in.y());
+  const double tx = platform::twipsPerPixelX();
+  const double ty = platform::twipsPerPixelY();
+  const StationsLayout l =
+      ComputeStationsLayout(in.width() * tx, in.height() * ty, text1_->width() * tx, command2_->width() * tx);
+  const int frontWidth = twipsToPixels(l.frontWidth, tx);
+  const int height = twipsToPixels(l.pictureHeight, ty);
+  front_->setGeometry(in.x() + twipsToPixels(l.frontLeft, tx), in.y(), frontWidth, height);
+  section_->setGeometry(in.x() + frontWidth, in.y(), in.width() - frontWidth, height);
+  text1_->move(in.x() + twipsToPixels(l.textLeft, tx), in.y());
+  command1_->move(in.x() + twipsToPixels(l.forwardLeft, tx), in.y());
+  command2_->move(in.x() + twipsToPixels(l.backLeft, tx), in.y());
   for (QWidget* c :
        {static_cast<QWidget*>(text1_), static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_)}) {
     c->raise();
@@ -200,7 +228,7 @@ void StationsViewFrame::stationsLayout() {
 
 void StationsViewFrame::resized() {
   const WindowRect outer = outerRectTwips(this);
-  if (outer.width <= 500.0 || outer.height <= 500.0) return;
+  if (!StationsResizeApplies(outer.width, outer.height)) return;
   stationsLayout();
   if (!host_.app().applyingLayout) host_.RecordLayout(kStationsViewId);
   if (host_.app().designLoaded()) runRepaint();
@@ -216,11 +244,7 @@ void StationsViewFrame::stepStation(bool forward) {
   app.view.activeView = 0;
   host_.RecordLayout(kStationsViewId);
   if (!app.designLoaded()) return;
-  const int count = app.stationCount();
-  app.currentStation =
-      forward ? nextStation(app.currentStation, count) : previousStation(app.currentStation, count);
-  const double inches = app.design.modelScale * app.stationX(app.currentStation);
-  text1_->setText(QString::fromStdString(stationText(inches, app.units)));
+  text1_->setText(QString::fromStdString(stepCurrentStation(app, forward)));
   runHook(app.hooks.drawTOPVIEWSCREEN);
   runHook(app.hooks.drawRIGHTVIEWscreen);
   runHook(app.hooks.drawBOTTOMVIEWSCREEN);
@@ -235,6 +259,12 @@ VolDistViewFrame::VolDistViewFrame(ViewHost& host)
   picture_->setObjectName("VolDistView");
   picture_->setGeometry(inner());
   picture_->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kVolDistViewId); };
+  // The picture keeps the last graph over a resize (it is drawn again from
+  // the last pass's results); the recompute at the new size follows 500 ms
+  // after the last resize.
+  picture_->onResize = [this](int, int) {
+    if (host_.app().designLoaded()) runRepaint();
+  };
   timer_.setInterval(500);
   timer_.setSingleShot(true);
   timer_.setCallback([this] {

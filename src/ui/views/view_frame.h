@@ -13,12 +13,18 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "platform/image_surface.h"
 #include "platform/timer.h"
 #include "ui/views/view_host.h"
 
 namespace kv {
+
+// ">" or "<": steps the current station with wrap-around and returns the
+// stepper's read-out of the new station. Without a design nothing changes
+// and the result is empty.
+std::string stepCurrentStation(AppState& app, bool forward);
 
 // Ids of the view windows, as the layout files number them.
 inline constexpr int kSideViewId = 1;
@@ -49,9 +55,14 @@ class ViewFrame : public QWidget {
   void runRepaint() {
     if (repaint) repaint();
   }
+  // A picture clears itself when it takes a new size. A size that arrives
+  // outside the frame's own resize (a hidden window gets its size only when
+  // it is shown) repaints the frame, so a shown picture is never left blank.
+  void repaintOnPictureResize(platform::PictureWidget* picture);
 
   ViewHost& host_;
   int id_;
+  bool inResize_ = false;
 };
 
 // The side, top and bottom views: one picture, a pop-up menu with the three

@@ -67,16 +67,17 @@ TEST(DisplayUnits, SwitchingThereAndBackKeepsTheText) {
 
 TEST(MainWindow, StartValuesOfTheViewWindows) {
   ViewState v;
-  setStartViewWindows(v, 0.0, 2415.0 / 3365.0);
+  ViewWindow volume;
+  setStartViewWindows(v, volume, 0.0, 2415.0 / 3365.0);
   EXPECT_EQ(v.sideViewWindow, (ViewWindow{5, -5, 2, -1}));
   EXPECT_EQ(v.topViewWindow, (ViewWindow{-5, 5, 1, -1}));
   EXPECT_EQ(v.bottomViewWindow, (ViewWindow{-5, 5, 1, -1}));
   EXPECT_EQ(v.stationsViewWindow, (ViewWindow{0, 0, 0, 0}));
-  EXPECT_EQ(v.volumeViewWindow, (ViewWindow{0, 0, -10, 60}));
+  EXPECT_EQ(volume, (ViewWindow{0, 0, -10, 60}));
   EXPECT_EQ(v.sectionEditorWindow.x1, -13);
   EXPECT_EQ(v.sectionEditorWindow.x2, 13);
   // 26 x 0.75 x 1 = 19.5 goes to the even 20; -6.5 to -6.
-  setStartViewWindows(v, 0.0, 1.0);
+  setStartViewWindows(v, volume, 0.0, 1.0);
   EXPECT_EQ(v.sectionEditorWindow, (ViewWindow{-13, 13, -6, 20}));
 }
 

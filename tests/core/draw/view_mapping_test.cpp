@@ -8,81 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "support/recording_surface.h"
+
 namespace kv {
 namespace {
 
-// Records the mapping calls and the polygons it is asked to draw, and keeps
-// the mapping state the way a device context does.
-class RecordingSurface : public PictureSurface {
- public:
-  std::vector<std::string> calls;
-  std::vector<std::vector<IntPoint>> polygons;
-  std::vector<ViewMapping> mappingAtPolygon;
-  ViewMapping state{{3, 4}, {5, 6}, {7, 8}, {9, 10}, 1};
-
-  int pixelWidth() const override { return 400; }
-  int pixelHeight() const override { return 300; }
-  void setScale(double, double, double, double) override {}
-  void resetScale() override {}
-  double scaleLeft() const override { return 0; }
-  double scaleTop() const override { return 0; }
-  double scaleWidth() const override { return 1; }
-  double scaleHeight() const override { return 1; }
-  void setForeColor(Rgb) override {}
-  Rgb foreColor() const override { return 0; }
-  void setBackColor(Rgb) override {}
-  Rgb backColor() const override { return 0; }
-  void setFillColor(Rgb) override {}
-  void setFillStyle(FillStyle) override {}
-  void setDrawWidth(int) override {}
-  void setDrawStyle(DrawStyle) override {}
-  void setFont(double, bool) override {}
-  void clear() override {}
-  void line(double, double, double, double, Rgb) override {}
-  void box(double, double, double, double, Rgb) override {}
-  void filledBox(double, double, double, double, Rgb) override {}
-  void circle(double, double, double, Rgb) override {}
-  void arc(double, double, double, double, double, Rgb) override {}
-  void point(double, double, Rgb) override {}
-  void text(double, double, std::string_view) override {}
-  double textWidth(std::string_view) const override { return 0; }
-  double textHeight(std::string_view) const override { return 0; }
-  Rgb pixel(int, int) const override { return 0; }
-
-  int setMapMode(int mode) override {
-    calls.push_back("mode");
-    return std::exchange(state.mapMode, mode);
-  }
-  IntPoint setWindowOrg(IntPoint p) override {
-    calls.push_back("windowOrg");
-    return std::exchange(state.windowOrigin, p);
-  }
-  IntPoint setWindowExt(IntPoint p) override {
-    calls.push_back("windowExt");
-    return std::exchange(state.windowExtent, p);
-  }
-  IntPoint setViewportOrg(IntPoint p) override {
-    calls.push_back("viewportOrg");
-    return std::exchange(state.viewportOrigin, p);
-  }
-  IntPoint setViewportExt(IntPoint p) override {
-    calls.push_back("viewportExt");
-    return std::exchange(state.viewportExtent, p);
-  }
-  ViewMapping mapping() const override { return state; }
-
-  void polygon(const IntPoint* points, int count) override {
-    calls.push_back("polygon");
-    polygons.emplace_back(points, points + count);
-    mappingAtPolygon.push_back(state);
-  }
-  void beginPath() override {}
-  void moveTo(int, int) override {}
-  void lineTo(int, int) override {}
-  void endPath() override {}
-  void strokePath() override {}
-  void strokeAndFillPath() override {}
-};
+// A recording surface of 400 by 300 pixels whose mapping starts at values no
+// mapping computed here gives.
+test::RecordingSurface MappedSurface() {
+  test::RecordingSurface s(400, 300);
+  s.state = ViewMapping{{3, 4}, {5, 6}, {7, 8}, {9, 10}, 1};
+  return s;
+}
 
 bool sameMapping(const ViewMapping& a, const ViewMapping& b) {
   auto eq = [](IntPoint p, IntPoint q) { return p.x == q.x && p.y == q.y; };
@@ -129,12 +66,12 @@ TEST(ViewMappingTest, MakeFromDeviceAndWorldRectangles) {
 }
 
 TEST(ViewMappingTest, ApplyCallsInOrderAndReturnsWhatItReplaced) {
-  RecordingSurface s;
+  test::RecordingSurface s = MappedSurface();
   const ViewMapping before = s.state;
   const ViewMapping m{{1, 2}, {400, 300}, {-1300, 1000}, {2600, -1500}, 8};
   const ViewMapping previous = ApplyViewMapping(s, m);
-  EXPECT_EQ(s.calls,
-            (std::vector<std::string>{"mode", "windowOrg", "windowExt", "viewportOrg", "viewportExt"}));
+  EXPECT_EQ(s.ops(),
+            (std::vector<std::string>{"mapMode", "windowOrg", "windowExt", "viewportOrg", "viewportExt"}));
   EXPECT_TRUE(sameMapping(previous, before));
   EXPECT_TRUE(sameMapping(s.state, m));
   ApplyViewMapping(s, previous);
@@ -142,7 +79,7 @@ TEST(ViewMappingTest, ApplyCallsInOrderAndReturnsWhatItReplaced) {
 }
 
 TEST(FillViewPolygon, UsesPointsOneToCountInHundredthsAndRestoresTheMapping) {
-  RecordingSurface s;
+  test::RecordingSurface s = MappedSurface();
   const ViewMapping before = s.state;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // Element 0 is never read; element 4 is beyond the count.
@@ -168,7 +105,7 @@ TEST(FillViewPolygon, UsesPointsOneToCountInHundredthsAndRestoresTheMapping) {
 }
 
 TEST(FillViewPolygon, WideWindowsAndShortListsAreSafe) {
-  RecordingSurface s;
+  test::RecordingSurface s = MappedSurface();
   // Beyond 327 inches the hundredths no longer fit in 16 bits: they must not wrap.
   const std::vector<InchPoint> points{{}, {0, 0}, {1, 0}, {1, 1}};
   FillViewPolygon(s, kStationsView, ViewWindow{-400, 400, -10, 500}, 3, points);

@@ -5,16 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "support/points.h"
+
 namespace kv {
 namespace {
 
-Point3D P(double x, double y = 0, double z = 0) {
-  Point3D p;
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
+using test::P;
 
 // The straight curve x = 3t.
 const Point3D A = P(0), B = P(1), C = P(2), D = P(3);

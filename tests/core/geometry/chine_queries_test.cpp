@@ -4,20 +4,16 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "core/geometry/bezier.h"
 #include "core/geometry/imported_curve_seam.h"
+#include "support/points.h"
 
 namespace kv {
 namespace {
 
-Point3D P(double x, double y, double z) {
-  Point3D p;
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
+using test::P;
 
 // A small design built by hand: vertices, segments and chines added in order.
 struct Builder {
@@ -144,6 +140,72 @@ TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.3).y, 0.16);
   SetImportedCurveFunction(before);
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, own);
+}
+
+// The prepared cutter gives ChinePointAtStation's points to the last bit on
+// every kind of chine: plain, with a plan list, cut at either end, damaged ids,
+// following an imported curve; and at stations before, on and past the ends.
+TEST_F(TwoSegmentChine, CutterMatchesPointAtStationBitForBit) {
+  const int p1 = b.vertex(0.0, 0, 0.10), p2 = b.vertex(0.2, 0, 0.13), p3 = b.vertex(0.4, 0, 0.17),
+            p4 = b.vertex(0.6, 0, 0.20);
+  b.chine({seg1, seg2}, {b.segment(p1, p2, p3, p4)});
+  const int cutAt = b.vertex(0.2, 0, 0);
+  b.chine({b.segment(v1, 2, 3, v4, 1, cutAt, 0), seg2});
+  b.chine({seg1, b.segment(v4, 5, 6, v7, 2, 0, cutAt)});
+  b.chine({seg1, seg2});
+  b.d.chines.back().segments = {0, -3, 900, static_cast<std::int16_t>(seg2)};
+  // An S-shaped segment whose x turns back, so that x has three roots.
+  b.chine({b.segment(b.vertex(0, 0, 0), b.vertex(0.9, 0.1, 0.1), b.vertex(-0.3, 0.2, 0.2),
+                     b.vertex(0.6, 0.3, 0.3))});
+  const auto same = [](double a, double c) {
+    return std::signbit(a) == std::signbit(c) && (a == c || a != a);
+  };
+  const auto check = [&](const char* what) {
+    const ChineStationCutter cutter(b.d);
+    std::vector<double> xs = {0.0, 0.2, 0.3, 0.6};  // on the ends and the cut
+    for (double x = -0.05; x <= 0.65; x += 0.0037) xs.push_back(x);
+    for (int k = 0; k <= b.d.chineCount() + 1; ++k) {
+      for (double x : xs) {
+        const Point3D want = ChinePointAtStation(b.d, k, x);
+        const Point3D got = cutter.pointAt(k, x);
+        ASSERT_TRUE(same(got.x, want.x) && same(got.y, want.y) && same(got.z, want.z))
+            << what << ": chine " << k << " at " << x;
+      }
+    }
+  };
+  check("own heights");
+  b.d.chineSegments[seg1].followsImportedCurve = 1;
+  const ImportedCurveFunction before = SetImportedCurveFunction(
+      [](const Design&, double x, double position, std::int16_t, std::uint8_t) { return x + position; });
+  EXPECT_TRUE(ChineStationCutter(b.d).followsImportedCurve());
+  check("imported curve");
+  SetImportedCurveFunction(before);
+  b.d.chineSegments[seg1].followsImportedCurve = 0;
+  EXPECT_FALSE(ChineStationCutter(b.d).followsImportedCurve());
+}
+
+// Many stations at once, shared out among threads: every point is the one
+// pointAt gives, in station order, element 0 of each station at the origin.
+TEST_F(TwoSegmentChine, PointsAtManyStationsMatchPointAt) {
+  for (int k = 0; k < 4; ++k) b.chine({seg1, seg2});
+  const int width = b.d.chineCount() + 1;
+  std::vector<double> xs;
+  for (double x = -0.01; x <= 0.61; x += 0.0005) xs.push_back(x);
+  ASSERT_GT(xs.size() * (width - 1), 4000u);  // enough for several threads
+  const ChineStationCutter cutter(b.d);
+  for (unsigned threads : {1u, 4u}) {
+    std::vector<Point3D> out;
+    cutter.pointsAtStations(xs, threads, out);
+    ASSERT_EQ(out.size(), xs.size() * width);
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+      EXPECT_EQ(out[k * width], Point3D{});
+      for (int i = 1; i < width; ++i) {
+        const Point3D want = cutter.pointAt(i, xs[k]);
+        const Point3D& got = out[k * width + i];
+        ASSERT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << threads << " " << k << " " << i;
+      }
+    }
+  }
 }
 
 TEST_F(TwoSegmentChine, PlaceAtStation) {

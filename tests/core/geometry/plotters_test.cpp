@@ -6,71 +6,15 @@
 #include <vector>
 
 #include "core/geometry/bezier.h"
+#include "support/points.h"
+#include "support/recording_surface.h"
 
 namespace kv {
 namespace {
 
-// A surface that records its lines and nothing else.
-class LineRecorder : public PictureSurface {
- public:
-  struct Line {
-    double x1, y1, x2, y2;
-    Rgb colour;
-  };
-  std::vector<Line> lines;
+using LineRecorder = test::RecordingSurface;
 
-  int pixelWidth() const override { return 100; }
-  int pixelHeight() const override { return 100; }
-  void setScale(double, double, double, double) override {}
-  void resetScale() override {}
-  double scaleLeft() const override { return 0; }
-  double scaleTop() const override { return 0; }
-  double scaleWidth() const override { return 100; }
-  double scaleHeight() const override { return 100; }
-  void setForeColor(Rgb) override {}
-  Rgb foreColor() const override { return 0; }
-  void setBackColor(Rgb) override {}
-  Rgb backColor() const override { return 0; }
-  void setFillColor(Rgb) override {}
-  void setFillStyle(FillStyle) override {}
-  void setDrawWidth(int) override {}
-  void setDrawStyle(DrawStyle) override {}
-  void setFont(double, bool) override {}
-  void clear() override {}
-  void line(double x1, double y1, double x2, double y2, Rgb c) override {
-    lines.push_back({x1, y1, x2, y2, c});
-  }
-  void box(double, double, double, double, Rgb) override {}
-  void filledBox(double, double, double, double, Rgb) override {}
-  void circle(double, double, double, Rgb) override {}
-  void arc(double, double, double, double, double, Rgb) override {}
-  void point(double, double, Rgb) override {}
-  void text(double, double, std::string_view) override {}
-  double textWidth(std::string_view) const override { return 0; }
-  double textHeight(std::string_view) const override { return 0; }
-  Rgb pixel(int, int) const override { return 0; }
-  int setMapMode(int) override { return kMapModeAnisotropic; }
-  IntPoint setWindowOrg(IntPoint) override { return {}; }
-  IntPoint setWindowExt(IntPoint) override { return {}; }
-  IntPoint setViewportOrg(IntPoint) override { return {}; }
-  IntPoint setViewportExt(IntPoint) override { return {}; }
-  ViewMapping mapping() const override { return {}; }
-  void polygon(const IntPoint*, int) override {}
-  void beginPath() override {}
-  void moveTo(int, int) override {}
-  void lineTo(int, int) override {}
-  void endPath() override {}
-  void strokePath() override {}
-  void strokeAndFillPath() override {}
-};
-
-Point3D P(double x, double y, double z) {
-  Point3D p;
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
+using test::P;
 
 // A design whose one segment has all four control points at one place.
 Design PointSegmentDesign(const Point3D& at) {

@@ -10,17 +10,12 @@
 
 #include "core/geometry/bezier.h"
 #include "core/geometry/vectors.h"
+#include "support/points.h"
 
 namespace kv {
 namespace {
 
-Point3D P(double x, double y = 0, double z = 0) {
-  Point3D p;
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
+using test::P;
 
 TEST(SegmentSolve, ParameterTable) {
   struct Case {

@@ -7,16 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "support/points.h"
+
 namespace kv {
 namespace {
 
-Point3D P(double x, double y, double z) {
-  Point3D p;
-  p.x = x;
-  p.y = y;
-  p.z = z;
-  return p;
-}
+using test::P;
 
 Point3D Tagged(double x, double y, double z) {
   Point3D p = P(x, y, z);

@@ -8,6 +8,7 @@
 #include "core/hydrostatics/readouts.h"
 #include "core/hydrostatics/resistance.h"
 #include "core/hydrostatics/volume_graph.h"
+#include "support/recording_surface.h"
 #include "test_hulls.h"
 
 namespace kv {
@@ -147,72 +148,7 @@ TEST(Resistance, WorkedExample) {
 }
 
 // A picture that records what is drawn on it.
-class RecordingSurface : public PictureSurface {
- public:
-  struct Line {
-    double x1, y1, x2, y2;
-    Rgb c;
-    DrawStyle style;
-  };
-  std::vector<Line> lines;
-  std::vector<std::pair<double, double>> circles;
-  std::vector<std::string> texts;
-  double scale[4] = {0, 0, 0, 0};
-  int clears = 0;
-  DrawStyle style = DrawStyle::Solid;
-
-  int pixelWidth() const override { return 100; }
-  int pixelHeight() const override { return 100; }
-  void setScale(double l, double t, double r, double b) override {
-    scale[0] = l;
-    scale[1] = t;
-    scale[2] = r;
-    scale[3] = b;
-  }
-  void resetScale() override {}
-  double scaleLeft() const override { return scale[0]; }
-  double scaleTop() const override { return scale[1]; }
-  double scaleWidth() const override { return scale[2] - scale[0]; }
-  double scaleHeight() const override { return scale[3] - scale[1]; }
-  void setForeColor(Rgb) override {}
-  Rgb foreColor() const override { return 0; }
-  void setBackColor(Rgb) override {}
-  Rgb backColor() const override { return 0; }
-  void setFillColor(Rgb) override {}
-  void setFillStyle(FillStyle) override {}
-  void setDrawWidth(int) override {}
-  void setDrawStyle(DrawStyle s) override { style = s; }
-  void setFont(double, bool) override {}
-  void clear() override {
-    ++clears;
-    lines.clear();
-  }
-  void line(double x1, double y1, double x2, double y2, Rgb c) override {
-    lines.push_back({x1, y1, x2, y2, c, style});
-  }
-  void box(double, double, double, double, Rgb) override {}
-  void filledBox(double, double, double, double, Rgb) override {}
-  void circle(double cx, double cy, double, Rgb) override { circles.emplace_back(cx, cy); }
-  void arc(double, double, double, double, double, Rgb) override {}
-  void point(double, double, Rgb) override {}
-  void text(double, double, std::string_view s) override { texts.emplace_back(s); }
-  double textWidth(std::string_view) const override { return 0; }
-  double textHeight(std::string_view) const override { return 0; }
-  Rgb pixel(int, int) const override { return 0; }
-  int setMapMode(int) override { return 0; }
-  IntPoint setWindowOrg(IntPoint) override { return {}; }
-  IntPoint setWindowExt(IntPoint) override { return {}; }
-  IntPoint setViewportOrg(IntPoint) override { return {}; }
-  IntPoint setViewportExt(IntPoint) override { return {}; }
-  ViewMapping mapping() const override { return {}; }
-  void polygon(const IntPoint*, int) override {}
-  void beginPath() override {}
-  void moveTo(int, int) override {}
-  void lineTo(int, int) override {}
-  void endPath() override {}
-  void strokePath() override {}
-  void strokeAndFillPath() override {}
-};
+using test::RecordingSurface;
 
 TEST(VolumeGraph, BarsAndDottedMarks) {
   Design d = testhulls::BoxBarge(100, 20, 20, 5);
@@ -227,7 +163,7 @@ TEST(VolumeGraph, BarsAndDottedMarks) {
   EXPECT_EQ(pic.scale[2], 100);
   EXPECT_EQ(pic.scale[3], -2);
   ASSERT_EQ(pic.lines.size(), 1000u);  // only the bars with both boxes clear
-  EXPECT_EQ(pic.lines[10].c, rgb(100, 100, 255));
+  EXPECT_EQ(pic.lines[10].colour, rgb(100, 100, 255));
   EXPECT_FLOAT_EQ(pic.lines[10].y1, 10.0f);
   EXPECT_EQ(pic.lines[10].y2, 0.0);
   u.lcbVisible = true;
@@ -235,9 +171,9 @@ TEST(VolumeGraph, BarsAndDottedMarks) {
   GetCalculations(d, s, u);
   PaintVolumeDistribution(pic, s);
   ASSERT_EQ(pic.lines.size(), 1002u);
-  EXPECT_EQ(pic.lines[1000].c, rgb(225, 0, 0));
+  EXPECT_EQ(pic.lines[1000].colour, rgb(225, 0, 0));
   EXPECT_EQ(pic.lines[1000].style, DrawStyle::Dotted);
-  EXPECT_EQ(pic.lines[1001].c, rgb(0, 0, 255));
+  EXPECT_EQ(pic.lines[1001].colour, rgb(0, 0, 255));
   EXPECT_EQ(pic.style, DrawStyle::Solid);
 }
 

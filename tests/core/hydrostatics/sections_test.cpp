@@ -228,8 +228,7 @@ TEST(Compartments, BowCompartmentReachesTheBowProfile) {
   EXPECT_NEAR(c.section.points[3].z, 0, 1e-12);
   // Not while a view drag is running: the last results stay.
   r.d.bowFlotationCompartment.x = 30;
-  r.u.dragActive = true;
-  makesections(r.d, r.s, r.u);
+  makesections(r.d, r.s, r.u, /*dragActive=*/true);
   EXPECT_DOUBLE_EQ(r.d.bowFlotationCompartment.length, 20.3);
 }
 

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "core/views/plan_view_panels.h"
-#include "plan_view_recording_surface.h"
 #include "plan_view_test_design.h"
+#include "support/recording_surface.h"
 
 namespace kv {
 namespace {
 
-using plan_test::Call;
-using plan_test::RecordingSurface;
+using Call = test::SurfaceCall;
+using test::RecordingSurface;
 
 Point3D At(double x, double z) {
   Point3D p;

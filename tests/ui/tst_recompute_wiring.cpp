@@ -1,0 +1,169 @@
+// The recompute chain on a real design: File > Open through the shell, the
+// Timer1 pass, the pictures of the five view windows, the station stepper,
+// Edit > Bulkheads and View > Drag Curves.
+#include <QtTest>
+
+#include "core/views/station_stepper.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// Pixels of a panel's shade (0, g, g), which neither the sky, the water nor
+// the rulers use.
+int hullPixels(const kv::platform::PictureWidget* w) {
+  const QImage& img = w->surface().image();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = img.pixel(x, y);
+      if (qRed(c) == 0 && qGreen(c) == qBlue(c) && qGreen(c) >= 15) ++n;
+    }
+  }
+  return n;
+}
+
+int pixelsOf(const kv::platform::PictureWidget* w, QRgb colour) {
+  const QImage& img = w->surface().image();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+  }
+  return n;
+}
+
+// Opens the kayak fixture through File > Open and runs the Timer1 pass.
+void openKayak(kv::test::ShellFixture& fx, kv::Shell& s) {
+  const std::string path = (fx.dir.path() + "/kayak.KVL").toStdString();
+  QVERIFY(QFile::copy(KORVANEL_FIXTURES "/v1_4_1.KVL", QString::fromStdString(path)));
+  fx.nextPath = path;
+  s.form1().action("Open")->trigger();
+  QVERIFY(s.app().designLoaded());
+  QVERIFY(s.form1().Timer1().isActive());
+  QTRY_VERIFY(!s.form1().Timer1().isActive());
+}
+
+}  // namespace
+
+class TestRecomputeWiring : public QObject {
+  Q_OBJECT
+ private slots:
+  void openFillsTheReadOutsAndPaintsEveryView();
+  void stationsStepperWrapsAndShowsTheStation();
+  void bulkheadsAddAndRemove();
+  void dragCurvesShowsTheChart();
+  void commandsWithoutADesignDoNothing();
+};
+
+void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  QVERIFY(fx.messages.empty());
+  const kv::AppState& app = s.app();
+  QCOMPARE(static_cast<int>(app.hydro.stations.size()), app.stationCount() + 1);
+  QVERIFY(app.hydro.waterlineLength > 0);
+  QVERIFY(app.hydro.displacement > 0);
+  QVERIFY(app.hydro.maxTracedBeam > 0);
+  QVERIFY(QString::fromStdString(app.hydro.readOuts.at("txtLWL")).endsWith("\""));
+  QVERIFY(app.hydro.readOuts.at("txtLWL") != "0\"");
+
+  for (const kv::platform::PictureWidget* p :
+       {s.frmRightView().picture(), s.frmTopView().picture(), s.frmBottomView().picture(),
+        s.frmStationsView().FrontView()}) {
+    QVERIFY2(hullPixels(p) > 20, qPrintable(p->objectName()));
+  }
+  // The stations window: sky and water behind the current section too.
+  QVERIFY(pixelsOf(s.frmStationsView().SectionEdit(), qRgb(200, 200, 255)) > 0);
+  // The volume graph's bars.
+  QVERIFY(pixelsOf(s.frmVolDistView().VolDistView(), qRgb(100, 100, 255)) > 20);
+
+  // A resize repaints at the new size.
+  QWidget* side = s.viewWindow(kv::kSideViewId);
+  side->resize(side->width() - 40, side->height() - 10);
+  QCOMPARE(s.frmRightView().picture()->surface().pixelWidth(), s.frmRightView().picture()->width());
+  QVERIFY(hullPixels(s.frmRightView().picture()) > 20);
+}
+
+void TestRecomputeWiring::stationsStepperWrapsAndShowsTheStation() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::AppState& app = s.app();
+  const int n = app.stationCount();
+  int redraws = 0;
+  const auto paint = app.hooks.drawSECTIONscreens;
+  app.hooks.drawSECTIONscreens = [&] {
+    ++redraws;
+    paint();
+  };
+  kv::StationsViewFrame& st = s.frmStationsView();
+  st.Command2()->click();  // "<" from station 0: the last station
+  QCOMPARE(app.currentStation, n);
+  QCOMPARE(st.Text1()->text().toStdString(),
+           kv::StationReadOut(app.hydro.stations[static_cast<std::size_t>(n)].x, app.design.modelScale, 1.0,
+                              "\""));
+  st.Command1()->click();  // ">" from the last: station 0
+  QCOMPARE(app.currentStation, 0);
+  QCOMPARE(st.Text1()->text(), QString("0\""));
+  st.Command1()->click();
+  QCOMPARE(app.currentStation, 1);
+  QCOMPARE(redraws, 3);
+  // The current section is drawn in black over the background.
+  QVERIFY(pixelsOf(st.SectionEdit(), qRgb(0, 0, 0)) > 0);
+}
+
+void TestRecomputeWiring::bulkheadsAddAndRemove() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::AppState& app = s.app();
+  const int before = app.design.bulkheadCount();
+  QVERIFY(!app.designModified());
+  s.form1().action("AddBulkhead")->trigger();
+  QCOMPARE(app.design.bulkheadCount(), before + 1);
+  QVERIFY(app.designModified());
+  QCOMPARE(app.design.bulkheads[static_cast<std::size_t>(before + 1)].x * app.design.modelScale,
+           12.0 * (before + 1));
+  s.form1().action("RemoveBulkhead")->trigger();
+  QCOMPARE(app.design.bulkheadCount(), before);
+}
+
+void TestRecomputeWiring::dragCurvesShowsTheChart() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  s.form1().action("ViewDragCurves")->trigger();
+  kv::frmFriction* f = s.frictionWindow();
+  QVERIFY(f);
+  QVERIFY(f->isVisible());
+  QCOMPARE(f->windowTitle(), QString("Korvanel - Friction Calculations"));
+  // The three curves.
+  for (QRgb c : {qRgb(0, 200, 0), qRgb(200, 0, 0), qRgb(0, 0, 200)})
+    QVERIFY(pixelsOf(f->picFriction(), c) > 0);
+  // Again while it is open: the same window, brought to the front.
+  s.form1().action("ViewDragCurves")->trigger();
+  QCOMPARE(s.frictionWindow(), f);
+  // Closed, it loads afresh.
+  f->close();
+  s.form1().action("ViewDragCurves")->trigger();
+  QVERIFY(s.frictionWindow()->isVisible());
+}
+
+void TestRecomputeWiring::commandsWithoutADesignDoNothing() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  s.form1().action("AddBulkhead")->trigger();
+  s.form1().action("RemoveBulkhead")->trigger();
+  s.form1().action("ViewDragCurves")->trigger();
+  QCOMPARE(s.app().design.bulkheadCount(), 0);
+  QVERIFY(!s.app().designModified());
+  QVERIFY(!s.frictionWindow());
+  // Buttocks and Panel Numbers toggle and run the (empty) passes.
+  s.form1().action("Buttocks")->trigger();
+  s.form1().action("ShowPanelNumbers")->trigger();
+  QVERIFY(s.app().showButtocks);
+  QVERIFY(s.app().view.showPanelNumbers);
+}
+
+QTEST_MAIN(TestRecomputeWiring)
+#include "tst_recompute_wiring.moc"
