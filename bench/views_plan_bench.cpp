@@ -20,31 +20,12 @@ struct Scene {
   kv::PlanViewContext ctx{design, hydro, settings, view};
 
   explicit Scene(int activeView) {
-    kv::Station b;
-    b.x = 0.3;
-    b.points.resize(design.chineCount() + 1);
-    b.points[design.sheerChine].z = 0.055;
-    design.bulkheads.push_back(b);
-    design.bulkheads.push_back(b);
-    design.bulkheads.back().x = 0.7;
+    kv::plan_test::Decorate(design, hydro, settings, view);
+    // A second bulkhead like the first, at 0.7 of the length.
+    kv::Station second = design.bulkheads.back();
+    second.x = 0.7;
+    design.bulkheads.push_back(second);
     settings.currentStation = 10;
-    view.viewWaterLine = true;
-    for (int i = 60; i <= 950; ++i) {
-      const double t = (i - 60) / 890.0;
-      hydro.waterplaneBottom[i] = 40.0 * t * (1.0 - t);
-    }
-    hydro.waterlineStartX = 12.0;
-    hydro.waterlineEndX = 190.0;
-    hydro.lcbPosition.x = 96.0;
-    hydro.lcfOffset = 90.0;
-    hydro.entryAngleStation = 36.0;
-    hydro.exitAngleStation = 36.0;
-    hydro.entryHalfWidth = 6.5;
-    hydro.exitHalfWidth = 5.0;
-    settings.lcbVisible = true;
-    settings.lcfVisible = true;
-    view.entryHalfAngleVisible = true;
-    view.exitHalfAngleVisible = true;
     view.showPanelNumbers = true;
     view.activeView = activeView;
   }

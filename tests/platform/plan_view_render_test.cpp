@@ -89,29 +89,8 @@ class PlanViewRender : public ::testing::Test {
 
   // Everything optional switched on, for the golden images.
   void Decorate() {
-    Station b;
-    b.x = 0.3;
-    b.points.resize(design.chineCount() + 1);
-    b.points[design.sheerChine].z = 0.055;
-    design.bulkheads.push_back(b);
+    plan_test::Decorate(design, hydro, settings, view);
     settings.currentStation = 13;
-    view.viewWaterLine = true;
-    for (int i = 60; i <= 950; ++i) {
-      const double t = (i - 60) / 890.0;
-      hydro.waterplaneBottom[i] = 20.0 * t * (1.0 - t) * 2.0;
-    }
-    hydro.waterlineStartX = 12.0;
-    hydro.waterlineEndX = 190.0;
-    hydro.lcbPosition.x = 96.0;
-    hydro.lcfOffset = 90.0;
-    hydro.entryAngleStation = 36.0;
-    hydro.exitAngleStation = 36.0;
-    hydro.entryHalfWidth = 6.5;
-    hydro.exitHalfWidth = 5.0;
-    settings.lcbVisible = true;
-    settings.lcfVisible = true;
-    view.entryHalfAngleVisible = true;
-    view.exitHalfAngleVisible = true;
     PuzzleJoint joint;
     joint.panel = 5;
     joint.topPoint.x = 60.0;

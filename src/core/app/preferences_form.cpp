@@ -14,6 +14,17 @@ std::int16_t saturate16(double v) {
   return static_cast<std::int16_t>(std::clamp(toInt(v), -32768, 32767));
 }
 
+// A station count typed as the number of intervals, lo to hi: kept one
+// higher. Outside the range the message is shown and the nearer end taken.
+std::int16_t intervalCount(double typed, double lo, double hi, const char* message,
+                           std::vector<std::string>& messages) {
+  if (typed < lo || typed > hi) {
+    messages.emplace_back(message);
+    return saturate16((typed < lo ? lo : hi) + 1.0);
+  }
+  return saturate16(typed + 1.0);
+}
+
 }  // namespace
 
 PreferencesTexts preferencesTexts(const Preferences& p, double lengthUnitFactor) {
@@ -31,27 +42,10 @@ PreferencesOkResult preferencesOk(const PreferencesTexts& texts, const Preferenc
   PreferencesOkResult r;
   r.prefs = current;
 
-  const double v = leadingNumber(texts.numberOfSections);
-  if (v < 10.0) {
-    r.messages.emplace_back(kStationsRangeMessage);
-    r.prefs.stationCount = 11;
-  } else if (v > 101.0) {
-    r.messages.emplace_back(kStationsRangeMessage);
-    r.prefs.stationCount = 102;
-  } else {
-    r.prefs.stationCount = saturate16(v + 1.0);
-  }
-
-  const double w = leadingNumber(texts.numberOfSectionsPrints);
-  if (w < 1000.0) {
-    r.messages.emplace_back(kBlueprintRangeMessage);
-    r.prefs.blueprintStationCount = 1001;
-  } else if (w > 2000.0) {
-    r.messages.emplace_back(kBlueprintRangeMessage);
-    r.prefs.blueprintStationCount = 2001;
-  } else {
-    r.prefs.blueprintStationCount = saturate16(w + 1.0);
-  }
+  r.prefs.stationCount =
+      intervalCount(leadingNumber(texts.numberOfSections), 10.0, 101.0, kStationsRangeMessage, r.messages);
+  r.prefs.blueprintStationCount = intervalCount(leadingNumber(texts.numberOfSectionsPrints), 1000.0, 2000.0,
+                                                kBlueprintRangeMessage, r.messages);
 
   // Rounded down, then made positive: -2.5 gives 3, 2.7 gives 2.
   r.prefs.buttockCount = saturate16(std::fabs(std::floor(leadingNumber(texts.numButtocks))));

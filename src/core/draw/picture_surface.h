@@ -19,7 +19,7 @@
 
 namespace kv {
 
-// A colour as the old program held it: red in the low byte, then green, then
+// A colour as the program has always held it: red in the low byte, then green, then
 // blue (r + 256 g + 65536 b).
 using Rgb = std::uint32_t;
 

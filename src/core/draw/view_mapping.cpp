@@ -46,10 +46,10 @@ ViewMapping ApplyViewMapping(PictureSurface& surface, const ViewMapping& m) {
 }
 
 Rectangle ViewWorldRect(int /*view*/, const ViewWindow& w) {
-  // The old program only filled polygons on the stations view; the other
+  // Earlier versions only filled polygons on the stations view; the other
   // views take the same layout (x to the right, y upwards), which is how they
-  // draw their own pictures too. The old 16-bit products are formed in 32
-  // bits here, so views beyond 327 inches still fill.
+  // draw their own pictures too. The products that earlier versions formed
+  // in 16 bits are formed in 32 here, so views beyond 327 inches still fill.
   return Rectangle{hundredths(w.x1), hundredths(w.y2), hundredths(w.x2), hundredths(w.y1)};
 }
 

@@ -12,7 +12,7 @@
 
 namespace kv {
 
-// The world rectangle of one view in whole inches. The old program held these
+// The world rectangle of one view in whole inches. Earlier versions held these
 // in 16 bits; here they are ints so that long or zoomed-out hulls still draw.
 struct ViewWindow {
   int x1 = 0;

@@ -19,11 +19,7 @@ namespace {
 const ChineSegment* segmentById(const Design& d, int id) {
   if (!d.validSegment(id)) return nullptr;
   const ChineSegment& s = d.chineSegments[static_cast<std::size_t>(id)];
-  if (!d.validVertex(s.startVertex) || !d.validVertex(s.startHandle) || !d.validVertex(s.endHandle) ||
-      !d.validVertex(s.endVertex)) {
-    return nullptr;
-  }
-  return &s;
+  return d.validControls(s) ? &s : nullptr;
 }
 
 const Point3D& pos(const Design& d, int vertexId) {
@@ -274,24 +270,27 @@ void ChineStationCutter::pointsAtStations(const std::vector<double>& xs, unsigne
   for (std::thread& t : helpers) t.join();
 }
 
-ChinePlace ChinePlaceAtStation(const Design& d, const Chine& chine, double x) {
-  ChinePlace place;
-  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
-    const ChineSegment* s = segmentById(d, chine.segments[i]);
+namespace {
+
+// The last segment of `list` that spans x and its parameter there; both stay
+// as they were when none does.
+void lastSegmentAtX(const Design& d, const std::vector<std::int16_t>& list, double x, std::int16_t& segment,
+                    double& t) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const ChineSegment* s = segmentById(d, list[i]);
     if (s == nullptr || !spansX(d, *s, x)) continue;
     const Controls c = controlsOf(d, *s);
-    place.segment = chine.segments[i];
-    place.t = BezierParamAtX(c.p0.x, c.p1.x, c.p2.x, c.p3.x, x);
+    segment = list[i];
+    t = BezierParamAtX(c.p0.x, c.p1.x, c.p2.x, c.p3.x, x);
   }
-  if (chine.hasPlanList == 1) {
-    for (std::size_t i = 1; i < chine.planSegments.size(); ++i) {
-      const ChineSegment* s = segmentById(d, chine.planSegments[i]);
-      if (s == nullptr || !spansX(d, *s, x)) continue;
-      const Controls c = controlsOf(d, *s);
-      place.planSegment = chine.planSegments[i];
-      place.planT = BezierParamAtX(c.p0.x, c.p1.x, c.p2.x, c.p3.x, x);
-    }
-  }
+}
+
+}  // namespace
+
+ChinePlace ChinePlaceAtStation(const Design& d, const Chine& chine, double x) {
+  ChinePlace place;
+  lastSegmentAtX(d, chine.segments, x, place.segment, place.t);
+  if (chine.hasPlanList == 1) lastSegmentAtX(d, chine.planSegments, x, place.planSegment, place.planT);
   return place;
 }
 

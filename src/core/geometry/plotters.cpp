@@ -4,15 +4,13 @@
 #include <cstddef>
 
 #include "core/geometry/bezier.h"
+#include "core/numbers/numbers.h"
 
 namespace kv {
 
 namespace {
 
 constexpr double kFinestCurveStep = 1e-6;
-
-// The old drawing calls took single-precision coordinates.
-double asDrawn(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 struct Placement {
   double scale;  // model units to drawing units
@@ -23,12 +21,13 @@ struct Placement {
   double zSign;   // -1 mirrors the plan to the other side
 };
 
+// The drawing calls take single-precision coordinates.
 void mapPoint(const Placement& pl, const Point3D& p, double& u, double& v) {
-  u = asDrawn(p.x * pl.scale + pl.originX);
+  u = toSingle(p.x * pl.scale + pl.originX);
   if (pl.useZ) {
-    v = asDrawn(pl.zSign * p.z * pl.scale + pl.originY);
+    v = toSingle(pl.zSign * p.z * pl.scale + pl.originY);
   } else {
-    v = asDrawn(p.y * pl.scale + pl.originY - pl.yShift);
+    v = toSingle(p.y * pl.scale + pl.originY - pl.yShift);
   }
 }
 
@@ -60,10 +59,7 @@ void plotCurve(PictureSurface& surface, const Point3D& p0, const Point3D& p1, co
 
 bool segmentControls(const Design& d, const ChineSegment& s, const Point3D*& p0, const Point3D*& p1,
                      const Point3D*& p2, const Point3D*& p3) {
-  if (!d.validVertex(s.startVertex) || !d.validVertex(s.startHandle) || !d.validVertex(s.endHandle) ||
-      !d.validVertex(s.endVertex)) {
-    return false;
-  }
+  if (!d.validControls(s)) return false;
   p0 = &d.vertices[static_cast<std::size_t>(s.startVertex)].pos;
   p1 = &d.vertices[static_cast<std::size_t>(s.startHandle)].pos;
   p2 = &d.vertices[static_cast<std::size_t>(s.endHandle)].pos;

@@ -6,9 +6,9 @@
 // each sample is joined to the previous one (at first the start point), then
 // one more line joins the last sample to the end point. The segment's cut is
 // not applied: the whole segment is drawn. Coordinates reach the surface as
-// single-precision values, as the old drawing calls took them. A step that is
-// not positive draws the closing line alone; one finer than 1e-6 is taken as
-// 1e-6. A segment naming a missing vertex draws nothing.
+// single-precision values, as the drawing calls have always taken them. A
+// step that is not positive draws the closing line alone; one finer than
+// 1e-6 is taken as 1e-6. A segment naming a missing vertex draws nothing.
 #pragma once
 
 #include "core/draw/picture_surface.h"

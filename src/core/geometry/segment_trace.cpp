@@ -9,10 +9,7 @@ namespace kv {
 SegmentTraceStatus BeginSegmentTrace(const Design& d, const ChineSegment& segment, double step,
                                      SegmentTraceRange& range) {
   range = SegmentTraceRange{};
-  if (!d.validVertex(segment.startVertex) || !d.validVertex(segment.startHandle) ||
-      !d.validVertex(segment.endHandle) || !d.validVertex(segment.endVertex)) {
-    return SegmentTraceStatus::Fault;
-  }
+  if (!d.validControls(segment)) return SegmentTraceStatus::Fault;
   range.p0 = d.vertices[segment.startVertex].pos;
   range.p1 = d.vertices[segment.startHandle].pos;
   range.p2 = d.vertices[segment.endHandle].pos;

@@ -58,16 +58,20 @@ void CutSectionAtTop(const Design& d, Seat& seat, double X, double H) {
   }
 }
 
+// The chine whose end profile a top at height h (hull lengths) meets: the
+// top chine when the top stands above the end vertex, else the bottom one.
+int EndProfileChine(const Design& d, int endVertex, double h) {
+  const double endY = d.validVertex(endVertex) ? d.vertices[endVertex].pos.y : 0.0;
+  return h > endY ? 1 : d.chineCount();
+}
+
 void BowCompartment(const Design& d, Seat& c) {
   const double L = d.modelScale;
   const int n = d.chineCount();
   const double X = c.x;
   const double H = c.height;
   const double h = H / L;
-  const int bow = d.endVertices[1];
-  const double bowY = d.validVertex(bow) ? d.vertices[bow].pos.y : 0.0;
-  const int profile = h > bowY ? 1 : n;
-  const Point3D p = ChineBowCrossingAtHeight(d, d.chines[profile], h);
+  const Point3D p = ChineBowCrossingAtHeight(d, d.chines[EndProfileChine(d, d.endVertices[1], h)], h);
   const double length = X - L * p.x;
   const int count = OutlineCount(length);
   if (count >= 0) {
@@ -90,14 +94,10 @@ void BowCompartment(const Design& d, Seat& c) {
 
 void SternCompartment(const Design& d, Seat& c) {
   const double L = d.modelScale;
-  const int n = d.chineCount();
   const double X = c.x;
   const double H = c.height;
   const double h = H / L;
-  const int stern = d.endVertices[2];
-  const double sternY = d.validVertex(stern) ? d.vertices[stern].pos.y : 0.0;
-  const int profile = h > sternY ? 1 : n;
-  const Point3D p = ChineSternCrossingAtHeight(d, d.chines[profile], h);
+  const Point3D p = ChineSternCrossingAtHeight(d, d.chines[EndProfileChine(d, d.endVertices[2], h)], h);
   // No crossing (x -1000): the end profile never reaches the top's height;
   // the outline keeps what it held rather than becoming a 200 000-point line.
   if (p.x != -1000.0) {

@@ -6,11 +6,6 @@ namespace kv {
 
 namespace {
 
-bool SegmentVerticesValid(const Design& d, const ChineSegment& s) {
-  return d.validVertex(s.startVertex) && d.validVertex(s.startHandle) && d.validVertex(s.endHandle) &&
-         d.validVertex(s.endVertex);
-}
-
 void TakePlace(Design& d, Floater& f) {
   if (!d.validChine(f.chine) || !d.validVertex(f.vertex)) {
     f.place = ChinePlace{};
@@ -48,7 +43,7 @@ void PositionFloaters(Design& d) {
     // no segment; it stays where it is rather than jumping to some curve.
     if (!d.validVertex(f.vertex) || !d.validChine(f.chine) || !d.validSegment(f.place.segment)) continue;
     const ChineSegment& seg = d.chineSegments[f.place.segment];
-    if (!SegmentVerticesValid(d, seg)) continue;
+    if (!d.validControls(seg)) continue;
     const Point3D& p0 = d.vertices[seg.startVertex].pos;
     const Point3D& p1 = d.vertices[seg.startHandle].pos;
     const Point3D& p2 = d.vertices[seg.endHandle].pos;
@@ -56,7 +51,7 @@ void PositionFloaters(Design& d) {
     Point3D next = BezierPoint(p0, p1, p2, p3, f.place.t);
     if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment)) {
       const ChineSegment& plan = d.chineSegments[f.place.planSegment];
-      if (SegmentVerticesValid(d, plan)) {
+      if (d.validControls(plan)) {
         next.z =
             BezierValue(d.vertices[plan.startVertex].pos.z, d.vertices[plan.startHandle].pos.z,
                         d.vertices[plan.endHandle].pos.z, d.vertices[plan.endVertex].pos.z, f.place.planT);

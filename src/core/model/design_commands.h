@@ -2,9 +2,10 @@
 // design, as core procedures: everything but the windows.
 //
 // The windows and the other subsystems take part through DesignHooks: each
-// hook is one call of the old road (a view redraw, the hydrostatics pass, the
-// undo ring, a message box). An empty hook is skipped, so the procedures run
-// headless in tests and the shell wires the hooks as their subsystems land.
+// hook is one step of the sequence the program has always run (a view
+// redraw, the hydrostatics pass, the undo ring, a message box). An empty hook
+// is skipped, so the procedures run headless in tests and the shell wires the
+// hooks as their subsystems land.
 //
 // Failures never leave a half-read design: a file is read whole into a fresh
 // Design and swapped in only after the read succeeded.

@@ -28,7 +28,7 @@ class DesignLines {
   // The next line without its end (a trailing CR is dropped); fails at the end.
   std::string_view next(const char* what);
 
-  // The first item of the first line, read the way the old reader read a
+  // The first item of the first line, read the way earlier versions read a
   // list field into a text: leading blanks skipped, ending at a comma or the
   // line's end, surrounding blanks and double quotes dropped. Whatever follows
   // the comma becomes the next line to read.

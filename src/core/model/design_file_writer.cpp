@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/model/design_file_text.h"
 #include "core/model/design_file_yak.h"
 #include "core/numbers/numbers.h"
 
@@ -75,14 +76,9 @@ class Writer {
     return idx(i) < list.size() ? list[idx(i)] : typename List::value_type{};
   }
 
-  void text(const std::string& s) {
-    out_ += s;
-    out_ += "\r\n";
-  }
-  void integer(long long v) { text(std::to_string(v)); }
-  // A value that is not finite (a failed computation) cannot be read back;
-  // 0 keeps the file readable.
-  void number(double v) { text(std::isfinite(v) ? formatRoundTrip(v) : std::string("0")); }
+  void text(const std::string& s) { AppendDesignLine(out_, s); }
+  void integer(long long v) { AppendDesignInteger(out_, v); }
+  void number(double v) { AppendDesignNumber(out_, v); }
 
   void writeVertices() {
     integer(d_.vertexCount());

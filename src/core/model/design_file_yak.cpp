@@ -1,9 +1,7 @@
 #include "core/model/design_file_yak.h"
 
-#include <cmath>
-
 #include "core/model/design_file_lines.h"
-#include "core/numbers/numbers.h"
+#include "core/model/design_file_text.h"
 
 namespace kv {
 namespace {
@@ -33,14 +31,9 @@ void readDeckSegment(DesignLines& in, YakDeckSegment& s) {
   s.end.y = wholeNumber(in, "deck segment end");
 }
 
-void line(std::string& out, const std::string& text) {
-  out += text;
-  out += "\r\n";
-}
-void line(std::string& out, long v) { line(out, std::to_string(v)); }
-void number(std::string& out, double v) {
-  line(out, std::isfinite(v) ? formatRoundTrip(v) : std::string("0"));
-}
+void line(std::string& out, const std::string& text) { AppendDesignLine(out, text); }
+void line(std::string& out, long v) { AppendDesignInteger(out, v); }
+void number(std::string& out, double v) { AppendDesignNumber(out, v); }
 
 void writeXY(std::string& out, const Point3D& p) {
   number(out, p.x);

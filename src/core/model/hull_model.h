@@ -255,7 +255,7 @@ struct Design {
   std::array<std::int16_t, 3> endVertices{};  // 1 bow, 2 stern
 
   // The imported hull of a "1.5" design file (with its derived stations);
-  // absent in every other design. Present means what the old program called
+  // absent in every other design. Present is what earlier versions called
   // yakLoaded.
   std::optional<ImportedDesign> imported;
 
@@ -280,6 +280,11 @@ struct Design {
   bool validSegment(int id) const { return id >= 1 && id <= chineSegmentCount(); }
   bool validChine(int id) const { return id >= 1 && id <= chineCount(); }
   bool validPanel(int id) const { return id >= 1 && id <= panelCount(); }
+  // A segment's two end vertices and two handles all exist.
+  bool validControls(const ChineSegment& s) const {
+    return validVertex(s.startVertex) && validVertex(s.startHandle) && validVertex(s.endHandle) &&
+           validVertex(s.endVertex);
+  }
 
   friend bool operator==(const Design&, const Design&) = default;
 };

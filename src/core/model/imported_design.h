@@ -1,8 +1,8 @@
 // The imported design: a hull taken over from outside the program, held as
 // cross-sections and curves in millimetres. Only design files of version
 // "1.5" carry it; the imported-hull deck style of the wizard builds a kayak
-// from it. The names follow the old module ("yak...") so that the evaluation
-// code and the file layout read alike.
+// from it. The names keep the imported-hull module's "yak..." prefix so that
+// the evaluation code and the file layout read alike.
 //
 // Lists keep the model's convention: element 0 is never data.
 #pragma once

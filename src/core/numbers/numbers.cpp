@@ -222,4 +222,6 @@ std::string formatRoundTrip(double v) {
   return std::string(buf, static_cast<std::size_t>(res.ptr - buf));
 }
 
+double toSingle(double v) { return static_cast<double>(static_cast<float>(v)); }
+
 }  // namespace kv

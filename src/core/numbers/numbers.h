@@ -59,4 +59,8 @@ std::string formatSignedInt(long long v);
 // same double.
 std::string formatRoundTrip(double v);
 
+// A coordinate as the drawing calls take it: rounded to the nearest single
+// precision value.
+double toSingle(double v);
+
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/numbers.h"
+#include "core/views/side_view_frame.h"
 
 namespace kv {
 
@@ -109,24 +110,8 @@ int PlanTickLength(int counter, double lengthUnitFactor) {
   return 1;
 }
 
-Rgb PlanChineColour(int chineId) {
-  switch (chineId % 5) {
-    case 1:
-    case -1:
-      return rgb(255, 50, 100);
-    case 2:
-    case -2:
-      return rgb(200, 150, 200);
-    case 3:
-    case -3:
-      return rgb(100, 250, 220);
-    case 4:
-    case -4:
-      return rgb(255, 155, 10);
-    default:
-      return rgb(50, 250, 200);
-  }
-}
+// The plan views colour the chines as the side view does.
+Rgb PlanChineColour(int chineId) { return ChineColour(chineId); }
 
 Rgb PlanPanelShade(int panel, int panelCount, PlanSide side) {
   const double base = side == PlanSide::Top ? 255.0 : 235.0;

@@ -8,6 +8,7 @@
 #include "core/draw/picture_surface.h"
 #include "core/draw/view_mapping.h"
 #include "core/model/hull_model.h"
+#include "core/views/view_colours.h"
 
 namespace kv {
 
@@ -82,18 +83,18 @@ Rgb PlanPanelShade(int panel, int panelCount, PlanSide side);
 
 // Colours of the plan views.
 inline constexpr Rgb kPlanBackground = rgb(150, 150, 255);
-inline constexpr Rgb kPlanFrameFill = rgb(0, 150, 0);
+inline constexpr Rgb kPlanFrameFill = kFrameFillColour;
 inline constexpr Rgb kPlanTransomFill = rgb(0, 145, 145);
 inline constexpr Rgb kPlanCompartmentFill = rgb(0, 205, 205);
-inline constexpr Rgb kPlanSelectedPanelFill = rgb(175, 100, 75);
-inline constexpr Rgb kPlanPanelNumber = rgb(255, 150, 20);
-inline constexpr Rgb kPlanJointMark = rgb(155, 255, 20);
-inline constexpr Rgb kPlanBulkhead = rgb(50, 250, 50);
-inline constexpr Rgb kPlanCurrentStation = rgb(200, 0, 0);
+inline constexpr Rgb kPlanSelectedPanelFill = kSelectedPanelColour;
+inline constexpr Rgb kPlanPanelNumber = kPanelNumberColour;
+inline constexpr Rgb kPlanJointMark = kJointMarkColour;
+inline constexpr Rgb kPlanBulkhead = kBulkheadColour;
+inline constexpr Rgb kPlanCurrentStation = kCurrentStationColour;
 inline constexpr Rgb kPlanWaterplane = rgb(255, 0, 0);
-inline constexpr Rgb kPlanLcb = rgb(225, 0, 0);
-inline constexpr Rgb kPlanLcf = rgb(0, 0, 225);
+inline constexpr Rgb kPlanLcb = kLcbColour;
+inline constexpr Rgb kPlanLcf = kLcfColour;
 inline constexpr Rgb kPlanHalfAngle = rgb(255, 0, 0);
-inline constexpr Rgb kPlanSelectionBox = rgb(255, 12, 12);
+inline constexpr Rgb kPlanSelectionBox = kSelectionBoxColour;
 
 }  // namespace kv

@@ -12,14 +12,12 @@ namespace {
 
 // The picture takes world coordinates and radii in single precision, as the
 // view pictures always have.
-double single(double v) { return static_cast<double>(static_cast<float>(v)); }
-
 void drawLine(PictureSurface& picture, double x1, double y1, double x2, double y2, Rgb c) {
-  picture.line(single(x1), single(y1), single(x2), single(y2), c);
+  picture.line(toSingle(x1), toSingle(y1), toSingle(x2), toSingle(y2), c);
 }
 
 void drawCircle(PictureSurface& picture, double cx, double cy, double r, Rgb c) {
-  picture.circle(single(cx), single(cy), single(r), c);
+  picture.circle(toSingle(cx), toSingle(cy), toSingle(r), c);
 }
 
 constexpr PlanViewTraits kTopTraits{
@@ -187,8 +185,8 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
     if (p.tag1 != 0) {
       picture.setFillStyle(FillStyle::Transparent);
       picture.setDrawWidth(2);
-      picture.box(single(px - 2.0 * m), single(pz - 2.0 * m), single(px + 2.0 * m), single(pz + 2.0 * m),
-                  kPlanSelectionBox);
+      picture.box(toSingle(px - 2.0 * m), toSingle(pz - 2.0 * m), toSingle(px + 2.0 * m),
+                  toSingle(pz + 2.0 * m), kPlanSelectionBox);
     }
     picture.setFillStyle(FillStyle::Solid);
     picture.setDrawWidth(1);
@@ -210,10 +208,7 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
       if (!d.validSegment(id)) return false;
       const ChineSegment& seg = d.chineSegments[id];
       if (seg.cutType != 0) continue;
-      if (!d.validVertex(seg.startVertex) || !d.validVertex(seg.startHandle) ||
-          !d.validVertex(seg.endHandle) || !d.validVertex(seg.endVertex)) {
-        return false;
-      }
+      if (!d.validControls(seg)) return false;
       picture.setDrawStyle(DrawStyle::Dotted);
       leg(seg.startVertex, seg.startHandle);
       leg(seg.endVertex, seg.endHandle);

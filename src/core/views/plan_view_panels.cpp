@@ -7,24 +7,23 @@
 #include "core/draw/view_mapping.h"
 #include "core/numbers/numbers.h"
 #include "core/views/segment_tracer.h"
+#include "core/views/side_view_frame.h"
+#include "core/views/view_paths.h"
 
 namespace kv {
 
 namespace {
 
-// A painter step that cannot go on: the old painters stopped on the run-time
-// error and left the rest of the picture undrawn.
+// A painter step that cannot go on: the painters have always stopped at such
+// an error and left the rest of the picture undrawn.
 struct PanelFault {};
 
 // Nearest whole twentieth of an inch, halves to even, within 32 bits.
 int logical(double twentieths) {
-  if (!std::isfinite(twentieths)) throw PanelFault{};
-  const double r = roundHalfEven(twentieths);
-  if (r > 2147483647.0 || r < -2147483648.0) throw PanelFault{};
-  return static_cast<int>(r);
+  int out = 0;
+  if (!LogicalTwentieths(twentieths, out)) throw PanelFault{};
+  return out;
 }
-
-double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 class PanelPainter {
  public:
@@ -159,19 +158,17 @@ void drawMarks(const PlanViewTraits& traits, PictureSurface& picture, const Plan
     return d.panels[p].isHull == traits.facingIsHull;
   };
   auto circle = [&](double x, double y, double r) {
-    picture.circle(single(x), single(y), single(r), kPlanJointMark);
+    picture.circle(toSingle(x), toSingle(y), toSingle(r), kPlanJointMark);
   };
 
   if (view.showPanelNumbers) {
     for (int i = 1; i <= d.panelCount(); ++i) {
       if (!faces(i)) continue;
       const Point3D& at = d.panels[i].labelPos;
-      picture.circle(single(at.x), single(at.z), single(0.2), kPlanPanelNumber);
+      picture.circle(toSingle(at.x), toSingle(at.z), toSingle(0.2), kPlanPanelNumber);
       picture.setForeColor(kPlanPanelNumber);
       picture.setFont(16.0, true);
-      // A number prints with a blank where its sign would stand and one
-      // after it.
-      picture.text(single(at.x), single(at.z), formatSignedInt(i) + " ");
+      picture.text(toSingle(at.x), toSingle(at.z), PrintedNumber(i));
       picture.setForeColor(rgb(0, 0, 0));
       picture.setFont(16.0, false);
     }
@@ -183,7 +180,7 @@ void drawMarks(const PlanViewTraits& traits, PictureSurface& picture, const Plan
     circle(a.x, a.z, 0.2);
     circle(b.x, b.z, 0.2);
     picture.setDrawStyle(DrawStyle::Dotted);
-    picture.line(single(a.x), single(a.z), single(b.x), single(b.z), kPlanJointMark);
+    picture.line(toSingle(a.x), toSingle(a.z), toSingle(b.x), toSingle(b.z), kPlanJointMark);
     picture.setDrawStyle(DrawStyle::Solid);
   }
 
@@ -196,7 +193,7 @@ void drawMarks(const PlanViewTraits& traits, PictureSurface& picture, const Plan
       circle(a.x, a.z, 0.4);
       circle(b.x, b.z, 0.4);
     }
-    picture.line(single(a.x), single(a.z), single(b.x), single(b.z), kPlanJointMark);
+    picture.line(toSingle(a.x), toSingle(a.z), toSingle(b.x), toSingle(b.z), kPlanJointMark);
   }
 }
 

@@ -40,7 +40,7 @@ TraceResult appendToPath(PictureSurface& picture, const Design& design, int view
   scratch.clear();
   const TraceResult result =
       TraceSegment(design, segment, view, reversed, mirrored, settings, maxTracedBeam, scratch);
-  // What was traced before a fault is drawn, as the old painter drew it.
+  // What was traced before a fault is drawn, as the painters have always drawn it.
   for (const IntPoint& p : scratch) picture.lineTo(p.x, p.y);
   return result;
 }

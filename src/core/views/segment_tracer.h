@@ -9,7 +9,7 @@
 // in logical units of 1/20 inch, in a buffer the caller owns (the buffer
 // keeps its capacity, so a repaint allocates nothing per segment).
 // AppendSegmentToPath and AppendSegmentToPathMirrored add those points to the
-// path open on a picture with lineTo, exactly as the old painters did.
+// path open on a picture with lineTo, exactly as the painters always have.
 #pragma once
 
 #include <cstdint>

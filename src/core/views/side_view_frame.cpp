@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/numbers.h"
+#include "core/views/view_colours.h"
 
 namespace kv {
 
@@ -36,7 +37,7 @@ std::optional<ViewWindow> FitSideViewWindow(double w, double h, const Point3D& f
   const double maxX = fitMax.x;
   const double maxY = fitMax.y;
   const double spanY = std::fabs(minY) + maxY;
-  // The old program failed on a box of no height (0 / 0 or x / 0).
+  // Earlier versions failed on a box of no height (0 / 0 or x / 0).
   if (spanY == 0.0) return std::nullopt;
   const float r = static_cast<float>((std::fabs(minX) + maxX) / spanY);
   const float aspect = static_cast<float>(w) / static_cast<float>(h);
@@ -114,7 +115,7 @@ double SideTickLength(double i, double lengthUnitFactor) {
 }
 
 Rgb SidePanelColour(int i, int n, int selectedPanel) {
-  if (i == selectedPanel) return rgb(175, 100, 75);
+  if (i == selectedPanel) return kSelectedPanelColour;
   if (n <= 0) return rgb(0, 235, 235);
   const int g = toInt(235.0 - (200.0 / n) * i);
   return rgb(0, g, g);

@@ -2,7 +2,7 @@
 // the view window to the hull and the picture, zoom and pan, the marker
 // size, the ruler's tick lengths and the panel shades.
 //
-// The old program kept the view windows in 16 bits and gave up on a long or
+// Earlier versions kept the view windows in 16 bits and gave up on a long or
 // zoomed-out hull; here every window value is a 32-bit whole number, limited
 // to kMaxWindowInches so that its 20- and 100-fold products (the panel paths
 // and section polygons) still fit in 32 bits. A window that cannot be formed

@@ -8,6 +8,7 @@
 #include "core/draw/picture_surface.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/model/hull_model.h"
+#include "core/views/view_colours.h"
 #include "core/views/view_state.h"
 
 namespace kv {
@@ -20,10 +21,6 @@ struct SideViewLayerContext {
   ViewState& view;
   std::vector<IntPoint>& scratch;  // reused by the chine tracers
 };
-
-constexpr Rgb kSkyColour = rgb(200, 200, 255);
-constexpr Rgb kWaterColour = rgb(150, 150, 255);
-constexpr Rgb kBlack = rgb(0, 0, 0);
 
 // Panels, panel numbers and joint marks.
 bool PaintPanelsSideView(SideViewLayerContext& c);

@@ -2,22 +2,17 @@
 // drag handles and the current station; the transom and waterline handles;
 // compartments, seats, the centre lines and the buttock lines.
 #include "core/geometry/chine_queries.h"
+#include "core/views/buttock_lines.h"
 #include "core/views/side_view_layers.h"
 
 namespace kv {
 
 namespace {
 
-constexpr Rgb kBulkheadColour = rgb(50, 250, 50);
 constexpr Rgb kSelectedBulkheadColour = rgb(250, 50, 0);
-constexpr Rgb kStationColour = rgb(200, 0, 0);
 constexpr Rgb kSeatCircleColour = rgb(50, 50, 250);
 constexpr Rgb kSeatFillColour = rgb(255, 255, 200);
 constexpr Rgb kSeatLineColour = rgb(255, 255, 0);
-constexpr Rgb kLcbColour = rgb(225, 0, 0);
-constexpr Rgb kLcfColour = rgb(0, 0, 225);
-constexpr Rgb kButtockSolidColour = rgb(255, 155, 0);
-constexpr Rgb kButtockWireColour = rgb(55, 155, 200);
 constexpr Rgb kWaterlineHandleColour = rgb(20, 20, 200);
 
 bool drawBulkheads(SideViewLayerContext& c) {
@@ -102,31 +97,13 @@ void drawCompartmentsAndSeats(SideViewLayerContext& c) {
   p.setDrawWidth(1);
 }
 
-// One buttock list: a line between samples i - 1 and i of buttock k where
-// both hold a point (y not 0).
-bool drawButtockStep(PictureSurface& p, const std::vector<std::vector<Point3D>>& list, int i, int k, double L,
-                     Rgb colour) {
-  if (i >= static_cast<int>(list.size())) return false;
-  const auto& now = list[i];
-  const auto& before = list[i - 1];
-  if (k >= static_cast<int>(now.size()) || k >= static_cast<int>(before.size())) return false;
-  const Point3D& a = before[k];
-  const Point3D& b = now[k];
-  if (a.y != 0 && b.y != 0) p.line(a.x * L, a.y * L, b.x * L, b.y * L, colour);
-  return true;
-}
-
 bool drawButtocks(SideViewLayerContext& c) {
-  const HydroState& h = c.hydro;
+  PictureSurface& p = c.picture;
   const double L = c.design.modelScale;
-  const Rgb colour = c.view.drawSolid ? kButtockSolidColour : kButtockWireColour;
-  for (int i = 1; i <= h.buttockSampleCount; ++i) {
-    for (int k = 0; k <= c.settings.buttockCount; ++k) {
-      if (!drawButtockStep(c.picture, h.buttockLinesA, i, k, L, colour)) return false;
-      if (!drawButtockStep(c.picture, h.buttockLinesB, i, k, L, colour)) return false;
-    }
-  }
-  return true;
+  const Rgb colour = ButtockColour(c.view.drawSolid);
+  return ForEachButtockStep(c.hydro, c.settings.buttockCount, [&](const Point3D& a, const Point3D& b) {
+    p.line(a.x * L, a.y * L, b.x * L, b.y * L, colour);
+  });
 }
 
 }  // namespace
@@ -144,7 +121,7 @@ bool PaintSideWaterlineBulkheadsStation(SideViewLayerContext& c) {
   const int station = c.settings.currentStation;
   if (station < 0 || station >= static_cast<int>(c.hydro.stations.size())) return false;
   const double x = c.hydro.stations[station].x * c.design.modelScale;
-  p.line(x, w.y2, x, w.y1, kStationColour);
+  p.line(x, w.y2, x, w.y1, kCurrentStationColour);
   return true;
 }
 

@@ -8,15 +8,13 @@ namespace kv {
 
 namespace {
 
-constexpr Rgb kSelectionColour = rgb(255, 12, 12);
-
 void drawMarker(PictureSurface& p, const Vertex& v, double L, double s, double r) {
   const double x = v.pos.x * L;
   const double y = v.pos.y * L;
   if (v.pos.tag1 != 0) {
     p.setFillStyle(FillStyle::Transparent);
     p.setDrawWidth(2);
-    p.box(x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s, kSelectionColour);
+    p.box(x - 2 * s, y - 2 * s, x + 2 * s, y + 2 * s, kSelectionBoxColour);
   }
   p.setFillStyle(FillStyle::Solid);
   p.setDrawWidth(1);
@@ -38,10 +36,7 @@ bool drawChine(SideViewLayerContext& c, int chineId) {
   for (int j = 1; j <= count; ++j) {
     if (!d.validSegment(chine.segments[j])) return false;
     const ChineSegment& seg = d.chineSegments[chine.segments[j]];
-    if (!d.validVertex(seg.startVertex) || !d.validVertex(seg.startHandle) || !d.validVertex(seg.endHandle) ||
-        !d.validVertex(seg.endVertex)) {
-      return false;
-    }
+    if (!d.validControls(seg)) return false;
     const Vertex& p0 = d.vertices[seg.startVertex];
     const Vertex& p1 = d.vertices[seg.startHandle];
     const Vertex& p2 = d.vertices[seg.endHandle];

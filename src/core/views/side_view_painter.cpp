@@ -67,7 +67,7 @@ void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hy
   view.sideMarkerSize = SideMarkerSize(win, w, view.screenWidthPixels);
 
   picture.setFillStyle(FillStyle::Solid);
-  picture.setFillColor(rgb(0, 150, 0));
+  picture.setFillColor(kFrameFillColour);
   picture.setForeColor(kBlack);
   picture.setDrawStyle(DrawStyle::Solid);
   picture.setDrawWidth(1);

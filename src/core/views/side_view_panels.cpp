@@ -11,9 +11,6 @@ namespace kv {
 
 namespace {
 
-constexpr Rgb kNumberColour = rgb(255, 150, 20);
-constexpr Rgb kJointColour = rgb(155, 255, 20);
-
 // One panel's figure: along chine1 from its first end to its last, across to
 // the last end of chine2 and back along chine2.
 bool tracePanel(SideViewLayerContext& c, const Panel& panel, const TraceSettings& ts) {
@@ -61,8 +58,8 @@ void drawPanelNumbers(SideViewLayerContext& c) {
   for (int i = 1; i <= c.design.panelCount(); ++i) {
     const Point3D& at = c.design.panels[i].labelPos;
     // The circle's inside takes the fill in force: the last panel's colour.
-    p.circle(at.x, at.y, 0.2, kNumberColour);
-    p.setForeColor(kNumberColour);
+    p.circle(at.x, at.y, 0.2, kPanelNumberColour);
+    p.setForeColor(kPanelNumberColour);
     p.setFont(16, true);
     p.text(at.x, at.y, PrintedNumber(i));
     p.setForeColor(kBlack);
@@ -74,19 +71,20 @@ void drawJointMarks(SideViewLayerContext& c) {
   PictureSurface& p = c.picture;
   const ViewState& v = c.view;
   if (v.selectedPanel != 0) {
-    p.circle(v.jointTopPoint.x, v.jointTopPoint.y, 0.2, kJointColour);
-    p.circle(v.jointBottomPoint.x, v.jointBottomPoint.y, 0.2, kJointColour);
+    p.circle(v.jointTopPoint.x, v.jointTopPoint.y, 0.2, kJointMarkColour);
+    p.circle(v.jointBottomPoint.x, v.jointBottomPoint.y, 0.2, kJointMarkColour);
     p.setDrawStyle(DrawStyle::Dotted);
-    p.line(v.jointTopPoint.x, v.jointTopPoint.y, v.jointBottomPoint.x, v.jointBottomPoint.y, kJointColour);
+    p.line(v.jointTopPoint.x, v.jointTopPoint.y, v.jointBottomPoint.x, v.jointBottomPoint.y,
+           kJointMarkColour);
     p.setDrawStyle(DrawStyle::Solid);
   }
   for (int j = 1; j <= c.design.jointCount(); ++j) {
     const PuzzleJoint& joint = c.design.puzzleJoints[j];
     if (j == v.selectedJoint) {
-      p.circle(joint.topPoint.x, joint.topPoint.y, 0.4, kJointColour);
-      p.circle(joint.bottomPoint.x, joint.bottomPoint.y, 0.4, kJointColour);
+      p.circle(joint.topPoint.x, joint.topPoint.y, 0.4, kJointMarkColour);
+      p.circle(joint.bottomPoint.x, joint.bottomPoint.y, 0.4, kJointMarkColour);
     }
-    p.line(joint.topPoint.x, joint.topPoint.y, joint.bottomPoint.x, joint.bottomPoint.y, kJointColour);
+    p.line(joint.topPoint.x, joint.topPoint.y, joint.bottomPoint.x, joint.bottomPoint.y, kJointMarkColour);
   }
 }
 

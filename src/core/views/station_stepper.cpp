@@ -1,6 +1,6 @@
 #include "core/views/station_stepper.h"
 
-#include "core/numbers/numbers.h"
+#include "core/hydrostatics/readouts.h"
 
 namespace kv {
 
@@ -16,12 +16,12 @@ int StepStationBack(int currentStation, int stationCount) {
 }
 
 std::string LengthReadOut(double inches, double lengthUnitFactor, const std::string& unitSuffix) {
-  return formatShownNumber(roundHalfEven(inches * lengthUnitFactor, 2)) + unitSuffix;
+  return ReadOutText(inches * lengthUnitFactor, 2, unitSuffix);
 }
 
 std::string StationReadOut(double stationX, double modelScale, double lengthUnitFactor,
                            const std::string& unitSuffix) {
-  return formatShownNumber(roundHalfEven(modelScale * stationX * lengthUnitFactor, 2)) + unitSuffix;
+  return LengthReadOut(modelScale * stationX, lengthUnitFactor, unitSuffix);
 }
 
 }  // namespace kv

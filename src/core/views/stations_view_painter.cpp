@@ -5,19 +5,16 @@
 
 #include "core/hydrostatics/sections.h"
 #include "core/numbers/numbers.h"
+#include "core/views/buttock_lines.h"
 #include "core/views/stations_view_frame.h"
+#include "core/views/view_colours.h"
 #include "core/views/view_paths.h"
 
 namespace kv {
 
 namespace {
 
-constexpr Rgb kBlack = rgb(0, 0, 0);
-constexpr Rgb kSky = rgb(200, 200, 255);
-constexpr Rgb kWater = rgb(150, 150, 255);
 constexpr Rgb kCurrentOutline = rgb(255, 0, 0);
-constexpr Rgb kButtockSolidColour = rgb(255, 155, 0);
-constexpr Rgb kButtockWireColour = rgb(55, 155, 200);
 
 // Rulers with more ticks than this would only blacken the edge.
 constexpr double kMaxTicksPerEdge = 100000;
@@ -29,8 +26,8 @@ void drawFrame(PictureSurface& p, const ViewWindow& w, double waterLevel, double
   p.setDrawStyle(DrawStyle::Solid);
   p.setDrawWidth(1);
   // The only erasing: sky above the water level, water below it.
-  p.filledBox(w.x1, waterLevel, w.x2, w.y2, kSky);
-  p.filledBox(w.x1, w.y1, w.x2, waterLevel, kWater);
+  p.filledBox(w.x1, waterLevel, w.x2, w.y2, kSkyColour);
+  p.filledBox(w.x1, w.y1, w.x2, waterLevel, kWaterColour);
 
   const int u0 = toInt(w.x1 * f);
   const int u1 = toInt(w.x2 * f);
@@ -109,25 +106,14 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
   }
 }
 
+// Both sides of the hull, the half-breadth mirrored.
 void drawButtocks(PictureSurface& p, const HydroState& h, const HydroSettings& settings, bool solid,
                   double s) {
-  const Rgb colour = solid ? kButtockSolidColour : kButtockWireColour;
-  auto step = [&](const std::vector<std::vector<Point3D>>& list, int j, int k) {
-    if (j >= static_cast<int>(list.size())) return false;
-    if (k >= static_cast<int>(list[j].size()) || k >= static_cast<int>(list[j - 1].size())) return false;
-    const Point3D& a = list[j][k];
-    const Point3D& b = list[j - 1][k];
-    if (a.y != 0 && b.y != 0) {
-      p.line(s * a.z, s * a.y, s * b.z, s * b.y, colour);
-      p.line(-s * a.z, s * a.y, -s * b.z, s * b.y, colour);
-    }
-    return true;
-  };
-  for (int j = 1; j <= h.buttockSampleCount; ++j) {
-    for (int k = 0; k <= settings.buttockCount; ++k) {
-      if (!step(h.buttockLinesA, j, k) || !step(h.buttockLinesB, j, k)) return;
-    }
-  }
+  const Rgb colour = ButtockColour(solid);
+  ForEachButtockStep(h, settings.buttockCount, [&](const Point3D& before, const Point3D& now) {
+    p.line(s * now.z, s * now.y, s * before.z, s * before.y, colour);
+    p.line(-s * now.z, s * now.y, -s * before.z, s * before.y, colour);
+  });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace kv {
 
 // A coordinate already multiplied to 1/20 inch, rounded half to even to a
-// logical unit. The old program's conversion failed beyond the 32-bit range;
+// logical unit. The conversion of earlier versions failed beyond the 32-bit range;
 // false there (and for a value that is not finite), which ends the painter.
 bool LogicalTwentieths(double inchesTimes20, int& out);
 

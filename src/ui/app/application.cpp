@@ -4,12 +4,22 @@
 #include <QCoreApplication>
 
 #include "core/app/config_paths.h"
+#include "core/views/station_stepper.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "ui/app/common_dialog.h"
 #include "ui/app/window_geometry.h"
 
 namespace kv {
+
+namespace {
+
+// The stepper's read-out of station 0, where every design starts.
+QString firstStationText(const DisplayUnits& units) {
+  return QString::fromStdString(LengthReadOut(0.0, units.lengthUnitFactor, units.unitSuffix));
+}
+
+}  // namespace
 
 Shell::Shell(std::string programFolder, std::string configFolder) {
   app_.programFolder = std::move(programFolder);
@@ -31,9 +41,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   preferences_->onUnitsChanged = [this](const DisplayUnits& before) {
     if (onUnitsChanged) onUnitsChanged(before);
   };
-  preferences_->onCurrentStationReset = [this] {
-    form1_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
-  };
+  preferences_->onCurrentStationReset = [this] { form1_->Text1()->setText(firstStationText(app_.units)); };
   connectCommands();
 }
 
@@ -83,7 +91,7 @@ void Shell::loadMainWindow() {
   app_.nudgeActive = false;
   app_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
   app_.currentStation = 0;
-  form1_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
+  form1_->Text1()->setText(firstStationText(app_.units));
   syncMenuMarks();
 
   const QWidget* section = stations_->SectionEdit();
@@ -278,8 +286,8 @@ DesignHooks Shell::designHooks() {
   h.resetViewState = [this] {
     app_.currentStation = 0;
     app_.view.viewWaterLine = false;
-    form1_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
-    stations_->Text1()->setText(QString::fromStdString("0" + app_.units.unitSuffix));
+    form1_->Text1()->setText(firstStationText(app_.units));
+    stations_->Text1()->setText(firstStationText(app_.units));
     syncMenuMarks();
   };
   h.closeDataPanel = [this] {

@@ -8,7 +8,7 @@
 
 namespace kv::mCommonDialog {
 
-// Flags of the old dialog record, kept for the callers that pass them.
+// The dialog flags the callers have always passed, kept for them.
 inline constexpr int kReadOnly = 0x1;
 inline constexpr int kOverwritePrompt = 0x2;
 inline constexpr int kHideReadOnly = 0x4;

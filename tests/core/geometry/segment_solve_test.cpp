@@ -236,7 +236,7 @@ TEST(SegmentSolve, SShapedSegmentsKeepTheRootOrder) {
   EXPECT_GT(threeRootCases, 20);
 }
 
-// The solver as the old program wrote it (the constant 6.2831853, no
+// The solver as earlier versions wrote it (the constant 6.2831853, no
 // polishing), for comparing which root wins on well-conditioned segments. A
 // height crossing put 1e-07 in place of a level cubic term; with coefficients
 // of a few units that stand-in is so badly conditioned that its roots are

@@ -1,6 +1,7 @@
 // Open, Save, Save As and the wizard's read-back, with every hook recorded:
-// the order of the old road, and the rulings on failures (a bad file leaves
-// the open design as it was; a failed save leaves the design modified).
+// the order the program has always made them in, and what a failure leaves
+// (a bad file leaves the open design as it was; a failed save leaves the
+// design modified).
 #include "core/model/design_commands.h"
 
 #include <gtest/gtest.h>

@@ -73,5 +73,13 @@ TEST(Numbers, RoundTripText) {
   }
 }
 
+TEST(Numbers, SinglePrecision) {
+  EXPECT_EQ(toSingle(0.1), static_cast<double>(0.1f));
+  EXPECT_NE(toSingle(0.1), 0.1);
+  EXPECT_EQ(toSingle(0.5), 0.5);
+  EXPECT_EQ(toSingle(16777217.0), 16777216.0);  // 2^24 + 1: halfway, to even
+  EXPECT_EQ(toSingle(-3.0000001), -3.0);
+}
+
 }  // namespace
 }  // namespace kv

@@ -111,4 +111,32 @@ inline ViewState MakeViewState() {
   return v;
 }
 
+// The optional marks of a full repaint switched on: a bulkhead at 0.3 of the
+// length, the waterline with a waterplane outline, the LCB and LCF lines and
+// both half-angle lines. The golden images and the benchmark draw this scene.
+inline void Decorate(Design& d, HydroState& h, HydroSettings& s, ViewState& v) {
+  Station b;
+  b.x = 0.3;
+  b.points.resize(d.chineCount() + 1);
+  b.points[d.sheerChine].z = 0.055;
+  d.bulkheads.push_back(b);
+  v.viewWaterLine = true;
+  for (int i = 60; i <= 950; ++i) {
+    const double t = (i - 60) / 890.0;
+    h.waterplaneBottom[i] = 20.0 * t * (1.0 - t) * 2.0;
+  }
+  h.waterlineStartX = 12.0;
+  h.waterlineEndX = 190.0;
+  h.lcbPosition.x = 96.0;
+  h.lcfOffset = 90.0;
+  h.entryAngleStation = 36.0;
+  h.exitAngleStation = 36.0;
+  h.entryHalfWidth = 6.5;
+  h.exitHalfWidth = 5.0;
+  s.lcbVisible = true;
+  s.lcfVisible = true;
+  v.entryHalfAngleVisible = true;
+  v.exitHalfAngleVisible = true;
+}
+
 }  // namespace kv::plan_test
