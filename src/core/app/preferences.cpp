@@ -22,6 +22,7 @@ bool preferencesInRange(const Preferences& p) {
          p.blueprintStationCount >= kMinBlueprintStationCount &&
          p.blueprintStationCount <= kMaxBlueprintStationCount && p.stitchSpacing >= 0 &&
          std::isfinite(p.stitchMarkLength) && p.stitchMarkLength >= 0.0 && p.buttockCount >= 0 &&
+         p.buttockCount <= kMaxButtockCount &&
          p.jointGapExponent >= kMinJointGapExponent && p.jointGapExponent <= kMaxJointGapExponent;
 }
 

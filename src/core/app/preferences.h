@@ -39,6 +39,10 @@ inline constexpr int kMinBlueprintStationCount = 1000;
 inline constexpr int kMaxBlueprintStationCount = 2001;
 inline constexpr int kMinJointGapExponent = 5;
 inline constexpr int kMaxJointGapExponent = 7;
+// Buttock lines are drawn at evenly spaced half-breadths; a hundred is far
+// more than a drawing can show, and each line costs a full cut of the hull,
+// so a larger count (a damaged prf, a slip of the keyboard) is not taken.
+inline constexpr int kMaxButtockCount = 100;
 
 bool preferencesInRange(const Preferences& p);
 

@@ -47,8 +47,10 @@ PreferencesOkResult preferencesOk(const PreferencesTexts& texts, const Preferenc
   r.prefs.blueprintStationCount = intervalCount(leadingNumber(texts.numberOfSectionsPrints), 1000.0, 2000.0,
                                                 kBlueprintRangeMessage, r.messages);
 
-  // Rounded down, then made positive: -2.5 gives 3, 2.7 gives 2.
-  r.prefs.buttockCount = saturate16(std::fabs(std::floor(leadingNumber(texts.numButtocks))));
+  // Rounded down, then made positive: -2.5 gives 3, 2.7 gives 2; and held
+  // to what the buttock pass can take.
+  r.prefs.buttockCount = static_cast<std::int16_t>(
+      std::min<double>(kMaxButtockCount, std::fabs(std::floor(leadingNumber(texts.numButtocks)))));
 
   const double factor = lengthUnitFactor != 0.0 ? lengthUnitFactor : 1.0;
   r.prefs.stitchSpacing = saturate16(std::fabs(leadingNumber(texts.stitchLength) / factor));

@@ -58,6 +58,7 @@ TEST(Preferences, BadFilesGiveTheDefaultsAndAreRewritten) {
       {"negative stitch", "50\n1500\n-1\n0.5\n2\n2\n5\n"},
       {"negative mark", "50\n1500\n6\n-0.5\n2\n2\n5\n"},
       {"negative buttocks", "50\n1500\n6\n0.5\n-2\n2\n5\n"},
+      {"too many buttocks", "50\n1500\n6\n0.5\n101\n2\n5\n"},
       {"gap 4", "50\n1500\n6\n0.5\n2\n2\n4\n"},
       {"gap 8", "50\n1500\n6\n0.5\n2\n2\n8\n"},
       {"blank line", "50\n\n6\n0.5\n2\n2\n5\n"},

@@ -223,6 +223,11 @@ TEST(PreferencesWindow, StitchesAndButtocks) {
   EXPECT_EQ(r.prefs.stitchSpacing, 0);
   EXPECT_EQ(r.prefs.buttockCount, 2);
   EXPECT_TRUE(preferencesInRange(r.prefs));
+  // A count the buttock pass cannot take is held to the largest it can.
+  t.numButtocks = "32767";
+  r = preferencesOk(t, p, 1.0);
+  EXPECT_EQ(r.prefs.buttockCount, kMaxButtockCount);
+  EXPECT_TRUE(preferencesInRange(r.prefs));
 }
 
 }  // namespace
