@@ -76,6 +76,25 @@ class ShellFixture {
   int ended = 0;
 };
 
+// Counts the workspace's announcements that include any of `of` and none of
+// `without`.
+class ChangeCounter {
+ public:
+  ChangeCounter(Workspace& ws, Change of, Change without = Change::None) : ws_(ws) {
+    id_ = ws.subscribe([this, of, without](Change what) {
+      if (any(what, of) && !any(what, without)) ++count;
+    });
+  }
+  ~ChangeCounter() { ws_.unsubscribe(id_); }
+  ChangeCounter(const ChangeCounter&) = delete;
+  ChangeCounter& operator=(const ChangeCounter&) = delete;
+  int count = 0;
+
+ private:
+  Workspace& ws_;
+  int id_ = 0;
+};
+
 inline std::string readFile(const std::string& path) {
   QFile f(QString::fromStdString(path));
   if (!f.open(QIODevice::ReadOnly)) return {};

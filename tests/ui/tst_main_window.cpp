@@ -120,8 +120,8 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   kv::Shell& s = fx.start();
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
   QCOMPARE(kv::test::readFile(fx.configFile("defaultLayout.txt")), kv::formatLayout(kv::defaultLayout()));
-  QCOMPARE(s.app().view.sideViewWindow, (kv::ViewWindow{5, -5, 2, -1}));
-  QCOMPARE(s.app().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
+  QCOMPARE(s.workspace().view.sideViewWindow, (kv::ViewWindow{5, -5, 2, -1}));
+  QCOMPARE(s.workspace().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
   // The strip across the screen, 690 twips high; the five windows below it.
   const kv::WindowRect strip = kv::outerRectTwips(&s.form1());
@@ -140,7 +140,7 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
 
   // Recording right after applying keeps the default fractions (to a pixel).
   s.RecordLayout(1);
-  QVERIFY(std::abs(s.app().layout.layoutSlots[2].top - 0.25) < 0.01);
+  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].top - 0.25) < 0.01);
 }
 
 void TestMainWindow::exitWithoutChangesEndsAtOnce() {
@@ -154,8 +154,8 @@ void TestMainWindow::exitWithoutChangesEndsAtOnce() {
 void TestMainWindow::exitWithChangesAsks() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.app().design.designLoaded = -1;
-  s.app().design.designModified = -1;
+  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designModified = -1;
   int saves = 0;
   bool saveWorks = false;
   s.saveDesign = [&] {
@@ -196,7 +196,7 @@ void TestMainWindow::exitWithChangesAsks() {
 void TestMainWindow::closingTheWindowIsLeaving() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.app().design.designModified = -1;
+  s.workspace().design.designModified = -1;
   fx.answers = {MessageAnswer::Cancel};
   QVERIFY(!s.form1().close());
   QCOMPARE(fx.ended, 0);
@@ -211,21 +211,21 @@ void TestMainWindow::confirmBeforeReplacingADesign() {
   kv::Shell& s = fx.start();
   QVERIFY(s.confirmDiscardOrSave());  // nothing changed: no question
   QVERIFY(fx.messages.empty());
-  s.app().design.designModified = -1;
+  s.workspace().design.designModified = -1;
   fx.answers = {MessageAnswer::Cancel, MessageAnswer::No};
   QVERIFY(!s.confirmDiscardOrSave());
   QVERIFY(s.confirmDiscardOrSave());
   QCOMPARE(fx.messages.size(), std::size_t(2));
 
   // New asks the same, then clears the selection and disables the strip.
-  s.app().selectedVertex = 3;
+  s.workspace().selectedVertex = 3;
   fx.answers = {MessageAnswer::Cancel};
   QVERIFY(!s.prepareNewDesign());
-  QCOMPARE(s.app().selectedVertex, 3);
+  QCOMPARE(s.workspace().selectedVertex, 3);
   QVERIFY(s.form1().isEnabled());
   fx.answers = {MessageAnswer::No};
   QVERIFY(s.prepareNewDesign());
-  QCOMPARE(s.app().selectedVertex, -1);
+  QCOMPARE(s.workspace().selectedVertex, -1);
   QVERIFY(!s.form1().isEnabled());
 }
 
@@ -233,18 +233,16 @@ void TestMainWindow::marksWithoutADesign() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   kv::Form1& f = s.form1();
-  int sections = 0;
-  int timerPasses = 0;
-  s.app().hooks.makesections = [&] { ++sections; };
-  s.app().hooks.GetCalculations = [&] { ++timerPasses; };
+  kv::test::ChangeCounter sections(s.workspace(), kv::Change::Sections);
+  kv::test::ChangeCounter timerPasses(s.workspace(), kv::Change::Hydrostatics);
 
   // Buttocks and Panel Numbers toggle without a design and rebuild.
   f.action("Buttocks")->trigger();
   QVERIFY(f.action("Buttocks")->isChecked());
-  QVERIFY(s.app().showButtocks);
+  QVERIFY(s.workspace().showButtocks);
   f.action("ShowPanelNumbers")->trigger();
-  QVERIFY(s.app().view.showPanelNumbers);
-  QCOMPARE(sections, 2);
+  QVERIFY(s.workspace().view.showPanelNumbers);
+  QCOMPARE(sections.count, 2);
 
   // Water Line and Draw Mode do nothing without a design.
   f.action("ViewWaterLine")->trigger();
@@ -253,22 +251,22 @@ void TestMainWindow::marksWithoutADesign() {
   QVERIFY(!f.action("Wireframe")->isChecked());
   QVERIFY(f.action("Solid")->isChecked());
 
-  s.app().design.designLoaded = -1;
+  s.workspace().design.designLoaded = -1;
   f.action("ViewWaterLine")->trigger();
   QVERIFY(f.action("ViewWaterLine")->isChecked());
-  QVERIFY(s.app().view.viewWaterLine);
+  QVERIFY(s.workspace().view.viewWaterLine);
   f.action("Wireframe")->trigger();
   QVERIFY(f.action("Wireframe")->isChecked());
   QVERIFY(!f.action("Solid")->isChecked());
-  QVERIFY(!s.app().view.drawSolid);
-  QTRY_VERIFY(timerPasses >= 1);
+  QVERIFY(!s.workspace().view.drawSolid);
+  QTRY_VERIFY(timerPasses.count >= 1);
 }
 
 void TestMainWindow::timer1GivesOnePassForManyStarts() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  int passes = 0;
-  s.app().hooks.GetCalculations = [&] { ++passes; };
+  kv::test::ChangeCounter counter(s.workspace(), kv::Change::Hydrostatics);
+  const int& passes = counter.count;
   for (int i = 0; i < 5; ++i) s.startTimer1();
   QTRY_COMPARE(passes, 1);
   QTest::qWait(50);
@@ -286,7 +284,7 @@ void TestMainWindow::timer1GivesOnePassForManyStarts() {
 void TestMainWindow::stationStepper() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::AppState& app = s.app();
+  kv::Workspace& app = s.workspace();
   app.view.activeView = 2;
   s.form1().Command1()->click();  // no design: only activeView changes
   QCOMPARE(app.view.activeView, 0);
@@ -304,20 +302,19 @@ void TestMainWindow::stationStepper() {
   QCOMPARE(s.form1().Text1()->text(), QString("12.5\""));
 
   // The stations window's stepper records the layout first and redraws.
-  int redraws = 0;
-  app.hooks.drawSECTIONscreens = [&] { ++redraws; };
+  const int before = s.frmStationsView().repaintCount();
   app.layout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmStationsView().Command1()->click();
   QCOMPARE(app.currentStation, 2);
   QCOMPARE(s.frmStationsView().Text1()->text(), QString("25\""));
   QCOMPARE(app.layout.windowStack[1], std::int16_t(4));
-  QCOMPARE(redraws, 1);
+  QCOMPARE(s.frmStationsView().repaintCount() - before, 1);
 }
 
 void TestMainWindow::restoreDefaultAndBadUserLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::AppState& app = s.app();
+  kv::Workspace& app = s.workspace();
   const std::string def = fx.configFile("defaultLayout.txt");
   kv::WindowLayout mine = kv::defaultLayout();
   mine.layoutSlots[3].visible = false;
@@ -356,7 +353,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
 void TestMainWindow::saveAndLoadLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::AppState& app = s.app();
+  kv::Workspace& app = s.workspace();
   app.design.designLoaded = -1;
   app.layout.layoutSlots[5].visible = false;
   app.layout.windowStack = {0, 5, 4, 3, 2, 1};
@@ -386,7 +383,7 @@ void TestMainWindow::preferencesNeedADesign() {
   kv::Shell& s = fx.start();
   s.form1().action("preferences")->trigger();
   QVERIFY(!s.preferencesWindow().isVisible());
-  s.app().design.designLoaded = -1;
+  s.workspace().design.designLoaded = -1;
   s.form1().action("preferences")->trigger();
   QVERIFY(s.preferencesWindow().isVisible());
   QCOMPARE(s.preferencesWindow().windowTitle(), QString("Korvanel"));
@@ -412,9 +409,9 @@ void TestMainWindow::aboutFetchesOnceAndFallsBack() {
 void TestMainWindow::openSaveAndLeave() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::AppState& app = s.app();
-  int passes = 0;
-  app.hooks.GetCalculations = [&] { ++passes; };
+  kv::Workspace& app = s.workspace();
+  kv::test::ChangeCounter counter(app, kv::Change::Hydrostatics);
+  const int& passes = counter.count;
 
   // A cancelled dialog changes nothing.
   s.form1().action("Open")->trigger();

@@ -19,7 +19,7 @@ namespace {
 
 kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
   kv::Shell& s = fx.start();
-  s.app().design.designLoaded = -1;
+  s.workspace().design.designLoaded = -1;
   s.form1().action("preferences")->trigger();
   return s.preferencesWindow();
 }
@@ -69,8 +69,8 @@ void TestPreferences::okWithOutOfRangeStations() {
     w.txtNumberofSectionsPrints->setText(c.prints);
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     QCOMPARE(fx.messages, c.messages);
-    QCOMPARE(int(fx.shell->app().prefs.stationCount), c.wantStations);
-    QCOMPARE(int(fx.shell->app().prefs.blueprintStationCount), c.wantPrints);
+    QCOMPARE(int(fx.shell->workspace().prefs.stationCount), c.wantStations);
+    QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), c.wantPrints);
     QVERIFY(!w.isVisible());
   }
 }
@@ -78,15 +78,10 @@ void TestPreferences::okWithOutOfRangeStations() {
 void TestPreferences::okStoresAndWritesPrf() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
-  kv::AppState& app = fx.shell->app();
+  kv::Workspace& app = fx.shell->workspace();
   app.currentStation = 7;
-  std::string order;
-  app.hooks.makesections = [&] { order += "M"; };
-  app.hooks.drawRIGHTVIEWscreen = [&] { order += "r"; };
-  app.hooks.drawTOPVIEWSCREEN = [&] { order += "t"; };
-  app.hooks.drawBOTTOMVIEWSCREEN = [&] { order += "b"; };
-  app.hooks.drawSECTIONscreens = [&] { order += "s"; };
-  app.hooks.GetCalculations = [&] { order += "G"; };
+  kv::test::ChangeCounter recomputed(app, kv::Change::Hydrostatics);
+  const int sidePaints = fx.shell->frmRightView().repaintCount();
   w.txtNumberofSections->setText("59");
   w.txtNumberofSectionsPrints->setText("1499");
   w.txtStitchLength->setText("5.5");
@@ -95,7 +90,11 @@ void TestPreferences::okStoresAndWritesPrf() {
   w.optGap64->click();
   w.Command1->click();
   QVERIFY(fx.messages.empty());
-  QCOMPARE(order, std::string("MrtbsG"));
+  // One recompute (sections, then hydrostatics), announced once: the views
+  // repaint from it.
+  QCOMPARE(recomputed.count, 1);
+  QCOMPARE(fx.shell->frmRightView().repaintCount(), sidePaints + 1);
+  QCOMPARE(static_cast<int>(app.hydro.stations.size()), 61);
   QCOMPARE(app.currentStation, 0);
   QCOMPARE(app.design.stationCount, 60);
   QCOMPARE(fx.shell->form1().Text1()->text(), QString("0\""));
@@ -107,18 +106,19 @@ void TestPreferences::defaultsComplainAboutThePrints() {
   kv::frmPreferences& w = openPreferences(fx);
   w.Command1->click();
   QCOMPARE(fx.messages, std::vector<std::string>({"Number of Stations must be within 1000 to 2000"}));
-  QCOMPARE(int(fx.shell->app().prefs.blueprintStationCount), 1001);
+  QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), 1001);
 }
 
 void TestPreferences::unitSwitches() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
-  kv::AppState& app = fx.shell->app();
+  kv::Workspace& app = fx.shell->workspace();
   int changes = 0;
-  fx.shell->onUnitsChanged = [&](const kv::DisplayUnits& before) {
+  app.subscribe([&](kv::Change what) {
+    if (!kv::any(what, kv::Change::Units)) return;
     ++changes;
-    QCOMPARE(before.isMetric(), !app.units.isMetric());
-  };
+    QCOMPARE(app.previousUnits.isMetric(), !app.units.isMetric());
+  });
   w.OptCm->click();
   QVERIFY(app.units.isMetric());
   QCOMPARE(app.units.unitSuffix, std::string(" cm"));
@@ -152,7 +152,7 @@ void TestPreferences::gapOptions() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
   w.optGap32->click();
-  QCOMPARE(int(fx.shell->app().prefs.jointGapExponent), 5);
+  QCOMPARE(int(fx.shell->workspace().prefs.jointGapExponent), 5);
   // In force at once, written only by OK.
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
 }

@@ -37,7 +37,7 @@ void openKayak(kv::test::ShellFixture& fx, kv::Shell& s) {
   QVERIFY(QFile::copy(KORVANEL_FIXTURES "/v1_4_1.KVL", QString::fromStdString(path)));
   fx.nextPath = path;
   s.form1().action("Open")->trigger();
-  QVERIFY(s.app().designLoaded());
+  QVERIFY(s.workspace().designLoaded());
   QVERIFY(s.form1().Timer1().isActive());
   QTRY_VERIFY(!s.form1().Timer1().isActive());
 }
@@ -59,7 +59,7 @@ void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
   kv::Shell& s = fx.start();
   openKayak(fx, s);
   QVERIFY(fx.messages.empty());
-  const kv::AppState& app = s.app();
+  const kv::Workspace& app = s.workspace();
   QCOMPARE(static_cast<int>(app.hydro.stations.size()), app.stationCount() + 1);
   QVERIFY(app.hydro.waterlineLength > 0);
   QVERIFY(app.hydro.displacement > 0);
@@ -88,15 +88,10 @@ void TestRecomputeWiring::stationsStepperWrapsAndShowsTheStation() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   openKayak(fx, s);
-  kv::AppState& app = s.app();
+  kv::Workspace& app = s.workspace();
   const int n = app.stationCount();
-  int redraws = 0;
-  const auto paint = app.hooks.drawSECTIONscreens;
-  app.hooks.drawSECTIONscreens = [&] {
-    ++redraws;
-    paint();
-  };
   kv::StationsViewFrame& st = s.frmStationsView();
+  const int before = st.repaintCount();
   st.Command2()->click();  // "<" from station 0: the last station
   QCOMPARE(app.currentStation, n);
   QCOMPARE(st.Text1()->text().toStdString(),
@@ -107,7 +102,7 @@ void TestRecomputeWiring::stationsStepperWrapsAndShowsTheStation() {
   QCOMPARE(st.Text1()->text(), QString("0\""));
   st.Command1()->click();
   QCOMPARE(app.currentStation, 1);
-  QCOMPARE(redraws, 3);
+  QCOMPARE(st.repaintCount() - before, 3);
   // The current section is drawn in black over the background.
   QVERIFY(pixelsOf(st.SectionEdit(), qRgb(0, 0, 0)) > 0);
 }
@@ -116,7 +111,7 @@ void TestRecomputeWiring::bulkheadsAddAndRemove() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   openKayak(fx, s);
-  kv::AppState& app = s.app();
+  kv::Workspace& app = s.workspace();
   const int before = app.design.bulkheadCount();
   QVERIFY(!app.designModified());
   s.form1().action("AddBulkhead")->trigger();
@@ -155,14 +150,14 @@ void TestRecomputeWiring::commandsWithoutADesignDoNothing() {
   s.form1().action("AddBulkhead")->trigger();
   s.form1().action("RemoveBulkhead")->trigger();
   s.form1().action("ViewDragCurves")->trigger();
-  QCOMPARE(s.app().design.bulkheadCount(), 0);
-  QVERIFY(!s.app().designModified());
+  QCOMPARE(s.workspace().design.bulkheadCount(), 0);
+  QVERIFY(!s.workspace().designModified());
   QVERIFY(!s.frictionWindow());
   // Buttocks and Panel Numbers toggle and run the (empty) passes.
   s.form1().action("Buttocks")->trigger();
   s.form1().action("ShowPanelNumbers")->trigger();
-  QVERIFY(s.app().showButtocks);
-  QVERIFY(s.app().view.showPanelNumbers);
+  QVERIFY(s.workspace().showButtocks);
+  QVERIFY(s.workspace().view.showPanelNumbers);
 }
 
 QTEST_MAIN(TestRecomputeWiring)

@@ -49,19 +49,19 @@ void TestViewFrames::popupModesArePerWindow() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& top = s.frmTopView();
   top.menuAction("mnuPan")->trigger();
-  QCOMPARE(s.app().topMouseMode, 1);
+  QCOMPARE(s.workspace().topMouseMode, 1);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeAllCursor);
   QVERIFY(top.menuAction("mnuPan")->isChecked());
   QVERIFY(!top.menuAction("mnuSelect")->isChecked());
-  QCOMPARE(s.app().sideMouseMode, 0);
-  QCOMPARE(s.app().bottomMouseMode, 0);
+  QCOMPARE(s.workspace().sideMouseMode, 0);
+  QCOMPARE(s.workspace().bottomMouseMode, 0);
   QCOMPARE(s.frmRightView().picture()->cursor().shape(), Qt::ArrowCursor);
   top.menuAction("mnuZoom")->trigger();
-  QCOMPARE(s.app().topMouseMode, 2);
+  QCOMPARE(s.workspace().topMouseMode, 2);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeFDiagCursor);
   QVERIFY(!top.menuAction("mnuPan")->isChecked());
   top.menuAction("mnuSelect")->trigger();
-  QCOMPARE(s.app().topMouseMode, 0);
+  QCOMPARE(s.workspace().topMouseMode, 0);
   QCOMPARE(top.picture()->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -78,7 +78,7 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
   QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QCOMPARE(downs, 0);
 
-  s.app().design.designLoaded = -1;
+  s.workspace().design.designLoaded = -1;
   QTest::mousePress(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QCOMPARE(downs, 1);
@@ -93,26 +93,26 @@ void TestViewFrames::switchingViewsSwapsTheirPlaces() {
   kv::Shell& s = fx.start();
   const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
   const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(2));
-  s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
+  s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
 
   // "Top View" in the top view's own menu changes no window.
   s.frmTopView().menuAction("mnuTopView")->trigger();
   QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), topBefore);
-  QCOMPARE(s.app().layout.windowStack[1], std::int16_t(2));
+  QCOMPARE(s.workspace().layout.windowStack[1], std::int16_t(2));
 
-  s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
+  s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmRightView().menuAction("mnuTopView")->trigger();
   QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), sideBefore);
   QCOMPARE(kv::outerRectTwips(s.viewWindow(1)), topBefore);
-  QCOMPARE(s.app().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
-  QCOMPARE(s.app().layout.layoutSlots[2].top, 0.0);
-  QVERIFY(std::abs(s.app().layout.layoutSlots[1].top - 0.25) < 0.01);
+  QCOMPARE(s.workspace().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
+  QCOMPARE(s.workspace().layout.layoutSlots[2].top, 0.0);
+  QVERIFY(std::abs(s.workspace().layout.layoutSlots[1].top - 0.25) < 0.01);
 }
 
 void TestViewFrames::switchingToAHiddenView() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.app().layout.layoutSlots[3].visible = false;
+  s.workspace().layout.layoutSlots[3].visible = false;
   s.ApplyLayout();
   QVERIFY(!s.viewWindow(3)->isVisible());
   const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
@@ -120,40 +120,40 @@ void TestViewFrames::switchingToAHiddenView() {
   QVERIFY(s.viewWindow(3)->isVisible());
   QVERIFY(!s.viewWindow(1)->isVisible());
   QCOMPARE(kv::outerRectTwips(s.viewWindow(3)), sideBefore);
-  QVERIFY(!s.app().layout.layoutSlots[1].visible);
+  QVERIFY(!s.workspace().layout.layoutSlots[1].visible);
 }
 
 void TestViewFrames::resizeRecordsUnlessApplying() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  int paints = 0;
-  s.app().hooks.drawTOPVIEWSCREEN = [&] { ++paints; };
   QWidget* top = s.viewWindow(2);
-  const kv::WindowLayout before = s.app().layout;
+  const int paintsBefore = s.frmTopView().repaintCount();
+  auto paints = [&] { return s.frmTopView().repaintCount() - paintsBefore; };
+  const kv::WindowLayout before = s.workspace().layout;
 
-  s.app().applyingLayout = true;
+  s.workspace().applyingLayout = true;
   top->resize(top->width() / 2, top->height());
-  QCOMPARE(paints, 1);  // repainted, not recorded
-  QCOMPARE(s.app().layout, before);
+  QCOMPARE(paints(), 1);  // repainted, not recorded
+  QCOMPARE(s.workspace().layout, before);
   QCOMPARE(s.frmTopView().picture()->width(), top->width() - 2);
 
-  s.app().applyingLayout = false;
+  s.workspace().applyingLayout = false;
   top->resize(top->width(), top->height() / 2);
-  QCOMPARE(paints, 2);
-  QCOMPARE(s.app().layout.windowStack[1], std::int16_t(2));
-  QVERIFY(std::abs(s.app().layout.layoutSlots[2].height - 0.125) < 0.01);
-  QVERIFY(std::abs(s.app().layout.layoutSlots[2].width - 0.5) < 0.01);
+  QCOMPARE(paints(), 2);
+  QCOMPARE(s.workspace().layout.windowStack[1], std::int16_t(2));
+  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].height - 0.125) < 0.01);
+  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].width - 0.5) < 0.01);
 
   // A stations window of 500 twips or less changes nothing, not even the layout.
-  const kv::WindowLayout now = s.app().layout;
+  const kv::WindowLayout now = s.workspace().layout;
   s.viewWindow(4)->resize(20, 20);
-  QCOMPARE(s.app().layout, now);
+  QCOMPARE(s.workspace().layout, now);
 }
 
 void TestViewFrames::clicksRecordTheLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::WindowLayout& l = s.app().layout;
+  kv::WindowLayout& l = s.workspace().layout;
   l.windowStack = {0, 1, 2, 3, 4, 5};
   QTest::mouseClick(s.frmStationsView().FrontView(), Qt::LeftButton, {}, QPoint(5, 30));
   QCOMPARE(l.windowStack, (std::array<std::int16_t, 6>{0, 4, 1, 2, 3, 5}));
@@ -169,15 +169,14 @@ void TestViewFrames::clicksRecordTheLayout() {
 void TestViewFrames::volumeWindowRecomputesOnceAfterResizes() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  // Timer1 passes (which also run GetCalculations) are told apart by their
-  // makesections.
-  int calcs = 0;
-  s.app().hooks.GetCalculations = [&] { ++calcs; };
-  s.app().hooks.makesections = [&] { --calcs; };
+  // The recompute announces new hydrostatics; Timer1 passes are told apart
+  // by their new sections.
+  kv::test::ChangeCounter counter(s.workspace(), kv::Change::Hydrostatics, kv::Change::Sections);
+  const int& calcs = counter.count;
   QWidget* vol = s.viewWindow(5);
   vol->resize(vol->width() - 10, vol->height());  // no design: no timer
   QVERIFY(!s.frmVolDistView().TmrVolDistViewRedraw().isActive());
-  s.app().design.designLoaded = -1;
+  s.workspace().design.designLoaded = -1;
   vol->resize(vol->width() - 10, vol->height());
   vol->resize(vol->width() - 10, vol->height());
   QVERIFY(s.frmVolDistView().TmrVolDistViewRedraw().isActive());

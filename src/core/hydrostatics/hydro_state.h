@@ -4,7 +4,7 @@
 // Everything in HydroState is rebuilt from the design by the passes; none of
 // it is stored in a design file. HydroSettings carries the display units, the
 // data panel's boxes and the view state that the passes read; the shell owns
-// those values and builds it from them (AppState::hydroSettings).
+// those values and builds it from them (Workspace::hydroSettings).
 #pragma once
 
 #include <map>

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 
 #include "core/app/config_paths.h"
-#include "core/views/station_stepper.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "ui/app/common_dialog.h"
@@ -12,42 +11,31 @@
 
 namespace kv {
 
-namespace {
-
-// The stepper's read-out of station 0, where every design starts.
-QString firstStationText(const DisplayUnits& units) {
-  return QString::fromStdString(LengthReadOut(0.0, units.lengthUnitFactor, units.unitSuffix));
-}
-
-}  // namespace
-
 Shell::Shell(std::string programFolder, std::string configFolder) {
-  app_.programFolder = std::move(programFolder);
-  app_.configFolder = std::move(configFolder);
+  ws_.programFolder = std::move(programFolder);
+  ws_.configFolder = std::move(configFolder);
+  ws_.setPort(this);
+  ws_.view.screenWidthPixels = platform::screenWidthPixels();
 
-  form1_ = std::make_unique<Form1>(app_);
+  form1_ = std::make_unique<Form1>(ws_);
   right_ = std::make_unique<MainViewFrame>(*this, kSideViewId, "frmRightView", "Side View", "RightView");
   top_ = std::make_unique<MainViewFrame>(*this, kTopViewId, "frmTopView", "Top View", "TopView");
   bottom_ =
       std::make_unique<MainViewFrame>(*this, kBottomViewId, "frmBottomView", "Bottom View", "BottomView");
   stations_ = std::make_unique<StationsViewFrame>(*this);
   volDist_ = std::make_unique<VolDistViewFrame>(*this);
-  preferences_ = std::make_unique<frmPreferences>(app_);
-
-  wireRecomputeChain();
+  preferences_ = std::make_unique<frmPreferences>(ws_);
+  ws_.subscribe([this](Change what) { showChange(what); });
 
   endProgram = [] { QCoreApplication::exit(0); };
   saveDesign = [this] { return SaveClick(); };
-  preferences_->onUnitsChanged = [this](const DisplayUnits& before) {
-    if (onUnitsChanged) onUnitsChanged(before);
-  };
-  preferences_->onCurrentStationReset = [this] { form1_->Text1()->setText(firstStationText(app_.units)); };
   connectCommands();
 }
 
 Shell::~Shell() {
   // The windows go one by one; none of them may reach the others meanwhile.
   destroying_ = true;
+  ws_.setPort(nullptr);
   friction_.reset();
   about_.reset();
   preferences_.reset();
@@ -78,7 +66,7 @@ void Shell::Main() {
   // units, the selection and the default layout. The data panel, the
   // new-design dialog and the wizard show their default texts in these units
   // (startupConvertedTexts) when they are made.
-  startUp(app_);
+  ws_.startUp();
   loadMainWindow();
 }
 
@@ -87,27 +75,27 @@ void Shell::loadMainWindow() {
   // height is what counts.
   form1_->show();
   setOuterRectTwips(form1_.get(), WindowRect{0.0, 0.0, platform::screenWidthTwips(), 690.0});
-  app_.view.drawSolid = true;
-  app_.nudgeActive = false;
-  app_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
-  app_.currentStation = 0;
-  form1_->Text1()->setText(firstStationText(app_.units));
+  ws_.view.drawSolid = true;
+  ws_.nudgeActive = false;
+  ws_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
+  ws_.currentStation = 0;
+  form1_->Text1()->setText(QString::fromStdString(ws_.currentStationText()));
   syncMenuMarks();
 
   const QWidget* section = stations_->SectionEdit();
   const double ratio = section->width() > 0 ? static_cast<double>(section->height()) / section->width() : 0.0;
-  setStartViewWindows(app_.view, app_.hydro.volumeViewWindow, app_.design.modelScale, ratio);
+  setStartViewWindows(ws_.view, ws_.hydro.volumeViewWindow, ws_.design.modelScale, ratio);
 
   ApplyLayout();
 }
 
 void Shell::syncMenuMarks() {
-  form1_->action("ViewData")->setChecked(app_.viewDataMark);
-  form1_->action("ViewWaterLine")->setChecked(app_.view.viewWaterLine);
-  form1_->action("Buttocks")->setChecked(app_.showButtocks);
-  form1_->action("ShowPanelNumbers")->setChecked(app_.view.showPanelNumbers);
-  form1_->action("Wireframe")->setChecked(!app_.view.drawSolid);
-  form1_->action("Solid")->setChecked(app_.view.drawSolid);
+  form1_->action("ViewData")->setChecked(ws_.viewDataMark);
+  form1_->action("ViewWaterLine")->setChecked(ws_.view.viewWaterLine);
+  form1_->action("Buttocks")->setChecked(ws_.showButtocks);
+  form1_->action("ShowPanelNumbers")->setChecked(ws_.view.showPanelNumbers);
+  form1_->action("Wireframe")->setChecked(!ws_.view.drawSolid);
+  form1_->action("Solid")->setChecked(ws_.view.drawSolid);
 }
 
 // ---- layout -----------------------------------------------------------------------
@@ -115,29 +103,29 @@ void Shell::syncMenuMarks() {
 LayoutArea Shell::currentArea() const {
   const double panelWidth = frmInfo ? outerRectTwips(frmInfo).width : kDataPanelWidthTwips;
   return layoutArea(platform::screenWidthTwips(), platform::screenHeightTwips(),
-                    outerRectTwips(form1_.get()).height, app_.layout.showDataPanel, panelWidth);
+                    outerRectTwips(form1_.get()).height, ws_.layout.showDataPanel, panelWidth);
 }
 
 void Shell::LoadLayout(std::string& path) {
-  const LayoutLoad r = loadLayout(path, app_.defaultLayoutPath());
+  const LayoutLoad r = loadLayout(path, ws_.defaultLayoutPath());
   path = r.path;
-  app_.layout = r.layout;
+  ws_.layout = r.layout;
 }
 
-bool Shell::SaveLayout(const std::string& path) { return saveLayout(path, app_.layout); }
+bool Shell::SaveLayout(const std::string& path) { return saveLayout(path, ws_.layout); }
 
 void Shell::ApplyLayout() {
   if (destroying_) return;
-  const bool wasApplying = app_.applyingLayout;
-  app_.applyingLayout = true;
-  if (app_.layout.showDataPanel != app_.viewDataMark) ViewData_Click();
+  const bool wasApplying = ws_.applyingLayout;
+  ws_.applyingLayout = true;
+  if (ws_.layout.showDataPanel != ws_.viewDataMark) ViewData_Click();
 
   const LayoutArea area = currentArea();
   form1_->show();
   const WindowRect strip = outerRectTwips(form1_.get());
   setOuterRectTwips(form1_.get(), WindowRect{area.left, 0.0, area.width, strip.height});
 
-  const auto places = placeWindows(app_.layout, area);
+  const auto places = placeWindows(ws_.layout, area);
   for (int id = 1; id <= kLayoutWindowCount; ++id) {
     QWidget* w = viewWindow(id);
     if (places[id].visible) {
@@ -147,9 +135,9 @@ void Shell::ApplyLayout() {
       w->hide();
     }
   }
-  for (const int id : raiseOrder(app_.layout)) viewWindow(id)->raise();
+  for (const int id : raiseOrder(ws_.layout)) viewWindow(id)->raise();
   // A nested run (through the data panel) leaves the flag to the outer one.
-  app_.applyingLayout = wasApplying;
+  ws_.applyingLayout = wasApplying;
 }
 
 void Shell::RecordLayout(int window) {
@@ -158,10 +146,10 @@ void Shell::RecordLayout(int window) {
   for (int id = 1; id <= kLayoutWindowCount; ++id) {
     if (const QWidget* w = viewWindow(id)) states[id] = WindowState{w->isVisible(), outerRectTwips(w)};
   }
-  recordLayout(app_.layout, window, states, currentArea(), dataPanelVisible());
+  recordLayout(ws_.layout, window, states, currentArea(), dataPanelVisible());
 }
 
-void Shell::SwapViewSlots(int a, int b) { swapViewSlots(app_.layout, a, b); }
+void Shell::SwapViewSlots(int a, int b) { swapViewSlots(ws_.layout, a, b); }
 
 // ---- commands -------------------------------------------------------------------------
 
@@ -172,29 +160,22 @@ void Shell::connectCommands() {
   f.setCommand("SaveAs", [this] { SaveAsClick(); });
   f.setCommand("Exit", [this] { leave(); });
   f.setCommand("preferences", [this] { showPreferences(); });
-  f.setCommand("ViewWaterLine", [this] {
-    if (app_.designLoaded()) {
-      app_.view.viewWaterLine = !app_.view.viewWaterLine;
-      if (app_.view.viewWaterLine) DrawWaterline();
-      form1_->startTimer1();
-    }
-    syncMenuMarks();
-  });
-  f.setCommand("AddBulkhead", [this] { addBulkhead(); });
-  f.setCommand("RemoveBulkhead", [this] { removeBulkhead(); });
+  f.setCommand("ViewWaterLine", [this] { ws_.toggleWaterLine(); });
+  f.setCommand("AddBulkhead", [this] { ws_.addBulkhead(); });
+  f.setCommand("RemoveBulkhead", [this] { ws_.removeBulkhead(); });
   f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
-  f.setCommand("Buttocks", [this] { toggleButtocks(); });
-  f.setCommand("ShowPanelNumbers", [this] { togglePanelNumbers(); });
+  f.setCommand("Buttocks", [this] { ws_.toggleButtocks(); });
+  f.setCommand("ShowPanelNumbers", [this] { ws_.togglePanelNumbers(); });
   f.setCommand("Save_Current_Layout", [this] {
     syncMenuMarks();
-    if (!app_.designLoaded()) return;
+    if (!ws_.designLoaded()) return;
     const std::string path = mCommonDialog::askSaveFile(kLayoutFilterSave, "TXT", form1_.get());
     if (path.empty()) return;
     // What is saved is the layout as last recorded.
     if (!SaveLayout(path)) platform::showMessage("The layout could not be saved to " + path);
   });
   f.setCommand("Load_Layout", [this] {
-    if (!app_.designLoaded()) return;
+    if (!ws_.designLoaded()) return;
     std::string path = mCommonDialog::askOpenFile(kLayoutFilterOpen, "TXT", form1_.get());
     if (path.empty()) return;
     LoadLayout(path);
@@ -205,8 +186,8 @@ void Shell::connectCommands() {
     LoadLayout(path);
     ApplyLayout();
   });
-  f.setCommand("Wireframe", [this] { setDrawMode(false); });
-  f.setCommand("Solid", [this] { setDrawMode(true); });
+  f.setCommand("Wireframe", [this] { ws_.setDrawMode(false); });
+  f.setCommand("Solid", [this] { ws_.setDrawMode(true); });
   f.setCommand("About", [this] { showAbout(); });
   f.setCommand("OSV", [] { platform::openInBrowser(kWebsiteAddress); });
 
@@ -214,159 +195,131 @@ void Shell::connectCommands() {
     if (!ending_) leave();
   };
   f.onActivated = [this] {
-    if (app_.designLoaded()) form1_->startTimer1();
+    if (ws_.designLoaded()) form1_->startTimer1();
   };
   f.onStationStep = [this](bool forward) { stepStation(forward); };
 }
 
-void Shell::toggleButtocks() {
-  app_.showButtocks = !app_.showButtocks;
-  syncMenuMarks();
-  runHook(app_.hooks.makesections);
-  runHook(app_.hooks.drawTOPVIEWSCREEN);
-  runHook(app_.hooks.drawRIGHTVIEWscreen);
-  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
-  runHook(app_.hooks.drawSECTIONscreens);
-}
-
-void Shell::togglePanelNumbers() {
-  app_.view.showPanelNumbers = !app_.view.showPanelNumbers;
-  syncMenuMarks();
-  QCoreApplication::processEvents();
-  runHook(app_.hooks.makesections);
-  runHook(app_.hooks.drawRIGHTVIEWscreen);
-  runHook(app_.hooks.drawTOPVIEWSCREEN);
-  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
-  runHook(app_.hooks.drawSECTIONscreens);
-}
-
-void Shell::setDrawMode(bool solid) {
-  if (app_.designLoaded()) {
-    app_.view.drawSolid = solid;
-    form1_->startTimer1();
+void Shell::showChange(Change what) {
+  if (any(what, Change::Station | Change::Units)) showStation();
+  if (any(what, Change::View)) syncMenuMarks();
+  if (any(what, Change::Undo)) {
+    form1_->action("Undo")->setEnabled(ws_.canUndo());
+    form1_->action("Redo")->setEnabled(ws_.canRedo());
   }
-  syncMenuMarks();
+}
+
+void Shell::showStation() {
+  const QString text = QString::fromStdString(ws_.currentStationText());
+  form1_->Text1()->setText(text);
+  stations_->Text1()->setText(text);
 }
 
 void Shell::ViewData_Click() {
-  if (!app_.designLoaded() || !frmInfo) {
+  if (!ws_.designLoaded() || !frmInfo) {
     syncMenuMarks();
     return;
   }
   if (frmInfo->isVisible()) {
     frmInfo->hide();
-    app_.layout.showDataPanel = false;
-    app_.viewDataMark = false;
+    ws_.layout.showDataPanel = false;
+    ws_.viewDataMark = false;
   } else {
     frmInfo->show();
-    app_.viewDataMark = true;
-    app_.layout.showDataPanel = true;
+    ws_.viewDataMark = true;
+    ws_.layout.showDataPanel = true;
     const WindowRect r = outerRectTwips(frmInfo);
     setOuterRectTwips(frmInfo, WindowRect{0.0, 0.0, r.width, platform::screenHeightTwips()});
   }
   syncMenuMarks();
   ApplyLayout();
-  runHook(app_.hooks.GetCalculations);
-  if (app_.view.viewWaterLine) DrawWaterline();
+  ws_.recalculate();
   form1_->startTimer1();
 }
 
-DesignHooks Shell::designHooks() {
-  DesignHooks h;
-  h.showMessage = [](const std::string& text, bool) { platform::showMessage(text); };
-  h.setCaption = [this](const std::string& caption) {
-    form1_->setWindowTitle(QString::fromStdString(caption));
-  };
-  h.emptyUndoRing = [this] {
-    // The undo ring itself comes with the data panel; its entries go dark.
-    form1_->action("Undo")->setEnabled(false);
-    form1_->action("Redo")->setEnabled(false);
-  };
-  h.clearSelection = [this] { clearSelection(app_); };
-  h.resetViewState = [this] {
-    app_.currentStation = 0;
-    app_.view.viewWaterLine = false;
-    form1_->Text1()->setText(firstStationText(app_.units));
-    stations_->Text1()->setText(firstStationText(app_.units));
+// ---- ShellPort ---------------------------------------------------------------------------
+
+void Shell::showMessage(const std::string& text, bool) { platform::showMessage(text); }
+
+std::optional<std::string> Shell::askSavePath() {
+  const std::string path = mCommonDialog::askSaveFile(kDesignFilter, "KVL", form1_.get());
+  if (path.empty()) return std::nullopt;
+  return path;
+}
+
+void Shell::setCaption(const std::string& caption) {
+  form1_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void Shell::processEvents() { QCoreApplication::processEvents(); }
+
+void Shell::closeDataPanel() {
+  if (ws_.viewDataMark) {
+    ws_.viewDataMark = false;
     syncMenuMarks();
-  };
-  h.closeDataPanel = [this] {
-    if (app_.viewDataMark) {
-      app_.viewDataMark = false;
-      syncMenuMarks();
-      ViewData_Click();
-    }
-  };
-  auto chain = [](const std::function<void()>& hook) { return [&hook](Design&) { runHook(hook); }; };
-  h.floaterSegmentIDs = chain(app_.hooks.FloaterSegmentIDs);
-  h.repositionTransomVertices = chain(app_.hooks.RepositionTransomVertices);
-  h.positionFloaters = chain(app_.hooks.PositionFloaters);
-  h.positionCockpits = chain(app_.hooks.PositionCockpits);
-  h.getCalculations = chain(app_.hooks.GetCalculations);
-  h.makesections = chain(app_.hooks.makesections);
-  h.drawBottomView = [this] { runHook(app_.hooks.drawBOTTOMVIEWSCREEN); };
-  h.drawTopView = [this] { runHook(app_.hooks.drawTOPVIEWSCREEN); };
-  h.drawSideView = [this] { runHook(app_.hooks.drawRIGHTVIEWscreen); };
-  h.drawStationsView = [this] { runHook(app_.hooks.drawSECTIONscreens); };
-  h.processPendingEvents = [] { QCoreApplication::processEvents(); };
-  h.startRecomputeTimer = [this] { form1_->startTimer1(); };
-  h.showStationStepper = [this] { form1_->showStationStepper(true); };
-  h.askSavePath = [this]() -> std::optional<std::string> {
-    const std::string path = mCommonDialog::askSaveFile(kDesignFilter, "KVL", form1_.get());
-    if (path.empty()) return std::nullopt;
-    return path;
-  };
-  return h;
+    ViewData_Click();
+  }
 }
 
 void Shell::OpenClick() {
   if (!confirmDiscardOrSave()) return;
-  const DesignHooks h = designHooks();
-  if (h.closeDataPanel) h.closeDataPanel();
+  closeDataPanel();
   // The dialog starts at the current design; a cancel keeps it.
   const std::string path =
-      mCommonDialog::askOpenFile(kDesignFilter, "KVL", form1_.get(), app_.design.designPath);
+      mCommonDialog::askOpenFile(kDesignFilter, "KVL", form1_.get(), ws_.design.designPath);
   if (path.empty()) return;
-  OpenDesign(app_.design, path, h);
+  OpenDesign(ws_, path);
   syncMenuMarks();
 }
 
 bool Shell::openAtStart(const std::string& path) {
-  const bool ok = OpenDesign(app_.design, path, designHooks());
+  const bool ok = OpenDesign(ws_, path);
   syncMenuMarks();
   return ok;
 }
 
-bool Shell::SaveClick() { return SaveDesign(app_.design, designHooks()); }
+bool Shell::SaveClick() { return SaveDesign(ws_); }
 
-bool Shell::SaveAsClick() { return SaveDesignAs(app_.design, designHooks()); }
+bool Shell::SaveAsClick() { return SaveDesignAs(ws_); }
+
+void Shell::showDragCurves() {
+  if (!ws_.designLoaded()) return;
+  ws_.recalculate();
+  // An open chart comes to the front as it is; a closed one loads afresh
+  // with the current values.
+  if (friction_ && friction_->isVisible()) {
+    friction_->raise();
+    friction_->activateWindow();
+    return;
+  }
+  friction_ = std::make_unique<frmFriction>();
+  // Shown first: the picture takes its size then, and a size clears it.
+  friction_->show();
+  friction_->load(ws_.designLoaded(), ws_.hydro.waterlineLength, ws_.hydro.wettedSurface,
+                  ws_.hydro.hullSpeed);
+}
 
 void Shell::showAbout() {
-  if (!about_) about_ = std::make_unique<frmAbout>(joinPath(app_.programFolder, "about.png"), termsFetcher);
+  if (!about_) about_ = std::make_unique<frmAbout>(joinPath(ws_.programFolder, "about.png"), termsFetcher);
   about_->show();
   about_->raise();
   about_->activateWindow();
 }
 
 void Shell::showPreferences() {
-  if (!app_.designLoaded()) return;
+  if (!ws_.designLoaded()) return;
   preferences_->fillFields();
   preferences_->show();
   preferences_->raise();
   preferences_->activateWindow();
 }
 
-void Shell::stepStation(bool forward) {
-  app_.view.activeView = 0;
-  if (!app_.designLoaded()) return;
-  form1_->Text1()->setText(QString::fromStdString(stepCurrentStation(app_, forward)));
-  if (app_.view.viewWaterLine) DrawWaterline();
-}
+void Shell::stepStation(bool forward) { ws_.stepStation(forward); }
 
 // ---- leaving ---------------------------------------------------------------------------
 
 bool Shell::confirmDiscardOrSave() {
-  if (!app_.designModified()) return true;
+  if (!ws_.designModified()) return true;
   switch (platform::showMessage(kSaveWorkQuestion, platform::MessageButtons::YesNoCancel)) {
     case platform::MessageAnswer::No:
       return true;
@@ -380,7 +333,7 @@ bool Shell::confirmDiscardOrSave() {
 
 bool Shell::prepareNewDesign() {
   if (!confirmDiscardOrSave()) return false;
-  clearSelection(app_);
+  ws_.clearSelection();
   form1_->setEnabled(false);
   return true;
 }

@@ -1,16 +1,19 @@
-// The application object: the shared state, the main window, the five view
-// windows and the shell's own windows, and the operations that tie them
-// together (the window layout, the commands of the menus, leaving).
+// The application object: it owns the workspace (the core state), the main
+// window, the five view windows and the shell's own windows, and ties them
+// together: the window layout, the menu commands that start the workspace's
+// sequences, leaving. It is the workspace's ShellPort (message boxes, the
+// save dialog, the caption, letting events run, Timer1, the stepper).
 #pragma once
 
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/app/app_state.h"
-#include "core/model/design_commands.h"
-#include "core/views/plan_view_frame.h"
+#include "core/app/design_commands.h"
+#include "core/app/shell_port.h"
+#include "core/app/workspace.h"
 #include "ui/app/form1.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/frm_preferences.h"
@@ -27,7 +30,7 @@ inline constexpr const char* kLayoutFilterOpen = "Txt Files (*.TXT)|*.TXT|All Fi
 // The data panel's width when it is docked and not built yet.
 inline constexpr double kDataPanelWidthTwips = 3975.0;
 
-class Shell : public QObject, public ViewHost {
+class Shell : public QObject, public ViewHost, public ShellPort {
   Q_OBJECT
  public:
   // programFolder: where the shipped files are; configFolder: where prf and
@@ -41,7 +44,7 @@ class Shell : public QObject, public ViewHost {
   void Main();
 
   // ---- ViewHost ---------------------------------------------------------------
-  AppState& app() override { return app_; }
+  Workspace& workspace() override { return ws_; }
   void RecordLayout(int window) override;
   void ApplyLayout() override;
   void SwapViewSlots(int a, int b) override;
@@ -79,16 +82,10 @@ class Shell : public QObject, public ViewHost {
   bool openAtStart(const std::string& path);
   bool SaveClick();
   bool SaveAsClick();
-  // The hooks through which the model's open and save procedures reach the
-  // windows and the other subsystems.
-  DesignHooks designHooks();
-  void DrawWaterline() {}
   void showAbout();
   void showPreferences();
   void stepStation(bool forward);
-  // Edit > Bulkheads and View > Drag Curves.
-  void addBulkhead();
-  void removeBulkhead();
+  // View > Drag Curves.
   void showDragCurves();
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
@@ -113,8 +110,15 @@ class Shell : public QObject, public ViewHost {
   std::function<void()> endProgram;
   // How the About window fetches its terms (tests answer without a network).
   frmAbout::Fetcher termsFetcher;
-  // Runs after the units were switched, for the windows with unit texts.
-  std::function<void(const DisplayUnits& before)> onUnitsChanged;
+
+  // ---- ShellPort ------------------------------------------------------------------
+  void showMessage(const std::string& text, bool exclamation) override;
+  std::optional<std::string> askSavePath() override;
+  void setCaption(const std::string& caption) override;
+  void processEvents() override;
+  void startRecomputeTimer() override { form1_->startTimer1(); }
+  void showStationStepper() override { form1_->showStationStepper(true); }
+  void closeDataPanel() override;
 
  private:
   LayoutArea currentArea() const;
@@ -122,16 +126,12 @@ class Shell : public QObject, public ViewHost {
   void loadMainWindow();
   void connectCommands();
   void EndProgram();
-  void toggleButtocks();
-  void togglePanelNumbers();
-  void setDrawMode(bool solid);
-  // Fills the hooks of the recompute chain and the frames' repaints.
-  void wireRecomputeChain();
-  void paintPlanView(MainViewFrame& frame, PlanSide side);
-  void paintVolumeGraph();
-  void redrawThreeViews();
+  // What the main window shows of the workspace: the station read-outs, the
+  // menu marks, the Undo and Redo entries.
+  void showChange(Change what);
+  void showStation();
 
-  AppState app_;
+  Workspace ws_;
   std::unique_ptr<Form1> form1_;
   std::unique_ptr<MainViewFrame> right_;
   std::unique_ptr<MainViewFrame> top_;

@@ -9,7 +9,7 @@
 
 namespace kv {
 
-Form1::Form1(AppState& app) : QMainWindow(nullptr), app_(app) {
+Form1::Form1(Workspace& ws) : QMainWindow(nullptr), ws_(ws) {
   setObjectName("Form1");
   setWindowTitle(" Korvanel");
   // A fixed single border with a close box and no minimize or maximize box.
@@ -93,12 +93,12 @@ Form1::Form1(AppState& app) : QMainWindow(nullptr), app_(app) {
   timer1_.setSingleShot(true);
   timer1_.setCallback([this] {
     timer1_.stop();
-    timer1Pass(app_);
+    ws_.timer1Pass();
   });
   timer3_.setInterval(100);
   timer3_.setSingleShot(false);
   timer3_.setCallback([this] {
-    if (timer3Tick(app_)) timer3_.stop();
+    if (ws_.timer3Tick()) timer3_.stop();
   });
 }
 
@@ -150,7 +150,7 @@ void Form1::showStationStepper(bool visible) {
 }
 
 void Form1::startTimer3() {
-  app_.refreshDelayTicks = 0;
+  ws_.refreshDelayTicks = 0;
   timer3_.start();
 }
 

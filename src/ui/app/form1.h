@@ -16,7 +16,7 @@
 #include <functional>
 #include <map>
 
-#include "core/app/app_state.h"
+#include "core/app/workspace.h"
 #include "platform/timer.h"
 
 namespace kv {
@@ -24,7 +24,7 @@ namespace kv {
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Form1(AppState& app);
+  explicit Form1(Workspace& ws);
 
   // The entry with that control name, or nullptr.
   QAction* action(const QString& name) const;
@@ -69,7 +69,7 @@ class Form1 : public QMainWindow {
                     bool checkable = false);
   QMenu* addMenu(QMenu* parent, const QString& name, const QString& text);
 
-  AppState& app_;
+  Workspace& ws_;
   std::map<QString, QAction*> actions_;
   std::map<QString, QMenu*> menus_;
   std::map<QString, QMetaObject::Connection> connections_;

@@ -26,7 +26,7 @@ QLineEdit* field(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmPreferences::frmPreferences(AppState& app) : QWidget(nullptr, Qt::Tool), app_(app) {
+frmPreferences::frmPreferences(Workspace& app) : QWidget(nullptr, Qt::Tool), app_(app) {
   setObjectName("frmPreferences");
   setWindowTitle("Korvanel");
   const double tx = platform::twipsPerPixelX();
@@ -137,14 +137,12 @@ void frmPreferences::fillFields() {
 
 void frmPreferences::switchToMetric() {
   if (app_.units.isMetric()) return;
-  const DisplayUnits before = app_.units;
-  app_.units = metricUnits();
+  const DisplayUnits metric = metricUnits();
   for (QLineEdit* e : {txtStitchLength, txtStitchMarkLength}) {
     e->setText(QString::fromStdString(
-        convertUnitText(e->text().toStdString(), app_.units.lengthUnitFactor, true, false)));
+        convertUnitText(e->text().toStdString(), metric.lengthUnitFactor, true, false)));
   }
-  if (onUnitsChanged) onUnitsChanged(before);
-  redrawAfterUnits();
+  app_.setUnits(metric);
 }
 
 void frmPreferences::switchToEnglish() {
@@ -154,22 +152,10 @@ void frmPreferences::switchToEnglish() {
     e->setText(QString::fromStdString(
         convertUnitText(e->text().toStdString(), before.lengthUnitFactor, false, false)));
   }
-  app_.units = inchUnits();
-  if (onUnitsChanged) onUnitsChanged(before);
-  redrawAfterUnits();
-}
-
-void frmPreferences::redrawAfterUnits() {
-  runHook(app_.hooks.GetCalculations);
-  runHook(app_.hooks.drawRIGHTVIEWscreen);
-  runHook(app_.hooks.drawTOPVIEWSCREEN);
-  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
+  app_.setUnits(inchUnits());
 }
 
 void frmPreferences::ok() {
-  app_.currentStation = 0;
-  if (onCurrentStationReset) onCurrentStationReset();
-
   PreferencesTexts texts;
   texts.numberOfSections = txtNumberofSections->text().toStdString();
   texts.numberOfSectionsPrints = txtNumberofSectionsPrints->text().toStdString();
@@ -179,19 +165,8 @@ void frmPreferences::ok() {
   const PreferencesOkResult r = preferencesOk(texts, app_.currentPreferences(), app_.units.lengthUnitFactor);
   for (const std::string& m : r.messages) platform::showMessage(m);
 
-  app_.prefs = r.prefs;
-  app_.prefs.unitCode = static_cast<std::int16_t>(app_.units.unitCode());
-  app_.setStationCount(app_.prefs.stationCount);
-  if (!savePreferences(app_.prfPath(), app_.prefs)) {
-    platform::showMessage("The preferences could not be saved to " + app_.prfPath());
-  }
-
-  runHook(app_.hooks.makesections);
-  runHook(app_.hooks.drawRIGHTVIEWscreen);
-  runHook(app_.hooks.drawTOPVIEWSCREEN);
-  runHook(app_.hooks.drawBOTTOMVIEWSCREEN);
-  runHook(app_.hooks.drawSECTIONscreens);
-  runHook(app_.hooks.GetCalculations);
+  // Stores them, writes "prf", recomputes; the current station goes back to 0.
+  app_.applyPreferences(r.prefs);
   hide();
 }
 

@@ -9,14 +9,14 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/app/app_state.h"
+#include "core/app/workspace.h"
 
 namespace kv {
 
 class frmPreferences : public QWidget {
   Q_OBJECT
  public:
-  explicit frmPreferences(AppState& app);
+  explicit frmPreferences(Workspace& ws);
 
   QLineEdit* txtNumberofSections;
   QLineEdit* txtNumberofSectionsPrints;
@@ -37,18 +37,11 @@ class frmPreferences : public QWidget {
   void switchToEnglish();
   void ok();
 
-  // Runs after the units changed, for the other windows' texts (converted
-  // from `before` to the new app units) and their labels.
-  std::function<void(const DisplayUnits& before)> onUnitsChanged;
-  // OK reset the current station: the main window shows it.
-  std::function<void()> onCurrentStationReset;
-
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
-  void redrawAfterUnits();
-  AppState& app_;
+  Workspace& app_;
 };
 
 }  // namespace kv

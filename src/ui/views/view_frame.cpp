@@ -5,8 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/views/station_stepper.h"
+#include "core/hydrostatics/volume_graph.h"
+#include "core/views/plan_view_painter.h"
+#include "core/views/side_view_painter.h"
 #include "core/views/stations_view_frame.h"
+#include "core/views/stations_view_painter.h"
 #include "platform/screen.h"
 #include "ui/app/window_geometry.h"
 
@@ -19,21 +22,22 @@ constexpr Qt::WindowFlags kViewWindowFlags =
 
 }  // namespace
 
-std::string stepCurrentStation(AppState& app, bool forward) {
-  if (!app.designLoaded()) return {};
-  const int count = app.stationCount();
-  app.currentStation =
-      forward ? StepStationForward(app.currentStation, count) : StepStationBack(app.currentStation, count);
-  return StationReadOut(app.stationX(app.currentStation), app.design.modelScale, app.units.lengthUnitFactor,
-                        app.units.unitSuffix);
-}
-
 // ---- ViewFrame ----------------------------------------------------------------
 
 ViewFrame::ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption)
     : QWidget(nullptr, kViewWindowFlags), host_(host), id_(id) {
   setObjectName(objectName);
   setWindowTitle(caption);
+  subscription_ = host_.workspace().subscribe([this](Change what) {
+    if (shows(what)) repaint();
+  });
+}
+
+ViewFrame::~ViewFrame() { host_.workspace().unsubscribe(subscription_); }
+
+void ViewFrame::repaint() {
+  ++repaints_;
+  paint();
 }
 
 void ViewFrame::changeEvent(QEvent* event) {
@@ -50,7 +54,7 @@ void ViewFrame::resizeEvent(QResizeEvent* event) {
 
 void ViewFrame::repaintOnPictureResize(platform::PictureWidget* picture) {
   picture->onResize = [this](int, int) {
-    if (!inResize_) runRepaint();
+    if (!inResize_) repaint();
   };
 }
 
@@ -112,8 +116,23 @@ MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, 
 
 QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
 
+void MainViewFrame::paint() {
+  Workspace& ws = host_.workspace();
+  const HydroSettings settings = ws.hydroSettings();
+  if (id_ == kSideViewId) {
+    ws.view.sideViewMinimized = isMinimized();
+    drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, settings, ws.view);
+  } else {
+    const PlanSide side = id_ == kTopViewId ? PlanSide::Top : PlanSide::Bottom;
+    ws.view.*PlanTraits(side).minimized = isMinimized();
+    PlanViewContext ctx{ws.design, ws.hydro, settings, ws.view};
+    DrawPlanView(side, picture_->surface(), ctx);
+  }
+  picture_->update();
+}
+
 int& MainViewFrame::modeRef() const {
-  AppState& app = host_.app();
+  Workspace& app = host_.workspace();
   if (id_ == kSideViewId) return app.sideMouseMode;
   if (id_ == kTopViewId) return app.topMouseMode;
   return app.bottomMouseMode;
@@ -146,12 +165,12 @@ void MainViewFrame::chooseView(int view) {
 
 void MainViewFrame::resized() {
   picture_->setGeometry(inner());
-  if (!host_.app().applyingLayout) host_.RecordLayout(id_);
-  runRepaint();
+  if (!host_.workspace().applyingLayout) host_.RecordLayout(id_);
+  repaint();
 }
 
 void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
-  if (!host_.app().designLoaded()) return;
+  if (!host_.workspace().designLoaded()) return;
   if (e.button == 2) {
     popup_->popup(QCursor::pos());
     return;
@@ -193,7 +212,7 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
     };
     p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kStationsViewId); };
     p->onResize = [this](int, int) {
-      if (!inResize_ && host_.app().designLoaded()) runRepaint();
+      if (!inResize_ && host_.workspace().designLoaded()) repaint();
     };
   }
   text1_->installEventFilter(this);
@@ -230,8 +249,16 @@ void StationsViewFrame::resized() {
   const WindowRect outer = outerRectTwips(this);
   if (!StationsResizeApplies(outer.width, outer.height)) return;
   stationsLayout();
-  if (!host_.app().applyingLayout) host_.RecordLayout(kStationsViewId);
-  if (host_.app().designLoaded()) runRepaint();
+  if (!host_.workspace().applyingLayout) host_.RecordLayout(kStationsViewId);
+  if (host_.workspace().designLoaded()) repaint();
+}
+
+void StationsViewFrame::paint() {
+  Workspace& ws = host_.workspace();
+  const HydroSettings settings = ws.hydroSettings();
+  drawSECTIONscreens(front_->surface(), section_->surface(), ws.design, ws.hydro, settings, ws.view);
+  front_->update();
+  section_->update();
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -240,15 +267,10 @@ bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StationsViewFrame::stepStation(bool forward) {
-  AppState& app = host_.app();
-  app.view.activeView = 0;
   host_.RecordLayout(kStationsViewId);
-  if (!app.designLoaded()) return;
-  text1_->setText(QString::fromStdString(stepCurrentStation(app, forward)));
-  runHook(app.hooks.drawTOPVIEWSCREEN);
-  runHook(app.hooks.drawRIGHTVIEWscreen);
-  runHook(app.hooks.drawBOTTOMVIEWSCREEN);
-  runHook(app.hooks.drawSECTIONscreens);
+  // The workspace announces the new station: the views repaint and both
+  // steppers show it.
+  host_.workspace().stepStation(forward);
 }
 
 // ---- VolDistViewFrame ----------------------------------------------------------------
@@ -263,21 +285,31 @@ VolDistViewFrame::VolDistViewFrame(ViewHost& host)
   // the last pass's results); the recompute at the new size follows 500 ms
   // after the last resize.
   picture_->onResize = [this](int, int) {
-    if (host_.app().designLoaded()) runRepaint();
+    if (host_.workspace().designLoaded()) repaint();
   };
   timer_.setInterval(500);
   timer_.setSingleShot(true);
   timer_.setCallback([this] {
     // A series of resizes ends in one recompute at the final size.
-    if (host_.app().designLoaded()) runHook(host_.app().hooks.GetCalculations);
+    if (host_.workspace().designLoaded()) host_.workspace().recalculate();
     timer_.stop();
   });
 }
 
+void VolDistViewFrame::paint() {
+  PaintVolumeDistribution(picture_->surface(), host_.workspace().hydro);
+  picture_->update();
+}
+
+// The graph shows the hydrostatics of a design; without one the last graph stays.
+bool VolDistViewFrame::shows(Change what) const {
+  return any(what, Change::Hydrostatics) && host_.workspace().designLoaded();
+}
+
 void VolDistViewFrame::resized() {
   picture_->setGeometry(inner());
-  if (host_.app().designLoaded()) timer_.start();
-  if (!host_.app().applyingLayout) host_.RecordLayout(kVolDistViewId);
+  if (host_.workspace().designLoaded()) timer_.start();
+  if (!host_.workspace().applyingLayout) host_.RecordLayout(kVolDistViewId);
 }
 
 }  // namespace kv

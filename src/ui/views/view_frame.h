@@ -1,6 +1,7 @@
-// The five floating view windows. Each is a frame around one or two pictures;
-// what the pictures show is painted through the frame's repaint hook, and
-// what the mouse does there goes through the mouse hooks.
+// The five floating view windows. Each is a frame around one or two pictures
+// that it paints itself from the workspace, whenever the workspace announces
+// a change the pictures show and whenever the pictures take a new size. What
+// the mouse does there goes through the mouse hooks.
 //
 // Every frame records the window layout with its id when it gets the focus,
 // when it is resized (not while the layout is being applied) and when its
@@ -21,11 +22,6 @@
 
 namespace kv {
 
-// ">" or "<": steps the current station with wrap-around and returns the
-// stepper's read-out of the new station. Without a design nothing changes
-// and the result is empty.
-std::string stepCurrentStation(AppState& app, bool forward);
-
 // Ids of the view windows, as the layout files number them.
 inline constexpr int kSideViewId = 1;
 inline constexpr int kTopViewId = 2;
@@ -37,10 +33,13 @@ class ViewFrame : public QWidget {
   Q_OBJECT
  public:
   ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption);
+  ~ViewFrame() override;
   int viewId() const { return id_; }
 
-  // Paints the frame's pictures; filled by the painters. Empty: nothing drawn.
-  std::function<void()> repaint;
+  // Paints the frame's pictures from the workspace.
+  void repaint();
+  // How many times the pictures were painted (tests tell a repaint from none).
+  int repaintCount() const { return repaints_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -52,9 +51,10 @@ class ViewFrame : public QWidget {
   QRect inner() const { return rect().adjusted(1, 1, -1, -1); }
   // Called by resizeEvent; each frame lays out its pictures and records.
   virtual void resized() = 0;
-  void runRepaint() {
-    if (repaint) repaint();
-  }
+  // Draws the pictures; repaint() counts and calls it.
+  virtual void paint() = 0;
+  // The changes that make this frame repaint.
+  virtual bool shows(Change what) const { return any(what, kViewPictureChanges); }
   // A picture clears itself when it takes a new size. A size that arrives
   // outside the frame's own resize (a hidden window gets its size only when
   // it is shown) repaints the frame, so a shown picture is never left blank.
@@ -63,6 +63,10 @@ class ViewFrame : public QWidget {
   ViewHost& host_;
   int id_;
   bool inResize_ = false;
+
+ private:
+  int subscription_ = 0;
+  int repaints_ = 0;
 };
 
 // The side, top and bottom views: one picture, a pop-up menu with the three
@@ -97,6 +101,7 @@ class MainViewFrame : public ViewFrame {
 
  protected:
   void resized() override;
+  void paint() override;
 
  private:
   int& modeRef() const;
@@ -134,6 +139,7 @@ class StationsViewFrame : public ViewFrame {
 
  protected:
   void resized() override;
+  void paint() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -144,8 +150,8 @@ class StationsViewFrame : public ViewFrame {
   QPushButton* command2_;
 };
 
-// The volume-distribution window: one picture, redrawn by the hydrostatics
-// half a second after the last resize.
+// The volume-distribution window: one picture, drawn from the hydrostatics'
+// last results, and recomputed half a second after the last resize.
 class VolDistViewFrame : public ViewFrame {
   Q_OBJECT
  public:
@@ -155,6 +161,8 @@ class VolDistViewFrame : public ViewFrame {
 
  protected:
   void resized() override;
+  void paint() override;
+  bool shows(Change what) const override;
 
  private:
   platform::PictureWidget* picture_;

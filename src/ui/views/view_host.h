@@ -1,17 +1,17 @@
-// What the view windows need of the application shell: the shared state and
-// the layout operations. The shell implements it.
+// What the view windows need of the application shell: the workspace they
+// show and the layout operations. The shell implements it.
 #pragma once
 
 #include <QWidget>
 
-#include "core/app/app_state.h"
+#include "core/app/workspace.h"
 
 namespace kv {
 
 class ViewHost {
  public:
   virtual ~ViewHost() = default;
-  virtual AppState& app() = 0;
+  virtual Workspace& workspace() = 0;
   // Layout operations on window ids 1..5.
   virtual void RecordLayout(int window) = 0;
   virtual void ApplyLayout() = 0;

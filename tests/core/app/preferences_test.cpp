@@ -4,8 +4,8 @@
 
 #include <clocale>
 
-#include "core/app/app_state.h"
 #include "core/app/config_paths.h"
+#include "core/app/workspace.h"
 #include "temp_folder.h"
 
 namespace kv {
@@ -124,9 +124,9 @@ TEST(Preferences, UnwritableFolderStillGivesTheDefaults) {
 
 TEST(StartUp, FirstStartMakesTheConfigFolderAndItsFiles) {
   test::TempFolder dir;
-  AppState app;
+  Workspace app;
   app.configFolder = joinPath(dir.path(), "korvanel");
-  startUp(app);
+  app.startUp();
   EXPECT_TRUE(dir.exists("korvanel/prf"));
   EXPECT_TRUE(dir.exists("korvanel/defaultLayout.txt"));
   EXPECT_EQ(app.units, inchUnits());
@@ -139,9 +139,9 @@ TEST(StartUp, FirstStartMakesTheConfigFolderAndItsFiles) {
 TEST(StartUp, MetricPreferencesGiveMetricUnits) {
   test::TempFolder dir;
   dir.write("prf", "100\n1000\n4\n0.25\n3\n2\n7\n");
-  AppState app;
+  Workspace app;
   app.configFolder = dir.path();
-  startUp(app);
+  app.startUp();
   EXPECT_EQ(app.units, metricUnits());
   EXPECT_EQ(app.units.unitSuffix, " cm");
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/app/app_state.h"
+#include <tuple>
+
 #include "core/app/dialog_filter.h"
 #include "core/app/display_units.h"
 #include "core/app/preferences_form.h"
+#include "core/app/workspace.h"
+#include "core/views/station_stepper.h"
 
 namespace kv {
 namespace {
@@ -82,70 +85,112 @@ TEST(MainWindow, StartValuesOfTheViewWindows) {
 }
 
 TEST(MainWindow, StationStepper) {
-  EXPECT_EQ(stationText(12.125, inchUnits()), "12.12\"");
-  EXPECT_EQ(stationText(6.0, metricUnits()), "15.24 cm");
-  EXPECT_EQ(stationText(0.0, metricUnits()), "0 cm");
-  EXPECT_EQ(stationText(12.5, inchUnits()), "12.5\"");
-  EXPECT_EQ(nextStation(100, 100), 0);
-  EXPECT_EQ(nextStation(5, 100), 6);
-  EXPECT_EQ(previousStation(0, 100), 100);
-  EXPECT_EQ(previousStation(5, 100), 4);
+  // The read-out: inches times the factor, two decimals (halves to even).
+  EXPECT_EQ(LengthReadOut(12.125, 1.0, "\""), "12.12\"");
+  EXPECT_EQ(LengthReadOut(6.0, metricUnits().lengthUnitFactor, " cm"), "15.24 cm");
+  EXPECT_EQ(LengthReadOut(0.0, metricUnits().lengthUnitFactor, " cm"), "0 cm");
+  EXPECT_EQ(LengthReadOut(12.5, 1.0, "\""), "12.5\"");
+
+  Workspace ws;
+  std::vector<Change> seen;
+  ws.subscribe([&](Change c) { seen.push_back(c); });
+  ws.setStationCount(100);
+  ws.view.activeView = 2;
+  EXPECT_FALSE(ws.stepStation(true));  // no design: only the active view goes
+  EXPECT_EQ(ws.view.activeView, kNoView);
+  EXPECT_EQ(ws.currentStation, 0);
+  EXPECT_TRUE(seen.empty());
+
+  ws.design.designLoaded = -1;
+  ws.design.modelScale = 200;
+  for (auto [from, forward, to] : {std::tuple{100, true, 0}, {5, true, 6}, {0, false, 100}, {5, false, 4}}) {
+    ws.currentStation = from;
+    EXPECT_TRUE(ws.stepStation(forward));
+    EXPECT_EQ(ws.currentStation, to) << from << forward;
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(any(seen.back(), Change::Station));
+  // Before any section pass, station i lies at i / stationCount.
+  ws.setStationCount(16);
+  ws.currentStation = 0;
+  ws.stepStation(true);
+  EXPECT_EQ(ws.currentStationText(), "12.5\"");
 }
 
-TEST(MainWindow, TimersRunTheChainInOrder) {
-  AppState app;
-  std::string log;
-  app.hooks.GetCalculations = [&] { log += "G"; };
-  app.hooks.makesections = [&] { log += "M"; };
-  app.hooks.PositionFloaters = [&] { log += "F"; };
-  app.hooks.RepositionTransomVertices = [&] { log += "R"; };
-  app.hooks.drawTOPVIEWSCREEN = [&] { log += "t"; };
-  app.hooks.drawRIGHTVIEWscreen = [&] { log += "r"; };
-  app.hooks.drawBOTTOMVIEWSCREEN = [&] { log += "b"; };
-  app.hooks.drawSECTIONscreens = [&] { log += "s"; };
-  std::string shown;
-  app.hooks.showSelectedVertex = [&](const std::string& x, const std::string& y, const std::string& z) {
-    shown = x + "," + y + "," + z;
-  };
+namespace {
+
+// A small hull: a design the passes run over.
+Workspace& selectedVertexWorkspace(Workspace& app) {
   app.design.modelScale = 200;
   app.design.vertices.resize(3);
   app.design.vertices[2].pos = {0.5, 0.05, -0.025};
   app.selectedVertex = 2;
   app.units = metricUnits();
-  timer1Pass(app);
-  EXPECT_EQ(log, "GMtrbs");
-  EXPECT_EQ(shown, "254,25.4,-12.7");
+  return app;
+}
 
-  log.clear();
-  shown.clear();
-  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(timer3Tick(app));
-  EXPECT_EQ(log, "");
-  EXPECT_TRUE(timer3Tick(app));
-  EXPECT_EQ(log, "FRMGtrbs");
-  EXPECT_EQ(shown, "254,25.4,-12.7");
+}  // namespace
+
+TEST(MainWindow, TimersRecomputeAndAnnounce) {
+  Workspace app;
+  selectedVertexWorkspace(app);
+  std::vector<Change> seen;
+  app.subscribe([&](Change c) { seen.push_back(c); });
+  app.timer1Pass();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(any(seen[0], Change::Hydrostatics));
+  // The selected vertex's texts go with the announcement.
+  EXPECT_TRUE(any(seen[0], Change::Selection));
+  EXPECT_EQ(selectedVertexTexts(app), (std::array<std::string, 3>{"254", "25.4", "-12.7"}));
+  EXPECT_EQ(app.hydro.stations.size(), static_cast<std::size_t>(app.stationCount()) + 1);
+
+  seen.clear();
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(app.timer3Tick());
+  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(app.timer3Tick());
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(any(seen[0], Change::Design | Change::Hydrostatics));
+  EXPECT_TRUE(any(seen[0], Change::Selection));
   EXPECT_EQ(app.refreshDelayTicks, 0);
 
   app.selectedVertex = 7;  // not a vertex: nothing shown, no crash
-  shown.clear();
-  timer1Pass(app);
-  EXPECT_EQ(shown, "");
+  seen.clear();
+  app.timer1Pass();
+  EXPECT_FALSE(any(seen.at(0), Change::Selection));
+  EXPECT_EQ(selectedVertexTexts(app), std::nullopt);
 }
 
 TEST(MainWindow, ClearSelection) {
-  AppState app;
+  Workspace app;
   app.design.vertices.resize(3);
   app.design.vertices[1].pos.tag1 = -1;
   app.selectedVertex = 1;
   app.draggedVertex = 1;
   app.view.selectedBulkhead = 2;
   bool cleared = false;
-  app.hooks.clearSelectedVertexFields = [&] { cleared = true; };
-  clearSelection(app);
+  app.subscribe([&](Change c) { cleared = any(c, Change::Selection); });
+  app.clearSelection();
   EXPECT_EQ(app.design.vertices[1].pos.tag1, 0);
   EXPECT_EQ(app.selectedVertex, -1);
   EXPECT_EQ(app.draggedVertex, -1);
   EXPECT_EQ(app.view.selectedBulkhead, -1);
   EXPECT_TRUE(cleared);
+}
+
+TEST(Workspace, ListenersMayLeaveWhileTheyAreCalled) {
+  Workspace ws;
+  std::string log;
+  int second = 0;
+  ws.subscribe([&](Change) {
+    log += "a";
+    ws.unsubscribe(second);
+  });
+  second = ws.subscribe([&](Change) { log += "b"; });
+  ws.subscribe([&](Change) { log += "c"; });
+  ws.notify(Change::View);
+  ws.notify(Change::None);  // nothing changed: nobody is called
+  ws.notify(Change::View);
+  EXPECT_EQ(log, "acac");
 }
 
 TEST(FileDialogs, FilterParts) {

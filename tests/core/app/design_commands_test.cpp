@@ -1,71 +1,79 @@
-// Open, Save, Save As and the wizard's read-back, with every hook recorded:
-// the order the program has always made them in, and what a failure leaves
+// Open, Save, Save As and the wizard's read-back, with the shell's steps and
+// the workspace's announcements recorded: the order the program has always
+// made them in, what the passes left, and what a failure leaves
 // (a bad file leaves the open design as it was; a failed save leaves the
 // design modified).
-#include "core/model/design_commands.h"
+#include "core/app/design_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "model_test_util.h"
+#include "core/hydrostatics/placement.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_file_writer.h"
+#include "core/model/model_test_util.h"
 
 namespace kv {
 namespace {
 
 using test::fixturePath;
 
-struct Recorder {
+// The shell's side of the sequences, recorded; the workspace's announcements
+// go into the same log in brackets.
+struct Recorder : ShellPort {
   std::vector<std::string> calls;
   std::vector<std::string> messages;
   std::string caption;
   std::optional<std::string> savePath;  // what the save dialog answers
-  DesignHooks hooks;
+  Workspace ws;
 
   Recorder() {
-    auto note = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-    auto noteD = [this](const char* name) { return [this, name](Design&) { calls.push_back(name); }; };
-    hooks.showMessage = [this](const std::string& text, bool exclamation) {
-      calls.push_back("message");
-      messages.push_back(text + (exclamation ? " [!]" : ""));
-    };
-    hooks.setCaption = [this](const std::string& c) {
-      calls.push_back("caption");
-      caption = c;
-    };
-    hooks.emptyUndoRing = note("emptyUndoRing");
-    hooks.clearSelection = note("clearSelection");
-    hooks.resetViewState = note("resetViewState");
-    hooks.closeDataPanel = note("closeDataPanel");
-    hooks.floaterSegmentIDs = noteD("FloaterSegmentIDs");
-    hooks.repositionTransomVertices = noteD("RepositionTransomVertices");
-    hooks.positionFloaters = noteD("PositionFloaters");
-    hooks.positionCockpits = noteD("PositionCockpits");
-    hooks.getCalculations = noteD("GetCalculations");
-    hooks.makesections = noteD("makesections");
-    hooks.drawBottomView = note("bottom");
-    hooks.drawTopView = note("top");
-    hooks.drawSideView = note("side");
-    hooks.drawStationsView = note("stations");
-    hooks.processPendingEvents = note("events");
-    hooks.startRecomputeTimer = note("Timer1");
-    hooks.showStationStepper = note("stepper");
-    hooks.resetPanelLayout = noteD("resetPanelLayout");
-    hooks.askSavePath = [this] {
-      calls.push_back("dialog");
-      return savePath;
-    };
+    ws.setPort(this);
+    ws.subscribe([this](Change what) { calls.push_back(describe(what)); });
   }
+  static std::string describe(Change what) {
+    std::string text;
+    for (auto [flag, name] : {std::pair{Change::Design, "Design"},
+                              {Change::DesignReplaced, "Replaced"},
+                              {Change::Hydrostatics, "Hydro"},
+                              {Change::Selection, "Selection"},
+                              {Change::View, "View"},
+                              {Change::Station, "Station"},
+                              {Change::Units, "Units"},
+                              {Change::Undo, "Undo"},
+                              {Change::Sections, "Sections"}}) {
+      if (any(what, flag)) text += (text.empty() ? "" : "|") + std::string(name);
+    }
+    return "[" + text + "]";
+  }
+
+  void showMessage(const std::string& text, bool exclamation) override {
+    calls.push_back("message");
+    messages.push_back(text + (exclamation ? " [!]" : ""));
+  }
+  std::optional<std::string> askSavePath() override {
+    calls.push_back("dialog");
+    return savePath;
+  }
+  void setCaption(const std::string& c) override {
+    calls.push_back("caption");
+    caption = c;
+  }
+  void processEvents() override { calls.push_back("events"); }
+  void startRecomputeTimer() override { calls.push_back("Timer1"); }
+  void showStationStepper() override { calls.push_back("stepper"); }
+  void closeDataPanel() override { calls.push_back("closeDataPanel"); }
 };
 
 using Calls = std::vector<std::string>;
 
 // A loaded design with a selection, unsaved edits and an undo history.
-Design openedCopy(const char* fixture, test::ScratchDir& dir, Recorder& rec) {
+Design& openedCopy(const char* fixture, test::ScratchDir& dir, Recorder& rec) {
   const std::string path = dir.file(fixture);
   std::filesystem::copy_file(fixturePath(fixture), path);
-  Design d;
-  EXPECT_TRUE(OpenDesign(d, path, rec.hooks));
+  Design& d = rec.ws.design;
+  EXPECT_TRUE(OpenDesign(rec.ws, path));
   rec.calls.clear();
   d.vertices[3].pos.tag1 = -1;
   d.vertices[3].moveMark = -1;
@@ -78,13 +86,15 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   const std::string path = dir.file("Kajak ÆØÅ ü.KVL");  // a non-ASCII path
   std::filesystem::copy_file(fixturePath("v1_4_1.KVL"), path);
   Recorder rec;
-  Design d;
+  Design& d = rec.ws.design;
   d.designModified = -1;
-  ASSERT_TRUE(OpenDesign(d, path, rec.hooks));
-  EXPECT_EQ(rec.calls,
-            (Calls{"emptyUndoRing", "resetViewState", "caption", "clearSelection", "FloaterSegmentIDs",
-                   "PositionFloaters", "GetCalculations", "makesections", "bottom", "top", "side", "events",
-                   "GetCalculations", "bottom", "top", "side", "Timer1", "stepper", "resetPanelLayout"}));
+  ASSERT_TRUE(OpenDesign(rec.ws, path));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[View|Station]", "caption", "[Selection]",
+                              "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper"}));
+  // The passes ran on the new design: its stations and read-outs are there.
+  EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
+  EXPECT_FALSE(rec.ws.hydro.readOuts.empty());
+  EXPECT_EQ(rec.ws.currentStation, 0);
   EXPECT_EQ(rec.caption, "Korvanel - " + path);
   EXPECT_EQ(d.designPath, path);
   EXPECT_EQ(d.designLoaded, -1);
@@ -107,43 +117,46 @@ TEST(OpenDesign, BowTransomAndStationCap) {
     const std::string path = dir.file("t.KVL");
     test::writeBytes(path, test::joinCrlf(lines));
     Recorder rec;
-    Design d;
-    ASSERT_TRUE(OpenDesign(d, path, rec.hooks));
+    Design& d = rec.ws.design;
+    ASSERT_TRUE(OpenDesign(rec.ws, path));
     EXPECT_EQ(d.stationCount, opened) << stored;
     EXPECT_EQ(d.bowTransomPresent, 1);
-    // The bow transom's vertices are placed before the floaters.
-    const auto at = [&](const char* name) { return std::find(rec.calls.begin(), rec.calls.end(), name); };
-    EXPECT_LT(at("RepositionTransomVertices"), at("PositionFloaters"));
+    // The bow transom's vertices are placed, then the floaters.
+    Design expected = ReadDesignFile(path).design;
+    FloaterSegmentIDs(expected);
+    RepositionTransomVertices(expected);
+    if (expected.floaterCount() != 0) PositionFloaters(expected);
+    EXPECT_TRUE(d.vertices == expected.vertices);
   }
 }
 
 TEST(OpenDesign, ACorruptFileLeavesTheOpenDesignAsItWas) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_4_1.KVL", dir, rec);
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
   const Design before = d;
   const std::string bad = dir.file("bad.KVL");
   for (const std::string& bytes :
        {std::string(""), std::string("1.9\r\n204\r\n"), std::string("1.4.1\r\n204\r\n23\r\n")}) {
     test::writeBytes(bad, bytes);
     rec.calls.clear();
-    EXPECT_FALSE(OpenDesign(d, bad, rec.hooks));
+    EXPECT_FALSE(OpenDesign(rec.ws, bad));
     EXPECT_EQ(rec.calls, (Calls{"message"}));
     EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
     EXPECT_TRUE(d == before);
   }
-  EXPECT_FALSE(OpenDesign(d, dir.file("missing.KVL"), rec.hooks));
+  EXPECT_FALSE(OpenDesign(rec.ws, dir.file("missing.KVL")));
   EXPECT_TRUE(d == before);
 }
 
 TEST(OpenDesign, AnotherVersionClearsTheImportedDesign) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_5.KVL", dir, rec);
+  Design& d = openedCopy("v1_5.KVL", dir, rec);
   ASSERT_EQ(d.yakLoaded(), -1);
   const std::string other = dir.file("other.KVL");
   std::filesystem::copy_file(fixturePath("v1_4_1.KVL"), other);
-  ASSERT_TRUE(OpenDesign(d, other, rec.hooks));
+  ASSERT_TRUE(OpenDesign(rec.ws, other));
   EXPECT_EQ(d.yakLoaded(), 0);
   EXPECT_FALSE(d.imported.has_value());
 }
@@ -151,24 +164,19 @@ TEST(OpenDesign, AnotherVersionClearsTheImportedDesign) {
 TEST(SaveDesign, WritesClearsAndRedraws) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_3_1.KVL", dir, rec);
-  ASSERT_TRUE(SaveDesign(d, rec.hooks));
-  EXPECT_EQ(rec.calls, (Calls{"emptyUndoRing", "clearSelection", "side", "top", "bottom"}));
+  Design& d = openedCopy("v1_3_1.KVL", dir, rec);
+  ASSERT_TRUE(SaveDesign(rec.ws));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "[Design]"}));
   EXPECT_EQ(d.designModified, 0);
   EXPECT_EQ(d.vertices[3].pos.tag1, 0);
   EXPECT_EQ(d.vertices[3].moveMark, 0);
   const std::string bytes = test::readBytes(d.designPath);
   EXPECT_EQ(bytes.substr(0, 7), "1.4.1\r\n");
-  const DesignReadResult again = ReadDesignFile(d.designPath);
-  ASSERT_TRUE(again.ok);
-  Design expected = d;
-  expected.designPath.clear();
-  expected.designLoaded = 0;
-  // Layout places are not stored, and an open empties the joint lists.
-  expected.bulkheadPrintPlacement = again.design.bulkheadPrintPlacement;
-  expected.panelJointCounts = again.design.panelJointCounts;
-  expected.panelJointLists = again.design.panelJointLists;
-  EXPECT_TRUE(again.design == expected);
+  // Opened again, the file gives the same design: what it stores is what the
+  // design held, and the passes derive the rest the same way.
+  Recorder reopened;
+  ASSERT_TRUE(OpenDesign(reopened.ws, d.designPath));
+  EXPECT_TRUE(reopened.ws.design == d);
   // Nothing is left behind beside the file.
   EXPECT_EQ(
       std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
@@ -177,20 +185,20 @@ TEST(SaveDesign, WritesClearsAndRedraws) {
 
 TEST(SaveDesign, NothingWithoutADesign) {
   Recorder rec;
-  Design d;
-  EXPECT_FALSE(SaveDesign(d, rec.hooks));
-  EXPECT_FALSE(SaveDesignAs(d, rec.hooks));
+  Design& d = rec.ws.design;
+  EXPECT_FALSE(SaveDesign(rec.ws));
+  EXPECT_FALSE(SaveDesignAs(rec.ws));
   EXPECT_TRUE(rec.calls.empty());
 }
 
 TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_3_1.KVL", dir, rec);
+  Design& d = openedCopy("v1_3_1.KVL", dir, rec);
   d.designPath.clear();
   rec.savePath.reset();
-  EXPECT_FALSE(SaveDesign(d, rec.hooks));
-  EXPECT_EQ(rec.calls, (Calls{"emptyUndoRing", "clearSelection", "dialog", "message"}));
+  EXPECT_FALSE(SaveDesign(rec.ws));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "message"}));
   EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '' [!]");
   EXPECT_EQ(d.designModified, -1);
   EXPECT_EQ(d.designPath, "");
@@ -198,9 +206,8 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
 
   rec.calls.clear();
   rec.savePath = dir.file("named.KVL");
-  EXPECT_TRUE(SaveDesign(d, rec.hooks));
-  EXPECT_EQ(rec.calls,
-            (Calls{"emptyUndoRing", "clearSelection", "dialog", "caption", "side", "top", "bottom"}));
+  EXPECT_TRUE(SaveDesign(rec.ws));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "caption", "[Design]"}));
   EXPECT_EQ(d.designPath, *rec.savePath);
   EXPECT_EQ(rec.caption, "Korvanel - " + *rec.savePath);
   EXPECT_TRUE(ReadDesignFile(*rec.savePath).ok);
@@ -209,7 +216,7 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
 TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_4_1.KVL", dir, rec);
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
   const std::string original = d.designPath;
   const std::string before = test::readBytes(original);
   // A folder we cannot write into: as root, permissions do not stop a write,
@@ -227,8 +234,8 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
 
     rec.calls.clear();
     rec.savePath = target;
-    EXPECT_FALSE(SaveDesignAs(d, rec.hooks));
-    EXPECT_EQ(rec.calls, (Calls{"emptyUndoRing", "clearSelection", "dialog", "message"}));
+    EXPECT_FALSE(SaveDesignAs(rec.ws));
+    EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "message"}));
     EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + target + "' [!]");
     EXPECT_EQ(d.designModified, -1);
     EXPECT_EQ(d.designPath, original);
@@ -244,9 +251,9 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
 TEST(SaveDesign, AnImportedHullIsSavedWithItsBlock) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_5.KVL", dir, rec);
+  Design& d = openedCopy("v1_5.KVL", dir, rec);
   rec.savePath = dir.file("kopi ÆØÅ ü.KVL");  // a non-ASCII name
-  ASSERT_TRUE(SaveDesignAs(d, rec.hooks));
+  ASSERT_TRUE(SaveDesignAs(rec.ws));
   EXPECT_EQ(test::readBytes(*rec.savePath).substr(0, 5), "1.5\r\n");
   const DesignReadResult again = ReadDesignFile(*rec.savePath);
   ASSERT_TRUE(again.ok) << again.problem;
@@ -260,33 +267,12 @@ TEST(OpenWizardFile, ReadsAdjustsAndSavesInTheCurrentFormat) {
   const std::string path = dir.file("wizard.kvl");
   std::filesystem::copy_file(fixturePath("v1_3_1.KVL"), path);
   Recorder rec;
-  Design d;
-  ASSERT_TRUE(OpenWizardFile(d, path, rec.hooks));
-  EXPECT_EQ(rec.calls, (Calls{"emptyUndoRing",
-                              "events",
-                              "closeDataPanel",
-                              "resetViewState",
-                              "caption",
-                              "FloaterSegmentIDs",
-                              "RepositionTransomVertices",
-                              "PositionFloaters",
-                              "GetCalculations",
-                              "makesections",
-                              "bottom",
-                              "top",
-                              "side",
-                              "stations",
-                              "events",
-                              "PositionCockpits",
-                              "GetCalculations",
-                              "Timer1",
-                              "stepper",
-                              "emptyUndoRing",
-                              "clearSelection",
-                              "side",
-                              "top",
-                              "bottom",
-                              "resetPanelLayout"}));
+  Design& d = rec.ws.design;
+  ASSERT_TRUE(OpenWizardFile(rec.ws, path));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "events", "closeDataPanel", "[View|Station]", "caption",
+                              "[Design|Replaced|Hydro|Sections]", "events", "Timer1", "stepper", "[Undo]",
+                              "[Selection]", "[Design]", "[Design|Hydro]"}));
+  EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
   EXPECT_EQ(d.designPath, path);
   EXPECT_EQ(d.designLoaded, -1);
   EXPECT_EQ(d.designModified, 0);
@@ -294,11 +280,14 @@ TEST(OpenWizardFile, ReadsAdjustsAndSavesInTheCurrentFormat) {
   EXPECT_EQ(d.platesStale, -1);
   EXPECT_EQ(d.jointCount(), 0);
   // Rim vertices 2 and 3 (vertices 9 and 10) go one cockpit length ahead of
-  // rim vertex 8 (vertex 16); the others stay.
-  const double front = 0.52 - 32.0 / 204.0;
+  // rim vertex 8 (vertex 16); the others keep their places on the rim, which
+  // then moves as a whole to the centre of buoyancy (it was at 0.52).
+  const double x8 = d.vertices[16].pos.x;
+  EXPECT_NE(x8, 0.52);
+  const double front = x8 - 32.0 / 204.0;
   EXPECT_EQ(d.vertices[9].pos.x, front);
   EXPECT_EQ(d.vertices[10].pos.x, front);
-  EXPECT_EQ(d.vertices[8].pos.x, 0.4);
+  EXPECT_NEAR(d.vertices[8].pos.x - x8, 0.4 - 0.52, 1e-12);
   EXPECT_EQ(d.vertices[9].pos.y, 0.12);
   // The file now holds the design in the current format.
   EXPECT_EQ(test::readBytes(path).substr(0, 7), "1.4.1\r\n");
@@ -318,35 +307,34 @@ TEST(OpenWizardFile, TwoCockpitsAndNone) {
   const std::string path = dir.file("w.kvl");
   test::writeBytes(path, test::joinCrlf(none));
   Recorder rec;
-  Design d;
-  ASSERT_TRUE(OpenWizardFile(d, path, rec.hooks)) << ReadDesignText(test::joinCrlf(none)).problem;
-  EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "PositionCockpits"), 0);
+  Design& d = rec.ws.design;
+  ASSERT_TRUE(OpenWizardFile(rec.ws, path)) << ReadDesignText(test::joinCrlf(none)).problem;
   EXPECT_EQ(d.vertices[9].pos.x, 0.42);
 
-  // Two cockpits: both move, the second from its own rim vertex 8.
+  // Two cockpits: both fronts move, the second from its own rim vertex 8.
   std::vector<std::string> two = lines;
   two[253] = "2";
   const std::vector<std::string> second = {"8", "1", "2", "3", "4", "5", "6", "7", "8", "10", "20", "16"};
   two.insert(two.begin() + 267, second.begin(), second.end());
   test::writeBytes(path, test::joinCrlf(two));
-  ASSERT_TRUE(OpenWizardFile(d, path, rec.hooks)) << ReadDesignText(test::joinCrlf(two)).problem;
-  EXPECT_EQ(d.vertices[9].pos.x, 0.52 - 32.0 / 204.0);
+  ASSERT_TRUE(OpenWizardFile(rec.ws, path)) << ReadDesignText(test::joinCrlf(two)).problem;
+  EXPECT_EQ(d.vertices[9].pos.x, d.vertices[16].pos.x - 32.0 / 204.0);
   // The second cockpit's rim vertex 8 is vertex 8.
-  EXPECT_EQ(d.vertices[2].pos.x, 0.4 - 20.0 / 204.0);
-  EXPECT_EQ(d.vertices[3].pos.x, 0.4 - 20.0 / 204.0);
+  EXPECT_EQ(d.vertices[2].pos.x, d.vertices[8].pos.x - 20.0 / 204.0);
+  EXPECT_EQ(d.vertices[3].pos.x, d.vertices[8].pos.x - 20.0 / 204.0);
 }
 
 TEST(OpenWizardFile, AFileItCannotReadKeepsThePreviousDesignAndSavesNothing) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_5.KVL", dir, rec);
+  Design& d = openedCopy("v1_5.KVL", dir, rec);
   const Design before = d;
   for (const char* fixture : {"v1_3.KVL", "v1_5.KVL", "v1_0_0.KVL"}) {
     const std::string path = dir.file(std::string("w-") + fixture);
     std::filesystem::copy_file(fixturePath(fixture), path);
     const std::string bytes = test::readBytes(path);
     rec.calls.clear();
-    EXPECT_FALSE(OpenWizardFile(d, path, rec.hooks)) << fixture;
+    EXPECT_FALSE(OpenWizardFile(rec.ws, path)) << fixture;
     EXPECT_EQ(rec.calls, (Calls{"message"}));
     EXPECT_TRUE(d == before);
     EXPECT_EQ(test::readBytes(path), bytes);
@@ -356,11 +344,11 @@ TEST(OpenWizardFile, AFileItCannotReadKeepsThePreviousDesignAndSavesNothing) {
 TEST(OpenWizardFile, AnImportedDesignLoadedEarlierStaysLoaded) {
   test::ScratchDir dir;
   Recorder rec;
-  Design d = openedCopy("v1_5.KVL", dir, rec);
+  Design& d = openedCopy("v1_5.KVL", dir, rec);
   const std::optional<ImportedDesign> imported = d.imported;
   const std::string path = dir.file("wizard.kvl");
   std::filesystem::copy_file(fixturePath("v1_4_1.KVL"), path);
-  ASSERT_TRUE(OpenWizardFile(d, path, rec.hooks));
+  ASSERT_TRUE(OpenWizardFile(rec.ws, path));
   EXPECT_EQ(d.vertexCount(), 23);
   EXPECT_TRUE(d.imported == imported);
   // It is saved with the design, so it is there again when the file opens.

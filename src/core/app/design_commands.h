@@ -1,0 +1,55 @@
+// File > Open, File > Save, File > Save As and the read-back of a wizard's
+// design, as sequences of the workspace.
+//
+// Failures never leave a half-read design: a file is read whole into a fresh
+// Design and swapped in only after the read succeeded.
+//
+// How the shell runs them:
+//   Open (Ctrl+O): asks to save a modified design, closes the data panel
+//     (View > Data), shows the open dialog (a cancel changes nothing), then
+//     OpenDesign(ws, chosenPath).
+//   Save (Ctrl+S) and SaveClick: SaveDesign(ws).
+//   Save As: SaveDesignAs(ws).
+//   The wizard's finish, after its generator wrote the file:
+//     OpenWizardFile(ws, wizardDesignPath).
+#pragma once
+
+#include <string>
+
+#include "core/app/workspace.h"
+#include "core/model/hull_model.h"
+
+namespace kv {
+
+// "Korvanel - " followed by the path.
+std::string DesignCaption(const std::string& path);
+
+// Every vertex's selection mark (pos.tag1) and move mark to 0.
+void ClearVertexMarks(Design& d);
+
+// The layout defaults that live in the design: bulkheadPrintPlacement (25, 88)
+// for every bulkhead (picked flags kept), and the per-panel joint counts and
+// lists emptied to 0 to panelCount.
+void ResetDesignLayoutDefaults(Design& d);
+
+// The open road without the dialog: reads `path` (any version). On success
+// the design is replaced, named after the file, not modified, and the
+// post-load steps have run; on failure the message "Error opening file - File
+// is corrupt" is shown and the workspace is untouched. Returns success.
+bool OpenDesign(Workspace& ws, const std::string& path);
+
+// File > Save (and SaveClick): does nothing without a design; asks for a
+// name when the design has none. Returns true when the file was written.
+bool SaveDesign(Workspace& ws);
+
+// File > Save As.
+bool SaveDesignAs(Workspace& ws);
+
+// The read-back of the design that a wizard generator has just written at
+// `wizardDesignPath` ("1.3.1", "1.4" or "1.4.1"): read like Open, adjusted
+// (cockpit fronts, compartments off, plates stale), recomputed and saved at
+// once in the current format. A file it cannot read gives the corrupt-file
+// message, keeps the previous design and saves nothing. Returns success.
+bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath);
+
+}  // namespace kv

@@ -1,0 +1,333 @@
+#include "core/app/workspace.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/app/config_paths.h"
+#include "core/hydrostatics/bulkheads.h"
+#include "core/hydrostatics/hydrostatics_pass.h"
+#include "core/hydrostatics/placement.h"
+#include "core/hydrostatics/sections.h"
+#include "core/numbers/numbers.h"
+#include "core/views/station_stepper.h"
+
+namespace kv {
+
+// ---- the change signal ------------------------------------------------------------
+
+int Workspace::subscribe(Listener listener) {
+  const int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Workspace::unsubscribe(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Workspace::notify(Change what) {
+  if (what == Change::None) return;
+  // A listener may subscribe or unsubscribe while it runs (a window made or
+  // closed in answer to a change): walk a copy, skipping the ones gone since.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) {
+    const bool stillThere =
+        std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& l) { return l.first == id; });
+    if (stillThere && listener) listener(what);
+  }
+}
+
+// ---- state read by many -------------------------------------------------------------
+
+void Workspace::setStationCount(int count) {
+  prefs.stationCount = static_cast<std::int16_t>(count);
+  design.stationCount = count;
+}
+
+Preferences Workspace::currentPreferences() const {
+  Preferences p = prefs;
+  if (design.stationCount >= -32768 && design.stationCount <= 32767) {
+    p.stationCount = static_cast<std::int16_t>(design.stationCount);
+  }
+  p.unitCode = static_cast<std::int16_t>(units.unitCode());
+  return p;
+}
+
+std::string Workspace::prfPath() const { return joinPath(configFolder, "prf"); }
+
+std::string Workspace::defaultLayoutPath() const { return joinPath(configFolder, kDefaultLayoutFileName); }
+
+double Workspace::stationX(int i) const {
+  if (i >= 0 && static_cast<std::size_t>(i) < hydro.stations.size())
+    return hydro.stations[static_cast<std::size_t>(i)].x;
+  const int n = stationCount();
+  return n > 0 ? static_cast<double>(i) / n : 0.0;
+}
+
+std::string Workspace::currentStationText() const {
+  return StationReadOut(stationX(currentStation), design.modelScale, units.lengthUnitFactor,
+                        units.unitSuffix);
+}
+
+HydroSettings Workspace::hydroSettings() const {
+  HydroSettings s = passInputs;
+  static_cast<DisplayUnits&>(s) = units;
+  s.showButtocks = showButtocks;
+  s.buttockCount = prefs.buttockCount;
+  s.currentStation = currentStation;
+  return s;
+}
+
+// ---- the passes ---------------------------------------------------------------------
+
+void Workspace::GetCalculations() {
+  HydroSettings s = hydroSettings();
+  kv::GetCalculations(design, hydro, s);
+  takeBack(s);
+}
+
+void Workspace::makesections() {
+  HydroSettings s = hydroSettings();
+  kv::makesections(design, hydro, s, view.dragActive);
+  takeBack(s);
+}
+
+void Workspace::makesectionsWITHVERTICES() {
+  HydroSettings s = hydroSettings();
+  kv::makesectionsWITHVERTICES(design, hydro, s);
+  takeBack(s);
+}
+
+// ---- sequences ------------------------------------------------------------------------
+
+void Workspace::startUp() {
+  programVersion = kProgramVersion;
+  ensureFolder(configFolder);
+  const PreferencesLoad loaded = loadPreferences(prfPath());
+  prefs = loaded.prefs;
+  design.stationCount = prefs.stationCount;
+  normalStationCount = prefs.stationCount;
+  units = unitsForCode(prefs.unitCode);
+  previousUnits = units;
+  selectedVertex = -1;
+  draggedVertex = -1;
+  view.selectedBulkhead = -1;
+  layout = loadLayout(kDefaultLayoutName, defaultLayoutPath()).layout;
+  // The "Measured From:" boxes start at 36 inches in the display units.
+  for (const ConvertedText& t : startupConvertedTexts()) {
+    if (std::string_view(t.window) != "frmInfo") continue;
+    const std::string_view control = t.control;
+    if (control == "txtStartMeasuredFrom") passInputs.startMeasuredFrom = startupText(t, units);
+    if (control == "txtEndMeasuredFrom") passInputs.endMeasuredFrom = startupText(t, units);
+  }
+}
+
+namespace {
+
+// The data panel shows the selected vertex's coordinates after a recompute.
+Change selectionShown(const Workspace& ws) {
+  return ws.design.validVertex(ws.selectedVertex) ? Change::Selection : Change::None;
+}
+
+}  // namespace
+
+void Workspace::timer1Pass() {
+  GetCalculations();
+  makesections();
+  notify(Change::Hydrostatics | Change::Sections | selectionShown(*this));
+}
+
+bool Workspace::timer3Tick() {
+  refreshDelayTicks += 1;
+  if (refreshDelayTicks != 5) return false;
+  PositionFloaters(design);
+  RepositionTransomVertices(design);
+  makesections();
+  GetCalculations();
+  refreshDelayTicks = 0;
+  notify(Change::Design | Change::Sections | Change::Hydrostatics | selectionShown(*this));
+  return true;
+}
+
+void Workspace::recalculate() {
+  GetCalculations();
+  notify(Change::Hydrostatics);
+}
+
+void Workspace::clearSelection() {
+  for (std::size_t i = 1; i < design.vertices.size(); ++i) design.vertices[i].pos.tag1 = 0;
+  selectedVertex = -1;
+  draggedVertex = -1;
+  view.selectedBulkhead = -1;
+  notify(Change::Selection);
+}
+
+void Workspace::emptyUndoRing() {
+  undoPosition = 0;
+  undoNewest = 0;
+  undoOldest = 0;
+  notify(Change::Undo);
+}
+
+void Workspace::resetViewState() {
+  currentStation = 0;
+  view.viewWaterLine = false;
+  notify(Change::Station | Change::View);
+}
+
+bool Workspace::stepStation(bool forward) {
+  view.activeView = kNoView;
+  if (!designLoaded()) return false;
+  const int count = stationCount();
+  currentStation =
+      forward ? StepStationForward(currentStation, count) : StepStationBack(currentStation, count);
+  notify(Change::Station | Change::View);
+  return true;
+}
+
+void Workspace::addBulkhead() {
+  if (!designLoaded()) return;
+  // The core adds the bulkhead, rebuilds the stations and marks the design
+  // modified.
+  HydroSettings s = hydroSettings();
+  AddBulkhead(design, hydro, s);
+  takeBack(s);
+  notify(Change::Design | Change::Sections);
+}
+
+void Workspace::removeBulkhead() {
+  if (!designLoaded()) return;
+  HydroSettings s = hydroSettings();
+  RemoveBulkhead(design, hydro, s);
+  takeBack(s);
+  notify(Change::Design | Change::Sections);
+}
+
+void Workspace::toggleButtocks() {
+  showButtocks = !showButtocks;
+  makesections();
+  notify(Change::View | Change::Sections);
+}
+
+void Workspace::togglePanelNumbers() {
+  view.showPanelNumbers = !view.showPanelNumbers;
+  // The menu closes before the sections are rebuilt.
+  if (port_) port_->processEvents();
+  makesections();
+  notify(Change::View | Change::Sections);
+}
+
+void Workspace::toggleWaterLine() {
+  if (designLoaded()) {
+    view.viewWaterLine = !view.viewWaterLine;
+    if (port_) port_->startRecomputeTimer();
+  }
+  notify(Change::View);
+}
+
+void Workspace::setDrawMode(bool solid) {
+  if (designLoaded()) {
+    view.drawSolid = solid;
+    if (port_) port_->startRecomputeTimer();
+  }
+  notify(Change::View);
+}
+
+void Workspace::setUnits(const DisplayUnits& newUnits) {
+  previousUnits = units;
+  units = newUnits;
+  GetCalculations();
+  notify(Change::Units | Change::Hydrostatics);
+}
+
+void Workspace::applyPreferences(const Preferences& accepted) {
+  currentStation = 0;
+  prefs = accepted;
+  prefs.unitCode = static_cast<std::int16_t>(units.unitCode());
+  setStationCount(prefs.stationCount);
+  if (!savePreferences(prfPath(), prefs) && port_) {
+    port_->showMessage("The preferences could not be saved to " + prfPath(), false);
+  }
+  makesections();
+  GetCalculations();
+  notify(Change::Sections | Change::Hydrostatics | Change::Station);
+}
+
+// ---- free helpers ----------------------------------------------------------------------
+
+void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double modelScale,
+                         double sectionPictureRatio) {
+  volumeViewWindow = {0, 0, -10, 60};
+
+  ViewWindow& side = view.sideViewWindow;
+  side.x1 = toInt(modelScale + 5);
+  side.x2 = -5;
+  {
+    const double r = 2415.0 / 10095.0;
+    side.y1 = toInt(r * 0.75 * (side.x1 - side.x2));
+    side.y2 = toInt(r * -0.25 * (side.x1 - side.x2));
+  }
+  for (auto [w, r] : {std::pair{&view.topViewWindow, 2175.0 / 10095.0},
+                      std::pair{&view.bottomViewWindow, 2295.0 / 10095.0}}) {
+    w->x1 = -5;
+    w->x2 = toInt(modelScale + 5);
+    w->y1 = toInt(r * 0.5 * (w->x2 - w->x1));
+    w->y2 = toInt(r * -0.5 * (w->x2 - w->x1));
+  }
+  ViewWindow& section = view.sectionEditorWindow;
+  section.x1 = -13;
+  section.x2 = 13;
+  section.y2 = toInt(sectionPictureRatio * 0.75 * (section.x2 - section.x1));
+  section.y1 = toInt(sectionPictureRatio * -0.25 * (section.x2 - section.x1));
+}
+
+std::optional<std::array<std::string, 3>> selectedVertexTexts(const Workspace& ws) {
+  if (!ws.design.validVertex(ws.selectedVertex)) return std::nullopt;
+  const Point3D& p = ws.design.vertices[static_cast<std::size_t>(ws.selectedVertex)].pos;
+  return std::array<std::string, 3>{
+      formatShownNumber(ws.design.modelScale * p.x * ws.units.lengthUnitFactor),
+      formatShownNumber(ws.design.modelScale * p.y * ws.units.lengthUnitFactor),
+      formatShownNumber(ws.design.modelScale * p.z * ws.units.lengthUnitFactor)};
+}
+
+const std::vector<ConvertedText>& startupConvertedTexts() {
+  static const std::vector<ConvertedText> table = {
+      {"frmInfo", "txtStartMeasuredFrom", "36", UnitKind::Length},
+      {"frmInfo", "txtEndMeasuredFrom", "36", UnitKind::Length},
+      {"frmInfo", "txtPaddlerWeight", "0", UnitKind::Weight},
+      {"frmInfo", "TxtPaddler2Weight", "0", UnitKind::Weight},
+      {"frmInfo", "txtCargoWeight", "0", UnitKind::Weight},
+      {"frmInfo", "txtMaterialWeightPerSquareFoot", "0", UnitKind::ArealWeight},
+      {"frmInfo", "txtCockpitLength", "0", UnitKind::Length},
+      {"frmInfo", "txtCockpitWidth", "0", UnitKind::Length},
+      {"frmInfo", "txtCockpitAftToCG", "0", UnitKind::Length},
+      {"frmNew", "txtPaddlerWeight", "190", UnitKind::Weight},
+      {"frmNew", "txtCockpitLength", "32", UnitKind::Length},
+      {"frmNew", "txtCockpitWidth", "18", UnitKind::Length},
+      {"frmNew", "txtCockpitAftToCG", "11", UnitKind::Length},
+      {"frmNew", "txtBeam", "23", UnitKind::Length},
+      {"frmNew", "txtLength", "204", UnitKind::Length},
+      {"frmNew", "txtDistanceBetweenCockpits", "60", UnitKind::Length},
+      {"frmNew", "txtPaddler1Weight", "190", UnitKind::Weight},
+      {"frmNew", "txtPaddler2Weight", "190", UnitKind::Weight},
+      {"frmNew", "txtCockpit1Length", "32", UnitKind::Length},
+      {"frmNew", "txtCockpit1Width", "18", UnitKind::Length},
+      {"frmNew", "txtCockpit1AftTocenterofgravity", "11", UnitKind::Length},
+      {"frmNew", "txtCockpit2Length", "32", UnitKind::Length},
+      {"frmNew", "txtCockpit2Width", "18", UnitKind::Length},
+      {"frmNew", "txtCockpit2Afttocenterofgravity", "11", UnitKind::Length},
+      {"frmWizard", "txtPaddlerWeight", "200", UnitKind::Weight},
+      {"frmWizard", "TxtPaddler2Weight", "0", UnitKind::Weight},
+      {"frmWizard", "txtCargoWeight", "50", UnitKind::Weight},
+      {"frmWizard", "txtCockpitLength", "33", UnitKind::Length},
+      {"frmWizard", "txtCockpitWidth", "18", UnitKind::Length},
+      {"frmWizard", "txtCockpitAftToCG", "11", UnitKind::Length},
+  };
+  return table;
+}
+
+std::string startupText(const ConvertedText& t, const DisplayUnits& units) {
+  return convertUnitText(t.defaultText, factorOf(units, t.kind), true, false);
+}
+
+}  // namespace kv

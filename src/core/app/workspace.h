@@ -1,0 +1,259 @@
+// The workspace: everything the program knows about the design in hand and
+// how it is shown. It owns the one design, what the passes derive from it
+// (sections and hydrostatics), the views' state, the selection, the current
+// station and the preferences.
+//
+// Every sequence the program runs on that state (opening, saving, the
+// recompute timers, the Preferences window's OK, the bulkhead commands, a
+// station step, the View menu's marks) is a named method here or in
+// design_commands.h. Each calls the core passes directly, in the order the
+// program has always run them, and ends by announcing what changed through
+// notify(). Windows subscribe to the changes they show and repaint
+// themselves; the workspace never knows which windows exist.
+//
+// What only the shell can do (a message box, the save dialog, the caption,
+// letting waiting events run, a timer, showing the stepper) goes through the
+// ShellPort the shell installs. Without a port those steps are skipped, so
+// the workspace runs headless in tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/display_units.h"
+#include "core/app/preferences.h"
+#include "core/app/shell_port.h"
+#include "core/app/window_layout.h"
+#include "core/hydrostatics/hydro_state.h"
+#include "core/model/hull_model.h"
+#include "core/views/view_state.h"
+
+namespace kv {
+
+// What a change touched. Several are or-ed into one notification.
+enum class Change : std::uint32_t {
+  None = 0,
+  // The hull model's records (geometry, bulkheads, marks the views draw).
+  Design = 1u << 0,
+  // A different design was swapped in (Open, the wizard's read-back): windows
+  // drop what they kept of the one before.
+  DesignReplaced = 1u << 1,
+  // The hydrostatics and their read-outs were recomputed (GetCalculations).
+  Hydrostatics = 1u << 2,
+  // The selected vertex or bulkhead, or a vertex's selection mark.
+  Selection = 1u << 3,
+  // What the views show or how (water line, draw mode, buttocks, panel
+  // numbers, the active view): the views repaint, the menus take their marks.
+  View = 1u << 4,
+  // The current station.
+  Station = 1u << 5,
+  // The display units.
+  Units = 1u << 6,
+  // The undo ring.
+  Undo = 1u << 7,
+  // The stations and sections were rebuilt (makesections).
+  Sections = 1u << 8,
+};
+
+constexpr Change operator|(Change a, Change b) {
+  return static_cast<Change>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr bool any(Change set, Change of) {
+  return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(of)) != 0;
+}
+
+// Everything a view picture is drawn from: a view window repaints on any of it.
+inline constexpr Change kViewPictureChanges = Change::Design | Change::DesignReplaced | Change::Sections |
+                                              Change::Hydrostatics | Change::Selection | Change::View |
+                                              Change::Station | Change::Units;
+
+inline constexpr const char* kProgramVersion = "1.4.1";
+
+class Workspace {
+ public:
+  Workspace() = default;
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  std::string programVersion = kProgramVersion;
+  std::string programFolder;  // shipped files (templates, pictures)
+  std::string configFolder;   // files the program writes (prf, layouts)
+
+  Design design;  // the one design; Open, New and the wizard swap in a new one
+  Preferences prefs;
+  DisplayUnits units;
+  // The units in force before the last switch, for windows that convert
+  // their typed texts when Change::Units arrives.
+  DisplayUnits previousUnits;
+  ViewState view;  // view windows, Water Line / Solid / Panel Numbers marks, activeView
+  // What the section and hydrostatics passes derive from the design.
+  HydroState hydro;
+  // The data panel's values that the passes read (the "Measured From:"
+  // texts, Auto Position Cockpits, the LCB and LCF "Visible" boxes) and the
+  // curve step. Its units, buttock settings and current station are not
+  // kept here: hydroSettings() fills them from their owners.
+  HydroSettings passInputs;
+
+  // Menu marks not kept in the view state.
+  bool viewDataMark = false;  // View > Data
+  bool showButtocks = false;  // View > Buttocks
+
+  // The selection (selectedBulkhead lives in the view state).
+  int selectedVertex = -1;
+  int draggedVertex = -1;
+
+  int currentStation = 0;
+  int normalStationCount = 100;
+  int highQualityPanels = 0;
+  int refreshDelayTicks = 0;
+  bool nudgeActive = false;
+  std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};
+
+  // Mouse modes of the three main views: 0 Select, 1 Pan, 2 Zoom.
+  int sideMouseMode = 0;
+  int topMouseMode = 0;
+  int bottomMouseMode = 0;
+
+  // The undo ring's positions; all 0 is an empty ring.
+  int undoPosition = 0;
+  int undoNewest = 0;
+  int undoOldest = 0;
+
+  WindowLayout layout = defaultLayout();
+  bool applyingLayout = false;
+
+  // ---- the port and the change signal ------------------------------------------
+  // The shell's side; nullptr (the default) skips the shell's steps.
+  void setPort(ShellPort* port) { port_ = port; }
+  ShellPort* port() const { return port_; }
+
+  using Listener = std::function<void(Change)>;
+  // Calls `listener` after every change, in the order of subscription, until
+  // unsubscribed with the returned id.
+  int subscribe(Listener listener);
+  void unsubscribe(int id);
+  // Announces a change to every subscriber.
+  void notify(Change what);
+
+  // ---- state read by many --------------------------------------------------------
+  bool designLoaded() const { return design.designLoaded != 0; }
+  bool designModified() const { return design.designModified != 0; }
+  // The station count in force: the design's (a design file carries its
+  // own), set from the preferences at start-up and by the Preferences
+  // window's OK.
+  int stationCount() const { return design.stationCount; }
+  // Sets the station count of the preferences and of the design together.
+  void setStationCount(int count);
+  // The preferences as the Preferences window shows and writes them: the
+  // station count in force and the unit code of the display units.
+  Preferences currentPreferences() const;
+
+  std::string prfPath() const;
+  std::string defaultLayoutPath() const;
+
+  // Station i's position in hull lengths: the section pass's station x, or
+  // i / stationCount before there is one.
+  double stationX(int i) const;
+  // The stepper's read-out of the current station.
+  std::string currentStationText() const;
+
+  // The passes' inputs, built from the workspace's state: the display units,
+  // the Buttocks mark and the preferences' buttock count, the current
+  // station, and passInputs for the rest.
+  HydroSettings hydroSettings() const;
+
+  bool canUndo() const { return undoPosition != undoOldest; }
+  bool canRedo() const { return undoPosition != undoNewest; }
+
+  // ---- the passes (no announcement: the sequences announce) ----------------------
+  void GetCalculations();
+  void makesections();
+  void makesectionsWITHVERTICES();
+
+  // ---- sequences -----------------------------------------------------------------
+  // Start-up: reads "prf" from the config folder (writing the defaults when
+  // it is missing or bad), selects the units, clears the selection and loads
+  // the default layout. programFolder and configFolder are set.
+  void startUp();
+
+  // One pass of the main window's 10 ms timer (Timer1): the selected
+  // vertex's texts, GetCalculations, makesections, the repaints.
+  void timer1Pass();
+  // One tick of the 100 ms timer after arrow-key nudges (Timer3); true when
+  // this tick ran the delayed recompute (the caller then stops the timer).
+  bool timer3Tick();
+
+  // GetCalculations on its own, announced (the volume graph's redraw after a
+  // resize, Drag Curves, the data panel showing).
+  void recalculate();
+
+  // Clears every vertex's selection mark and the selection.
+  void clearSelection();
+  // undoPosition, undoNewest and undoOldest to 0: Undo and Redo go dark.
+  void emptyUndoRing();
+  // The per-design view state that a design file does not carry: the
+  // current station 0 and View > Water Line unchecked.
+  void resetViewState();
+
+  // ">" and "<": the current station with wrap-around. The active view goes
+  // to none first, with or without a design. false without a design.
+  bool stepStation(bool forward);
+
+  // Edit > Bulkheads: nothing without a design.
+  void addBulkhead();
+  void removeBulkhead();
+
+  // View > Buttocks and View > Panel Numbers: flip the mark, rebuild the
+  // sections, repaint.
+  void toggleButtocks();
+  void togglePanelNumbers();
+  // View > Water Line and View > Draw Mode: with a design, set the mark and
+  // ask for a Timer1 pass; the menu marks follow either way.
+  void toggleWaterLine();
+  void setDrawMode(bool solid);
+
+  // The Preferences window's unit switch: recalculates the read-outs in the
+  // new units and repaints.
+  void setUnits(const DisplayUnits& units);
+  // The Preferences window's OK with validated preferences: stores them,
+  // writes "prf" (a failure says so and goes on), rebuilds the sections,
+  // recalculates, and puts the current station back to 0.
+  void applyPreferences(const Preferences& accepted);
+
+ private:
+  // Takes back what a pass changed in its inputs (the current station, which
+  // the section pass keeps within 0..stationCount).
+  void takeBack(const HydroSettings& settings) { currentStation = settings.currentStation; }
+
+  ShellPort* port_ = nullptr;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 1;
+};
+
+// The view windows' start values, rounded half to even (modelScale is 0 at
+// start-up). sectionPictureRatio: height over width of the stations window's
+// section picture. volumeViewWindow: the volume graph's window, which the
+// hydrostatics keep.
+void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double modelScale,
+                         double sectionPictureRatio);
+
+// The selected vertex's x, y and z in display units, as shown texts; nullopt
+// when no valid vertex is selected.
+std::optional<std::array<std::string, 3>> selectedVertexTexts(const Workspace& ws);
+
+// A window text that start-up converts into display units.
+struct ConvertedText {
+  const char* window;
+  const char* control;
+  const char* defaultText;
+  UnitKind kind;
+};
+const std::vector<ConvertedText>& startupConvertedTexts();
+// The text a default shows in the given units.
+std::string startupText(const ConvertedText& t, const DisplayUnits& units);
+
+}  // namespace kv
