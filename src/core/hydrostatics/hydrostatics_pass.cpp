@@ -4,11 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core/geometry/geometry.h"
+#include "core/geometry/vectors.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/readouts.h"
 #include "core/hydrostatics/section_sampling.h"
 #include "core/hydrostatics/traced_beam.h"
+#include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
