@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/geometry/geometry.h"
+#include "core/model/chine_queries.h"
 
 namespace {
 

@@ -1,73 +1,21 @@
 // The top and bottom views rendered offscreen: colours at known places, and
-// exact golden images. On a difference the test writes NAME.new.png and
-// NAME.diff.png beside the golden image; KORVANEL_UPDATE_GOLDEN=1 rewrites
-// the golden images instead.
+// exact golden images (support/golden.h).
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QFile>
 #include <QImage>
-#include <QString>
 #include <string>
 
 #include "../core/views/plan_view_test_design.h"
 #include "core/views/plan_view_painter.h"
 #include "platform/image_surface.h"
+#include "support/golden.h"
 
 namespace kv {
 namespace {
 
 using platform::ImageSurface;
-
-QString GoldenPath(const std::string& name, const char* suffix) {
-  return QString::fromStdString(std::string(KORVANEL_GOLDEN) + "/" + name + suffix);
-}
-
-// Compares the picture with tests/golden/NAME.png, pixel for pixel.
-void ExpectGolden(const ImageSurface& surface, const std::string& name) {
-  const QImage actual = surface.image().convertToFormat(QImage::Format_RGB32);
-  const QString goldenFile = GoldenPath(name, ".png");
-  if (qEnvironmentVariableIntValue("KORVANEL_UPDATE_GOLDEN") == 1) {
-    ASSERT_TRUE(actual.save(goldenFile, "PNG")) << goldenFile.toStdString();
-    return;
-  }
-  QImage golden(goldenFile);
-  const QString newFile = GoldenPath(name, ".new.png");
-  const QString diffFile = GoldenPath(name, ".diff.png");
-  if (golden.isNull()) {
-    actual.save(newFile, "PNG");
-    FAIL() << "no golden image " << goldenFile.toStdString() << "; wrote " << newFile.toStdString();
-  }
-  golden = golden.convertToFormat(QImage::Format_RGB32);
-  int differing = 0;
-  QImage diff(actual.size(), QImage::Format_RGB32);
-  if (golden.size() == actual.size()) {
-    for (int y = 0; y < actual.height(); ++y) {
-      for (int x = 0; x < actual.width(); ++x) {
-        const QRgb a = actual.pixel(x, y);
-        const QRgb g = golden.pixel(x, y);
-        if ((a & 0xFFFFFF) != (g & 0xFFFFFF)) {
-          ++differing;
-          diff.setPixel(x, y, qRgb(255, 0, 0));
-        } else {
-          const int grey = (qRed(a) + qGreen(a) + qBlue(a)) / 6 + 128;
-          diff.setPixel(x, y, qRgb(grey, grey, grey));
-        }
-      }
-    }
-  } else {
-    differing = -1;
-  }
-  if (differing != 0) {
-    actual.save(newFile, "PNG");
-    if (differing > 0) diff.save(diffFile, "PNG");
-    ADD_FAILURE() << name << ": " << (differing < 0 ? std::string("size differs") : std::to_string(differing))
-                  << " pixels differ; wrote " << newFile.toStdString();
-  } else {
-    QFile::remove(newFile);
-    QFile::remove(diffFile);
-  }
-}
+using test::ExpectGolden;
 
 // A 400 x 150 picture on a 1600-pixel screen: the kayak's window is -5..205
 // by 39..-39 inches, so world (x, z) is pixel ((x + 5) * 400 / 210,
@@ -182,7 +130,7 @@ TEST_F(PlanViewRender, GoldenTopView) {
   view.activeView = kTopView;
   ImageSurface top(640, 200);
   ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx), PlanRepaintResult::Done);
-  ExpectGolden(top, "plan_top_kayak");
+  ExpectGolden(top.image(), "plan_top_kayak");
 }
 
 TEST_F(PlanViewRender, GoldenBottomView) {
@@ -190,7 +138,7 @@ TEST_F(PlanViewRender, GoldenBottomView) {
   view.activeView = kBottomView;
   ImageSurface bottom(640, 200);
   ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
-  ExpectGolden(bottom, "plan_bottom_kayak");
+  ExpectGolden(bottom.image(), "plan_bottom_kayak");
 }
 
 TEST_F(PlanViewRender, GoldenZoomedPannedWireframe) {
@@ -201,7 +149,7 @@ TEST_F(PlanViewRender, GoldenZoomedPannedWireframe) {
   settings.lengthUnitFactor = 2.54;
   ImageSurface bottom(480, 240);
   ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
-  ExpectGolden(bottom, "plan_bottom_zoomed_wireframe");
+  ExpectGolden(bottom.image(), "plan_bottom_zoomed_wireframe");
 }
 
 TEST_F(PlanViewRender, FaultLeavesWhatWasDrawn) {

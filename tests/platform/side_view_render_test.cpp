@@ -1,14 +1,9 @@
 // The side view and stations window painters rendered offscreen into images:
 // colours at known places, what the repaints store for the mouse handling,
-// the degenerate and faulty cases, and exact golden images.
-//
-// Golden images live in tests/golden. When one differs, the test writes
-// NAME.new.png (this run's image) and NAME.diff.png (differing pixels red)
-// beside it. KORVANEL_UPDATE_GOLDEN=1 rewrites the golden images instead.
+// the degenerate and faulty cases, and exact golden images (support/golden.h).
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QDir>
 #include <QImage>
 #include <cmath>
 #include <set>
@@ -22,11 +17,13 @@
 #include "core/views/stations_view_frame.h"
 #include "core/views/stations_view_painter.h"
 #include "platform/image_surface.h"
+#include "support/golden.h"
 
 namespace kv {
 namespace {
 
 using platform::ImageSurface;
+using test::ExpectGolden;
 
 Rgb at(const ImageSurface& s, double x, double y) {
   return s.pixel(static_cast<int>(std::lround(s.toPixelX(x))), static_cast<int>(std::lround(s.toPixelY(y))));
@@ -58,43 +55,6 @@ int countColour(const ImageSurface& s, Rgb c) {
     for (int x = 0; x < s.pixelWidth(); ++x) n += s.pixel(x, y) == c;
   }
   return n;
-}
-
-// Compares with the golden image NAME.png; see the file comment.
-void expectGolden(const QImage& image, const std::string& name) {
-  const QString dir = QString::fromUtf8(KORVANEL_GOLDEN);
-  const QString golden = dir + "/" + QString::fromStdString(name) + ".png";
-  const QImage rendered = image.convertToFormat(QImage::Format_RGB32);
-  if (qEnvironmentVariableIntValue("KORVANEL_UPDATE_GOLDEN") == 1) {
-    QDir().mkpath(dir);
-    ASSERT_TRUE(rendered.save(golden)) << golden.toStdString();
-    return;
-  }
-  QImage expected(golden);
-  ASSERT_FALSE(expected.isNull()) << "missing golden image " << golden.toStdString();
-  expected = expected.convertToFormat(QImage::Format_RGB32);
-  bool same = expected.size() == rendered.size();
-  QImage diff(rendered.size(), QImage::Format_RGB32);
-  diff.fill(Qt::white);
-  int differing = 0;
-  if (same) {
-    for (int y = 0; y < rendered.height(); ++y) {
-      for (int x = 0; x < rendered.width(); ++x) {
-        if (rendered.pixel(x, y) != expected.pixel(x, y)) {
-          ++differing;
-          diff.setPixel(x, y, qRgb(255, 0, 0));
-        }
-      }
-    }
-    same = differing == 0;
-  }
-  if (!same) {
-    rendered.save(dir + "/" + QString::fromStdString(name) + ".new.png");
-    diff.save(dir + "/" + QString::fromStdString(name) + ".diff.png");
-  }
-  EXPECT_TRUE(same) << name << ": " << differing << " pixels differ (size " << rendered.width() << "x"
-                    << rendered.height() << " against " << expected.width() << "x" << expected.height()
-                    << "); wrote " << name << ".new.png and " << name << ".diff.png";
 }
 
 struct SideFixture {
@@ -323,7 +283,7 @@ TEST(SideViewRender, GoldenSolidWithOverlay) {
   f.view.sideZoomCentre = {30, 0};
   f.view.sideZoom = {0, -0.75};
   f.paint();
-  expectGolden(f.picture.image(), "side_kayak_overlay");
+  ExpectGolden(f.picture.image(), "side_kayak_overlay");
 }
 
 TEST(SideViewRender, GoldenWireframeInCentimetresZoomedAndPanned) {
@@ -335,7 +295,7 @@ TEST(SideViewRender, GoldenWireframeInCentimetresZoomedAndPanned) {
   f.view.sideZoom = {0, -0.4};
   f.view.sidePan = {-20, 2};
   f.paint();
-  expectGolden(f.picture.image(), "side_kayak_wire_cm");
+  ExpectGolden(f.picture.image(), "side_kayak_wire_cm");
 }
 
 TEST(StationsRender, WindowsBackgroundAndShades) {
@@ -389,8 +349,8 @@ TEST(StationsRender, GoldenFrontAndSection) {
   f.settings.currentStation = 7;
   f.design.waterLevel = 0.5;
   f.paint();
-  expectGolden(f.front.image(), "stations_kayak_front");
-  expectGolden(f.section.image(), "stations_kayak_section");
+  ExpectGolden(f.front.image(), "stations_kayak_front");
+  ExpectGolden(f.section.image(), "stations_kayak_section");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Short ways to write points in tests.
 #pragma once
 
-#include "core/model/hull_model.h"
+#include "core/geometry/points.h"
 
 namespace kv::test {
 

@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/display_units.h"
 #include "core/app/preferences.h"
 #include "core/app/shell_port.h"
 #include "core/app/window_layout.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/model/hull_model.h"
+#include "core/numbers/display_units.h"
 #include "core/views/view_state.h"
 
 namespace kv {

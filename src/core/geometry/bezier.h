@@ -10,7 +10,7 @@
 
 #include <span>
 
-#include "core/model/hull_model.h"
+#include "core/geometry/points.h"
 
 namespace kv {
 

@@ -1,11 +1,11 @@
-// The whole curve and geometry library in one include.
+// The pure curve and geometry library in one include: points, vectors,
+// Beziers, segment solvers and the small helpers. Nothing here knows the hull
+// model; the questions asked of a design live with the model and in
+// core/hull.
 #pragma once
 
 #include "core/geometry/bezier.h"
-#include "core/geometry/chine_queries.h"
-#include "core/geometry/imported_curve_seam.h"
-#include "core/geometry/plotters.h"
+#include "core/geometry/points.h"
 #include "core/geometry/segment_solve.h"
-#include "core/geometry/segment_trace.h"
 #include "core/geometry/small_helpers.h"
 #include "core/geometry/vectors.h"

@@ -11,7 +11,7 @@
 // the chosen root is polished against the curve itself.
 #pragma once
 
-#include "core/model/hull_model.h"
+#include "core/geometry/points.h"
 
 namespace kv {
 

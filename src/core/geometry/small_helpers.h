@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/hull_model.h"
+#include "core/geometry/points.h"
 
 namespace kv {
 

@@ -51,9 +51,9 @@ double DistanceInPlane(const Point3D& a, const Point3D& b, std::string_view plan
   return std::sqrt(d1 * d1 + d2 * d2);
 }
 
-double ScreenDistanceToVertex(const Design& d, double u, double v, const Point3D& position,
+double ScreenDistanceToVertex(double modelScale, double u, double v, const Point3D& position,
                               std::string_view plane) {
-  const double s = d.modelScale;
+  const double s = modelScale;
   double du = 0.0;
   double dv = 0.0;
   if (plane == "XY") {
@@ -74,9 +74,9 @@ double ScreenDistanceToVertex(const Design& d, double u, double v, const Point3D
   return std::sqrt(du * du + dv * dv);
 }
 
-double ScreenDistanceToVertex(const Design& d, const Point2D& viewPoint, const Point3D& position,
+double ScreenDistanceToVertex(double modelScale, const Point2D& viewPoint, const Point3D& position,
                               std::string_view plane) {
-  return ScreenDistanceToVertex(d, viewPoint.x, viewPoint.y, position, plane);
+  return ScreenDistanceToVertex(modelScale, viewPoint.x, viewPoint.y, position, plane);
 }
 
 double DotProduct(const Point3D& a, const Point3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

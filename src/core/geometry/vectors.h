@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/model/hull_model.h"
+#include "core/geometry/points.h"
 
 namespace kv {
 
@@ -45,10 +45,11 @@ double DistanceInPlane(const Point3D& a, const Point3D& b, std::string_view plan
 // Distance from a mouse position (u, v) in a view, in inches, to a point in
 // hull lengths, scaled by the design's modelScale: "XY" (x, y), "XZ" (x, z),
 // "ZY" (z, y); "normal" measures (x, y) against (u, v) without scaling. Any
-// other name gives 0.
-double ScreenDistanceToVertex(const Design& d, double u, double v, const Point3D& position,
+// other name gives 0. The scale is all this needs of the design, so the
+// geometry takes it as a number and stays free of the hull model.
+double ScreenDistanceToVertex(double modelScale, double u, double v, const Point3D& position,
                               std::string_view plane);
-double ScreenDistanceToVertex(const Design& d, const Point2D& viewPoint, const Point3D& position,
+double ScreenDistanceToVertex(double modelScale, const Point2D& viewPoint, const Point3D& position,
                               std::string_view plane);
 
 double DotProduct(const Point3D& a, const Point3D& b);

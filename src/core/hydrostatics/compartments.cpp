@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/geometry/geometry.h"
 #include "core/hydrostatics/section_sampling.h"
 #include "core/hydrostatics/sections.h"
+#include "core/model/chine_queries.h"
 
 namespace kv {
 

@@ -1,6 +1,8 @@
 // Floaters: vertices held on a chine they do not define.
-#include "core/geometry/geometry.h"
+#include "core/geometry/bezier.h"
 #include "core/hydrostatics/placement.h"
+#include "core/model/chine_queries.h"
+#include "core/model/imported_curve_seam.h"
 
 namespace kv {
 

@@ -1,7 +1,6 @@
 // Entry and exit half-widths and half-angles of the waterline.
 #include <cmath>
 
-#include "core/geometry/geometry.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/readouts.h"
 #include "core/hydrostatics/section_sampling.h"

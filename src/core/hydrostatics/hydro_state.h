@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/display_units.h"
 #include "core/draw/view_mapping.h"
 #include "core/model/hull_model.h"
+#include "core/numbers/display_units.h"
 
 namespace kv {
 

@@ -12,7 +12,10 @@ namespace kv {
 
 // The whole pass. Without a design only the empty waterplane outline is
 // made. May move cockpit rims (when Auto Position Cockpits is ticked),
-// transom vertices and floaters.
+// transom vertices and floaters. Its steps, in order: the cockpits and their
+// depths, the transom vertices, the station sweep, the waterline's ends and
+// half-angles, the centres, the main measures and the coefficients, then the
+// read-outs and the volume graph's centre marks.
 void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings);
 
 // Waterline half-breadths (inches) at the entry and exit measuring stations,

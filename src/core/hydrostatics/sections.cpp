@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/geometry/geometry.h"
 #include "core/hydrostatics/section_sampling.h"
+#include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/geometry/geometry.h"
-#include "core/geometry/segment_trace.h"
+#include "core/hull/segment_trace.h"
 
 namespace kv {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/points.h"
 #include "core/model/imported_design.h"
-#include "core/model/points.h"
 
 namespace kv {
 

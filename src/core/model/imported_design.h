@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/points.h"
+#include "core/geometry/points.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 #include "core/model/joint_points.h"
 
-#include "core/geometry/chine_queries.h"
+#include "core/model/chine_queries.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/views/segment_tracer.h"
 
-#include "core/geometry/imported_curve_seam.h"
+#include "core/model/imported_curve_seam.h"
 #include "core/views/view_paths.h"
 
 namespace kv {

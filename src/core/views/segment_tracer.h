@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/draw/picture_surface.h"
-#include "core/geometry/segment_trace.h"
+#include "core/hull/segment_trace.h"
 #include "core/model/hull_model.h"
 
 namespace kv {

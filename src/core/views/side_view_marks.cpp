@@ -1,7 +1,7 @@
 // The side view's marks over the panels: waterline, bulkheads with their
 // drag handles and the current station; the transom and waterline handles;
 // compartments, seats, the centre lines and the buttock lines.
-#include "core/geometry/chine_queries.h"
+#include "core/model/chine_queries.h"
 #include "core/views/buttock_lines.h"
 #include "core/views/side_view_layers.h"
 

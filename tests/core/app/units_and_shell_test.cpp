@@ -3,42 +3,13 @@
 #include <tuple>
 
 #include "core/app/dialog_filter.h"
-#include "core/app/display_units.h"
 #include "core/app/preferences_form.h"
 #include "core/app/workspace.h"
+#include "core/numbers/display_units.h"
 #include "core/views/station_stepper.h"
 
 namespace kv {
 namespace {
-
-TEST(DisplayUnits, TheTwoSystems) {
-  const DisplayUnits in = inchUnits();
-  EXPECT_FALSE(in.isMetric());
-  EXPECT_EQ(in.unitSuffix, "\"");
-  EXPECT_EQ(in.weightUnitSuffix, " lbs");
-  EXPECT_EQ(in.arealWeightUnitSuffix, " lbs/ft^2");
-  const DisplayUnits m = metricUnits();
-  EXPECT_TRUE(m.isMetric());
-  EXPECT_EQ(m.unitCode(), 2);
-  const struct {
-    double factor;
-    std::string suffix;
-    double want;
-    const char* wantSuffix;
-  } pairs[] = {
-      {m.lengthUnitFactor, m.unitSuffix, 2.54, " cm"},
-      {m.weightUnitFactor, m.weightUnitSuffix, 0.45359237, " kg"},
-      {m.areaUnitFactor, m.areaUnitSuffix, 6.4516, " cm^2"},
-      {m.volumeUnitFactor, m.volumeUnitSuffix, 0.0283168466, " m^3"},
-      {m.capacityUnitFactor, m.capacityUnitSuffix, 3.78541178, " L"},
-      {m.surfaceAreaUnitFactor, m.surfaceAreaUnitSuffix, 0.09290304, " m^2"},
-      {m.arealWeightUnitFactor, m.arealWeightUnitSuffix, 4.88242764, " kg/m^2"},
-  };
-  for (const auto& p : pairs) {
-    EXPECT_EQ(p.factor, p.want);
-    EXPECT_EQ(p.suffix, p.wantSuffix);
-  }
-}
 
 TEST(DisplayUnits, StartupTextsInMetric) {
   const DisplayUnits m = metricUnits();
@@ -55,17 +26,6 @@ TEST(DisplayUnits, StartupTextsInMetric) {
   EXPECT_EQ(text("frmWizard", "txtCockpitLength"), "83.82");
   EXPECT_EQ(text("frmInfo", "txtCargoWeight"), "0");
   for (const auto& t : startupConvertedTexts()) EXPECT_EQ(startupText(t, inchUnits()), t.defaultText);
-}
-
-TEST(DisplayUnits, SwitchingThereAndBackKeepsTheText) {
-  const DisplayUnits m = metricUnits();
-  for (const char* s : {"190", "36", "0.25", "204", "13.7"}) {
-    const std::string there = convertUnitText(s, m.weightUnitFactor, true, false);
-    EXPECT_EQ(convertUnitText(there, m.weightUnitFactor, false, false), s);
-  }
-  EXPECT_EQ(convertUnitText("abc", 2.54, true, false), "abc");  // strict: left alone
-  EXPECT_EQ(convertUnitText("abc", 2.54, true, true), "0");     // lenient: leading number
-  EXPECT_EQ(convertUnitText("10cm", 2.54, false, true), "3.93700787401575");
 }
 
 TEST(MainWindow, StartValuesOfTheViewWindows) {

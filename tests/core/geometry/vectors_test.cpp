@@ -47,14 +47,14 @@ TEST(Distances, PlanesAreNamedExactly) {
 }
 
 TEST(Distances, ScreenDistanceScalesByModelScale) {
-  Design d;
-  d.modelScale = 200;
+  const double modelScale = 200;
   const Point3D v = P(0.5, 0.1, 0.05);
-  EXPECT_NEAR(ScreenDistanceToVertex(d, 100, 10, v, "XZ"), 0.0, 1e-12);
-  EXPECT_NEAR(ScreenDistanceToVertex(d, 100, 10, v, "XY"), 10.0, 1e-12);
-  EXPECT_DOUBLE_EQ(ScreenDistanceToVertex(d, Point2D{100, 10, 0}, v, "normal"), std::hypot(99.5, 9.9));
-  EXPECT_NEAR(ScreenDistanceToVertex(d, 10, 20, v, "ZY"), 0.0, 1e-12);
-  EXPECT_EQ(ScreenDistanceToVertex(d, 100, 10, v, "Normal"), 0.0);
+  EXPECT_NEAR(ScreenDistanceToVertex(modelScale, 100, 10, v, "XZ"), 0.0, 1e-12);
+  EXPECT_NEAR(ScreenDistanceToVertex(modelScale, 100, 10, v, "XY"), 10.0, 1e-12);
+  EXPECT_DOUBLE_EQ(ScreenDistanceToVertex(modelScale, Point2D{100, 10, 0}, v, "normal"),
+                   std::hypot(99.5, 9.9));
+  EXPECT_NEAR(ScreenDistanceToVertex(modelScale, 10, 20, v, "ZY"), 0.0, 1e-12);
+  EXPECT_EQ(ScreenDistanceToVertex(modelScale, 100, 10, v, "Normal"), 0.0);
 }
 
 TEST(Products, CrossAndSegmentCross) {

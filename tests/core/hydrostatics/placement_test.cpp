@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/geometry/geometry.h"
+#include "core/geometry/bezier.h"
 #include "core/hydrostatics/bulkheads.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/sections.h"

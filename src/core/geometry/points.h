@@ -1,4 +1,4 @@
-// The common point values of the hull model and the geometry library.
+// The point values: owned by the geometry library, stored by the hull model.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/geometry/plotters.h"
+#include "core/hull/plotters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/geometry/chine_queries.h"
+#include "core/model/chine_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/geometry/bezier.h"
-#include "core/geometry/imported_curve_seam.h"
+#include "core/model/imported_curve_seam.h"
 #include "support/points.h"
 
 namespace kv {

@@ -6,6 +6,11 @@
 // or by its number; a number outside the design's chines, and segment or
 // vertex ids that name nothing, are skipped (a lookup that finds nothing
 // gives the query's "nothing found" value). Returned points have all tags 0.
+//
+// They sit with the model, not in core/hull with the tracers and plotters,
+// because the design file reader asks them too: a puzzle joint's points are
+// read off its chines once a file is in (joint_points.h). The imported-curve
+// seam they consult sits beside them for the same reason.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,9 @@
 // The seven display-unit pairs. The model and every file keep inches and
 // pounds; a shown value is the stored value times the factor, a typed value is
 // divided by it. The program is metric exactly when the length factor is not 1.
+//
+// They sit with the number rules, below every subsystem, because the passes
+// convert by them as much as the shell does (HydroSettings carries them).
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/geometry/segment_trace.h"
+#include "core/hull/segment_trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/geometry/chine_queries.h"
+#include "core/model/chine_queries.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/geometry/imported_curve_seam.h"
 #include "core/geometry/segment_solve.h"
 #include "core/geometry/vectors.h"
+#include "core/model/imported_curve_seam.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {

@@ -1,4 +1,4 @@
-#include "core/app/display_units.h"
+#include "core/numbers/display_units.h"
 
 #include "core/numbers/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "core/geometry/imported_curve_seam.h"
+#include "core/model/imported_curve_seam.h"
 
 namespace kv {
 
