@@ -30,7 +30,7 @@ struct Scene {
 // Arguments: the active view (1 adds the editing overlay), buttock lines on.
 void BM_SideViewRepaint(benchmark::State& state) {
   Scene s(state.range(1) != 0);
-  s.view.activeView = state.range(0);  // 1: with the editing overlay
+  s.view.activeView = state.range(0) != 0 ? kv::ViewId::Side : kv::ViewId::None;
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
     kv::drawRIGHTVIEWscreen(picture, s.design, s.hydro, s.settings, s.view);

@@ -144,7 +144,7 @@ TEST_F(PlanViewRender, SelectedPanelWireframeAndLines) {
 TEST_F(PlanViewRender, DottedLcbAndOverlayMarkers) {
   settings.lcbVisible = true;
   hydro.lcbPosition.x = 150.0;
-  view.activeView = kTopView;
+  view.activeView = ViewId::Top;
   const int chine2Mid = design.chineSegments[design.chines[2].planSegments[1]].endVertex;
   design.vertices[chine2Mid].pos.tag1 = -1;
   ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
@@ -179,7 +179,7 @@ TEST_F(PlanViewRender, GoldenTopView) {
   Seat& c = design.sternFlotationCompartment;
   c.outline = {Point2D{170, 0}, Point2D{170, 6}, Point2D{175, 5}};
   c.outlineCount = 2;
-  view.activeView = kTopView;
+  view.activeView = ViewId::Top;
   ImageSurface top(640, 200);
   ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx), PlanRepaintResult::Done);
   ExpectGolden(top, "plan_top_kayak");
@@ -187,7 +187,7 @@ TEST_F(PlanViewRender, GoldenTopView) {
 
 TEST_F(PlanViewRender, GoldenBottomView) {
   Decorate();
-  view.activeView = kBottomView;
+  view.activeView = ViewId::Bottom;
   ImageSurface bottom(640, 200);
   ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
   ExpectGolden(bottom, "plan_bottom_kayak");

@@ -155,7 +155,7 @@ TEST(SideViewRender, SkyWaterAndPanelShades) {
 
 TEST(SideViewRender, StoresWhatTheMouseHandlingPicksBy) {
   SideFixture f;
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.paint();
   const auto expected = SideViewWindowFor(480, 270, f.hydro.hullMin, f.hydro.hullMax, 200, f.view);
   ASSERT_TRUE(expected);
@@ -211,7 +211,7 @@ TEST(SideViewRender, OverlayOnlyWhileTheSideViewIsActive) {
   SideFixture f;
   f.paint();
   EXPECT_EQ(countColour(f.picture, ChineColour(1)), 0);
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.design.vertices[2].pos.tag1 = -1;  // a selected handle
   f.paint();
   EXPECT_GT(countColour(f.picture, ChineColour(1)), 0);
@@ -313,7 +313,7 @@ TEST(SideViewRender, LongHullBeyondSixteenBitsStillDraws) {
 
 TEST(SideViewRender, GoldenSolidWithOverlay) {
   SideFixture f(4, 480, 270);
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.view.viewWaterLine = true;
   f.view.selectedBulkhead = 1;
   f.view.showPanelNumbers = false;  // text would tie the image to the fonts

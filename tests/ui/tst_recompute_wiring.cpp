@@ -78,7 +78,7 @@ void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
   QVERIFY(pixelsOf(s.frmVolDistView().VolDistView(), qRgb(100, 100, 255)) > 20);
 
   // A resize repaints at the new size.
-  QWidget* side = s.viewWindow(kv::kSideViewId);
+  QWidget* side = s.viewWindow(kv::ViewId::Side);
   side->resize(side->width() - 40, side->height() - 10);
   QCOMPARE(s.frmRightView().picture()->surface().pixelWidth(), s.frmRightView().picture()->width());
   QVERIFY(hullPixels(s.frmRightView().picture()) > 20);

@@ -91,19 +91,19 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
 void TestViewFrames::switchingViewsSwapsTheirPlaces() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
-  const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(2));
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
+  const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
   s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
 
   // "Top View" in the top view's own menu changes no window.
   s.frmTopView().menuAction("mnuTopView")->trigger();
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), topBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), topBefore);
   QCOMPARE(s.app().layout.windowStack[1], std::int16_t(2));
 
   s.app().layout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmRightView().menuAction("mnuTopView")->trigger();
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), sideBefore);
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(1)), topBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), sideBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Side)), topBefore);
   QCOMPARE(s.app().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
   QCOMPARE(s.app().layout.layoutSlots[2].top, 0.0);
   QVERIFY(std::abs(s.app().layout.layoutSlots[1].top - 0.25) < 0.01);
@@ -114,12 +114,12 @@ void TestViewFrames::switchingToAHiddenView() {
   kv::Shell& s = fx.start();
   s.app().layout.layoutSlots[3].visible = false;
   s.ApplyLayout();
-  QVERIFY(!s.viewWindow(3)->isVisible());
-  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
+  QVERIFY(!s.viewWindow(kv::ViewId::Bottom)->isVisible());
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
   s.frmRightView().menuAction("mnuBottomView")->trigger();
-  QVERIFY(s.viewWindow(3)->isVisible());
-  QVERIFY(!s.viewWindow(1)->isVisible());
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(3)), sideBefore);
+  QVERIFY(s.viewWindow(kv::ViewId::Bottom)->isVisible());
+  QVERIFY(!s.viewWindow(kv::ViewId::Side)->isVisible());
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Bottom)), sideBefore);
   QVERIFY(!s.app().layout.layoutSlots[1].visible);
 }
 
@@ -128,7 +128,7 @@ void TestViewFrames::resizeRecordsUnlessApplying() {
   kv::Shell& s = fx.start();
   int paints = 0;
   s.app().hooks.drawTOPVIEWSCREEN = [&] { ++paints; };
-  QWidget* top = s.viewWindow(2);
+  QWidget* top = s.viewWindow(kv::ViewId::Top);
   const kv::WindowLayout before = s.app().layout;
 
   s.app().applyingLayout = true;
@@ -146,7 +146,7 @@ void TestViewFrames::resizeRecordsUnlessApplying() {
 
   // A stations window of 500 twips or less changes nothing, not even the layout.
   const kv::WindowLayout now = s.app().layout;
-  s.viewWindow(4)->resize(20, 20);
+  s.viewWindow(kv::ViewId::Stations)->resize(20, 20);
   QCOMPARE(s.app().layout, now);
 }
 
@@ -174,7 +174,7 @@ void TestViewFrames::volumeWindowRecomputesOnceAfterResizes() {
   int calcs = 0;
   s.app().hooks.GetCalculations = [&] { ++calcs; };
   s.app().hooks.makesections = [&] { --calcs; };
-  QWidget* vol = s.viewWindow(5);
+  QWidget* vol = s.viewWindow(kv::ViewId::VolumeGraph);
   vol->resize(vol->width() - 10, vol->height());  // no design: no timer
   QVERIFY(!s.frmVolDistView().TmrVolDistViewRedraw().isActive());
   s.app().design.designLoaded = -1;

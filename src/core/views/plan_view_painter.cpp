@@ -22,8 +22,7 @@ void drawCircle(PictureSurface& picture, double cx, double cy, double r, Rgb c) 
 
 constexpr PlanViewTraits kTopTraits{
     .side = PlanSide::Top,
-    .viewId = kTopView,
-    .traceView = 2,
+    .view = ViewId::Top,
     .facingIsHull = 0,
     .window = &ViewState::topViewWindow,
     .pan = &ViewState::topPan,
@@ -39,8 +38,7 @@ constexpr PlanViewTraits kTopTraits{
 
 constexpr PlanViewTraits kBottomTraits{
     .side = PlanSide::Bottom,
-    .viewId = kBottomView,
-    .traceView = 3,
+    .view = ViewId::Bottom,
     .facingIsHull = 1,
     .window = &ViewState::bottomViewWindow,
     .pan = &ViewState::bottomPan,
@@ -172,7 +170,7 @@ bool DrawPlanBulkheadsAndStations(const PlanViewTraits& traits, PictureSurface& 
 
 bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& picture,
                             const PlanViewContext& ctx) {
-  if (ctx.view.activeView != traits.viewId) return true;
+  if (ctx.view.activeView != traits.view) return true;
   const Design& d = ctx.design;
   const double s = d.modelScale;
   const double m = ctx.view.*traits.markerSize;

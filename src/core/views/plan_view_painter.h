@@ -36,8 +36,7 @@ struct PlanViewContext {
 // What tells the two plan views apart.
 struct PlanViewTraits {
   PlanSide side;
-  int viewId;        // the activeView that shows this view's overlay
-  int traceView;     // view code of the chine tracers
+  ViewId view;       // its overlay shows while it is active; its tracers take its plane
   int facingIsHull;  // Panel.isHull of the panels that face the viewer
   ViewWindow ViewState::*window;
   ViewXY ViewState::*pan;

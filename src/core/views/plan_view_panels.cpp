@@ -118,10 +118,10 @@ class PanelPainter {
     for (int i = 0; i < count; ++i) {
       const int j = reversed ? count - i : i + 1;
       const ChineSegment& seg = segment(ch.planSegments[j]);
-      const TraceResult r = mirror ? AppendSegmentToPathMirrored(picture_, d_, traits_.traceView, seg,
-                                                                 reversed, trace_, beam_, scratch_)
-                                   : AppendSegmentToPath(picture_, d_, traits_.traceView, seg, reversed,
-                                                         trace_, beam_, scratch_);
+      const TraceResult r =
+          mirror ? AppendSegmentToPathMirrored(picture_, d_, traits_.view, seg, reversed, trace_, beam_,
+                                               scratch_)
+                 : AppendSegmentToPath(picture_, d_, traits_.view, seg, reversed, trace_, beam_, scratch_);
       if (r != TraceResult::Ok) throw PanelFault{};
     }
   }

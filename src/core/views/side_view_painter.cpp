@@ -85,7 +85,7 @@ void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hy
   SideViewLayerContext c{picture, design, hydro, settings, view, scratch};
   if (!PaintPanelsSideView(c)) return;
   if (!PaintSideWaterlineBulkheadsStation(c)) return;
-  if (view.activeView == kSideView) {
+  if (view.activeView == ViewId::Side) {
     if (!PaintSideEditingOverlay(c)) return;
     if (!PaintSideHandles(c)) return;
   }

@@ -35,12 +35,12 @@ bool tracePanel(SideViewLayerContext& c, const Panel& panel, const TraceSettings
   bool ok = true;
   for (int k = 1; ok && k <= chine1.segmentCount(); ++k) {
     ok = d.validSegment(chine1.segments[k]) &&
-         AppendSegmentToPath(p, d, kTraceSideView, d.chineSegments[chine1.segments[k]], false, ts,
+         AppendSegmentToPath(p, d, ViewId::Side, d.chineSegments[chine1.segments[k]], false, ts,
                              c.hydro.maxTracedBeam, c.scratch) == TraceResult::Ok;
   }
   for (int k = chine2.segmentCount(); ok && k >= 1; --k) {
     ok = d.validSegment(chine2.segments[k]) &&
-         AppendSegmentToPath(p, d, kTraceSideView, d.chineSegments[chine2.segments[k]], true, ts,
+         AppendSegmentToPath(p, d, ViewId::Side, d.chineSegments[chine2.segments[k]], true, ts,
                              c.hydro.maxTracedBeam, c.scratch) == TraceResult::Ok;
   }
   p.endPath();

@@ -92,7 +92,7 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
   poly[1] = Point2D{0, s * pts[1].y, 0};
   for (int i = 1; i <= chines; ++i) poly[i + 1] = Point2D{side * s * pts[i].z, s * pts[i].y, 0};
   poly[chines + 2] = Point2D{0, s * pts[chines].y, 0};
-  FillViewPolygon(p, kStationsView, sw.window, chines + 2, poly);
+  FillViewPolygon(p, ViewId::Stations, sw.window, chines + 2, poly);
   p.setForeColor(kBlack);
   p.setDrawWidth(1);
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "core/draw/view_id.h"
 #include "core/draw/view_mapping.h"
 #include "core/model/hull_model.h"
 
@@ -23,17 +24,11 @@ struct ViewXY {
   friend bool operator==(const ViewXY&, const ViewXY&) = default;
 };
 
-// activeView when no main view took the last press (the stations window's
-// buttons set it); the main views use their numbers kSideView, kTopView and
-// kBottomView.
-constexpr int kNoView = 0;
-
 struct ViewState {
   // ---- editing state ---------------------------------------------------------
-  // The view that took the last mouse press (1 side, 2 top, 3 bottom; the
-  // stations window's buttons set 0). Only the active view shows its
-  // editing overlay.
-  int activeView = kNoView;
+  // The main view that took the last mouse press (the stations window's
+  // buttons set None). Only the active view shows its editing overlay.
+  ViewId activeView = ViewId::None;
   // A press grabbed an item and the button is still down: the views keep
   // their fitted extents so the picture does not move under the mouse.
   bool dragActive = false;

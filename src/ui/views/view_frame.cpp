@@ -30,7 +30,7 @@ std::string stepCurrentStation(AppState& app, bool forward) {
 
 // ---- ViewFrame ----------------------------------------------------------------
 
-ViewFrame::ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption)
+ViewFrame::ViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption)
     : QWidget(nullptr, kViewWindowFlags), host_(host), id_(id) {
   setObjectName(objectName);
   setWindowTitle(caption);
@@ -62,7 +62,7 @@ void ViewFrame::paintEvent(QPaintEvent*) {
 
 // ---- MainViewFrame ----------------------------------------------------------------
 
-MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption,
                              const QString& pictureName)
     : ViewFrame(host, id, objectName, caption) {
   picture_ = new platform::PictureWidget(this);
@@ -81,7 +81,7 @@ MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, 
   };
   repaintOnPictureResize(picture_);
 
-  const QString suffix = id == kSideViewId ? "RightView" : id == kTopViewId ? "TopView" : "BottomView";
+  const QString suffix = id == ViewId::Side ? "RightView" : id == ViewId::Top ? "TopView" : "BottomView";
   popup_ = new QMenu("PopUpFormat", this);
   popup_->setObjectName("mnuPopUpFormat_" + suffix);
   auto add = [this](const QString& name, const QString& text) {
@@ -95,18 +95,18 @@ MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, 
   for (QAction* a : {select_, pan_, zoom_}) a->setCheckable(true);
   select_->setChecked(true);
   QAction* sep = popup_->addSeparator();
-  sep->setObjectName(id == kSideViewId  ? "MnuSpaceLine1"
-                     : id == kTopViewId ? "MnuSpaceLine2"
-                                        : "mnuEditBar11");
-  views_[kSideViewId] = add("mnuSideView", "Side View");
-  views_[kTopViewId] = add("mnuTopView", "Top View");
-  views_[kBottomViewId] = add("mnuBottomView", "Bottom View");
+  sep->setObjectName(id == ViewId::Side  ? "MnuSpaceLine1"
+                     : id == ViewId::Top ? "MnuSpaceLine2"
+                                         : "mnuEditBar11");
+  views_[MainViewIndex(ViewId::Side)] = add("mnuSideView", "Side View");
+  views_[MainViewIndex(ViewId::Top)] = add("mnuTopView", "Top View");
+  views_[MainViewIndex(ViewId::Bottom)] = add("mnuBottomView", "Bottom View");
 
   connect(select_, &QAction::triggered, this, [this] { chooseMode(0); });
   connect(pan_, &QAction::triggered, this, [this] { chooseMode(1); });
   connect(zoom_, &QAction::triggered, this, [this] { chooseMode(2); });
-  for (int v = kSideViewId; v <= kBottomViewId; ++v) {
-    connect(views_[v], &QAction::triggered, this, [this, v] { chooseView(v); });
+  for (const ViewId v : kMainViews) {
+    connect(views_[MainViewIndex(v)], &QAction::triggered, this, [this, v] { chooseView(v); });
   }
 }
 
@@ -114,8 +114,8 @@ QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->f
 
 int& MainViewFrame::modeRef() const {
   AppState& app = host_.app();
-  if (id_ == kSideViewId) return app.sideMouseMode;
-  if (id_ == kTopViewId) return app.topMouseMode;
+  if (id_ == ViewId::Side) return app.sideMouseMode;
+  if (id_ == ViewId::Top) return app.topMouseMode;
   return app.bottomMouseMode;
 }
 
@@ -129,10 +129,10 @@ void MainViewFrame::chooseMode(int mode) {
   modeRef() = mode;
 }
 
-void MainViewFrame::chooseView(int view) {
+void MainViewFrame::chooseView(ViewId view) {
   if (view == id_) {
     host_.RecordLayout(id_);
-    if (id_ != kTopViewId) raise();
+    if (id_ != ViewId::Top) raise();
     return;
   }
   if (QWidget* other = host_.viewWindow(view)) {
@@ -167,7 +167,7 @@ void MainViewFrame::released(const platform::PictureMouseEvent& e) {
 // ---- StationsViewFrame ----------------------------------------------------------------
 
 StationsViewFrame::StationsViewFrame(ViewHost& host)
-    : ViewFrame(host, kStationsViewId, "frmStationsView", "Stations") {
+    : ViewFrame(host, ViewId::Stations, "frmStationsView", "Stations") {
   front_ = new platform::PictureWidget(this);
   front_->setObjectName("FrontView");
   section_ = new platform::PictureWidget(this);
@@ -191,7 +191,7 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
     p->onMouseMove = [this](const platform::PictureMouseEvent& e) {
       if (cursorMoved) cursorMoved(e.x, e.y);
     };
-    p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kStationsViewId); };
+    p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(ViewId::Stations); };
     p->onResize = [this](int, int) {
       if (!inResize_ && host_.app().designLoaded()) runRepaint();
     };
@@ -230,19 +230,19 @@ void StationsViewFrame::resized() {
   const WindowRect outer = outerRectTwips(this);
   if (!StationsResizeApplies(outer.width, outer.height)) return;
   stationsLayout();
-  if (!host_.app().applyingLayout) host_.RecordLayout(kStationsViewId);
+  if (!host_.app().applyingLayout) host_.RecordLayout(ViewId::Stations);
   if (host_.app().designLoaded()) runRepaint();
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(kStationsViewId);
+  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(ViewId::Stations);
   return ViewFrame::eventFilter(watched, event);
 }
 
 void StationsViewFrame::stepStation(bool forward) {
   AppState& app = host_.app();
-  app.view.activeView = 0;
-  host_.RecordLayout(kStationsViewId);
+  app.view.activeView = ViewId::None;
+  host_.RecordLayout(ViewId::Stations);
   if (!app.designLoaded()) return;
   text1_->setText(QString::fromStdString(stepCurrentStation(app, forward)));
   runHook(app.hooks.drawTOPVIEWSCREEN);
@@ -254,11 +254,13 @@ void StationsViewFrame::stepStation(bool forward) {
 // ---- VolDistViewFrame ----------------------------------------------------------------
 
 VolDistViewFrame::VolDistViewFrame(ViewHost& host)
-    : ViewFrame(host, kVolDistViewId, "frmVolDistView", "Volume Distribution") {
+    : ViewFrame(host, ViewId::VolumeGraph, "frmVolDistView", "Volume Distribution") {
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName("VolDistView");
   picture_->setGeometry(inner());
-  picture_->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kVolDistViewId); };
+  picture_->onMouseUp = [this](const platform::PictureMouseEvent&) {
+    host_.RecordLayout(ViewId::VolumeGraph);
+  };
   // The picture keeps the last graph over a resize (it is drawn again from
   // the last pass's results); the recompute at the new size follows 500 ms
   // after the last resize.
@@ -277,7 +279,7 @@ VolDistViewFrame::VolDistViewFrame(ViewHost& host)
 void VolDistViewFrame::resized() {
   picture_->setGeometry(inner());
   if (host_.app().designLoaded()) timer_.start();
-  if (!host_.app().applyingLayout) host_.RecordLayout(kVolDistViewId);
+  if (!host_.app().applyingLayout) host_.RecordLayout(ViewId::VolumeGraph);
 }
 
 }  // namespace kv

@@ -26,18 +26,11 @@ namespace kv {
 // and the result is empty.
 std::string stepCurrentStation(AppState& app, bool forward);
 
-// Ids of the view windows, as the layout files number them.
-inline constexpr int kSideViewId = 1;
-inline constexpr int kTopViewId = 2;
-inline constexpr int kBottomViewId = 3;
-inline constexpr int kStationsViewId = 4;
-inline constexpr int kVolDistViewId = 5;
-
 class ViewFrame : public QWidget {
   Q_OBJECT
  public:
-  ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption);
-  int viewId() const { return id_; }
+  ViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption);
+  ViewId viewId() const { return id_; }
 
   // Paints the frame's pictures; filled by the painters. Empty: nothing drawn.
   std::function<void()> repaint;
@@ -61,7 +54,7 @@ class ViewFrame : public QWidget {
   void repaintOnPictureResize(platform::PictureWidget* picture);
 
   ViewHost& host_;
-  int id_;
+  ViewId id_;
   bool inResize_ = false;
 };
 
@@ -71,7 +64,7 @@ class MainViewFrame : public ViewFrame {
   Q_OBJECT
  public:
   // pictureName: "RightView", "TopView" or "BottomView".
-  MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+  MainViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption,
                 const QString& pictureName);
 
   platform::PictureWidget* picture() const { return picture_; }
@@ -81,7 +74,7 @@ class MainViewFrame : public ViewFrame {
   // The window's mouse mode: 0 Select, 1 Pan, 2 Zoom.
   int mouseMode() const;
   // The plane picking works in: "XY" for the side view, "XZ" otherwise.
-  const char* plane() const { return id_ == kSideViewId ? "XY" : "XZ"; }
+  const char* plane() const { return id_ == ViewId::Side ? "XY" : "XZ"; }
 
   // The editing handlers (picking, dragging, pan and zoom, nudging); empty
   // until those land. Mouse positions are in the picture's world units.
@@ -93,7 +86,7 @@ class MainViewFrame : public ViewFrame {
 
   // Runs a pop-up entry as if chosen: the mode entries and the view entries.
   void chooseMode(int mode);
-  void chooseView(int view);
+  void chooseView(ViewId view);
 
  protected:
   void resized() override;
@@ -108,7 +101,7 @@ class MainViewFrame : public ViewFrame {
   QAction* select_;
   QAction* pan_;
   QAction* zoom_;
-  QAction* views_[4] = {};
+  QAction* views_[kMainViewCount] = {};  // by MainViewIndex
 };
 
 // The stations window: all sections from the front (FrontView, left half),

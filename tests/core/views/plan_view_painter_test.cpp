@@ -251,7 +251,7 @@ TEST_F(PlanViewPainter, WindowBeyond1638InchesStillDraws) {
 
 TEST_F(PlanViewPainter, FaultInAPanelEndsTheRepaintAndRestoresTheMapping) {
   design.chines[3].planSegments = {0};  // panel 3's first chine has no plan segment
-  view.activeView = kTopView;
+  view.activeView = ViewId::Top;
   EXPECT_EQ(Top(), PlanRepaintResult::Failed);
   // Hull panels 8..4 were drawn, deck 3 stopped before its path began.
   EXPECT_EQ(picture.count("beginPath"), 10);
@@ -423,22 +423,25 @@ TEST_F(PlanViewPainter, OverlayOnlyInTheActiveView) {
   const int kDeckCircles = 3 * 2 * 2 * 4;  // deck panels x chines x segments x points
   const int kHullCircles = 5 * 2 * 2 * 4;
   struct Case {
-    int active;
+    ViewId active;
     int top;
     int bottom;
-  } cases[] = {{kSideView, 0, 0}, {kTopView, kDeckCircles, 0}, {kBottomView, 0, kHullCircles}, {0, 0, 0}};
+  } cases[] = {{ViewId::Side, 0, 0},
+               {ViewId::Top, kDeckCircles, 0},
+               {ViewId::Bottom, 0, kHullCircles},
+               {ViewId::None, 0, 0}};
   for (const Case& c : cases) {
     view.activeView = c.active;
     RecordingSurface top(1000, 200), bottom(1000, 200);
     ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx), PlanRepaintResult::Done);
     ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
-    EXPECT_EQ(top.countColoured("circle", 0), c.top) << "active " << c.active;
-    EXPECT_EQ(bottom.countColoured("circle", 0), c.bottom) << "active " << c.active;
+    EXPECT_EQ(top.countColoured("circle", 0), c.top) << "active " << static_cast<int>(c.active);
+    EXPECT_EQ(bottom.countColoured("circle", 0), c.bottom) << "active " << static_cast<int>(c.active);
   }
 }
 
 TEST_F(PlanViewPainter, OverlaySelectionPinsAndCuts) {
-  view.activeView = kTopView;
+  view.activeView = ViewId::Top;
   // Chine 1, first segment: select its start handle, pin its end handle.
   const ChineSegment& s1 = design.chineSegments[design.chines[1].planSegments[1]];
   design.vertices[s1.startHandle].pos.tag1 = -1;
