@@ -112,7 +112,7 @@ class PlanViewRender : public ::testing::Test {
 
 TEST_F(PlanViewRender, ShadesAtKnownPlaces) {
   ASSERT_EQ(drawTOPVIEWSCREEN(picture, ctx), PlanRepaintResult::Done);
-  EXPECT_EQ(view.topViewWindow, (ViewWindow{-5, 205, 39, -39}));
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{-5, 205, 39, -39}));
   // Deck panel 1 (between the ridge and chine 2) lies over everything, on
   // both halves; the background around the hull.
   EXPECT_EQ(At(100, 3.5), rgb(0, 230, 230));
@@ -158,7 +158,7 @@ TEST_F(PlanViewRender, DottedLcbAndOverlayMarkers) {
   EXPECT_GT(gaps, 0);
   // The selected middle point of chine 2: a red square around a circle
   // filled with the chine's colour.
-  const double m = view.topMarkerSize;
+  const double m = view.main(ViewId::Top).markerSize;
   EXPECT_EQ(At(100, 7.0), rgb(200, 150, 200));
   int boxPixels = 0;
   for (int dx = -1; dx <= 1; ++dx) {
@@ -195,9 +195,9 @@ TEST_F(PlanViewRender, GoldenBottomView) {
 
 TEST_F(PlanViewRender, GoldenZoomedPannedWireframe) {
   view.drawSolid = false;
-  view.bottomZoom.y = -0.5;
-  view.bottomZoomCentre = {100.0, 0.0};
-  view.bottomPan = {20.0, 3.0};
+  view.main(ViewId::Bottom).zoom.y = -0.5;
+  view.main(ViewId::Bottom).zoomCentre = {100.0, 0.0};
+  view.main(ViewId::Bottom).pan = {20.0, 3.0};
   settings.lengthUnitFactor = 2.54;
   ImageSurface bottom(480, 240);
   ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);

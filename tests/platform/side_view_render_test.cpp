@@ -140,7 +140,7 @@ constexpr Rgb kWater = rgb(150, 150, 255);
 TEST(SideViewRender, SkyWaterAndPanelShades) {
   SideFixture f;
   f.paint();
-  const ViewWindow& w = f.view.sideViewWindow;
+  const ViewWindow& w = f.view.main(ViewId::Side).window;
   // Above the hull the sky, below it the water (clear of the rulers).
   EXPECT_EQ(at(f.picture, w.x1 - 3, w.y1 - 3), kSky);
   EXPECT_EQ(at(f.picture, w.x1 - 3, w.y2 + 3), kWater);
@@ -157,10 +157,11 @@ TEST(SideViewRender, StoresWhatTheMouseHandlingPicksBy) {
   SideFixture f;
   f.view.activeView = ViewId::Side;
   f.paint();
-  const auto expected = SideViewWindowFor(480, 270, f.hydro.hullMin, f.hydro.hullMax, 200, f.view);
+  const auto expected =
+      SideViewWindowFor(480, 270, f.hydro.hullMin, f.hydro.hullMax, 200, f.view.main(ViewId::Side));
   ASSERT_TRUE(expected);
-  EXPECT_EQ(f.view.sideViewWindow, *expected);
-  EXPECT_DOUBLE_EQ(f.view.sideMarkerSize, SideMarkerSize(*expected, 480, 1600));
+  EXPECT_EQ(f.view.main(ViewId::Side).window, *expected);
+  EXPECT_DOUBLE_EQ(f.view.main(ViewId::Side).markerSize, SideMarkerSize(*expected, 480, 1600));
   EXPECT_EQ(f.view.fitMin, f.hydro.hullMin);
   EXPECT_DOUBLE_EQ(f.design.bulkheadHandles[1].y, 0.9 * expected->y1);
   EXPECT_DOUBLE_EQ(f.view.waterlineHandle.x, expected->x2 + 0.975 * (expected->x1 - expected->x2));
@@ -174,11 +175,11 @@ TEST(SideViewRender, StoresWhatTheMouseHandlingPicksBy) {
 TEST(SideViewRender, DuringADragTheFitStays) {
   SideFixture f;
   f.paint();
-  const ViewWindow before = f.view.sideViewWindow;
+  const ViewWindow before = f.view.main(ViewId::Side).window;
   f.view.dragActive = true;
   f.design.vertices[2].pos.y = 0.5;  // a handle dragged far above the hull
   f.paint();
-  EXPECT_EQ(f.view.sideViewWindow, before);
+  EXPECT_EQ(f.view.main(ViewId::Side).window, before);
   EXPECT_DOUBLE_EQ(f.hydro.hullMax.y, 0.5);  // the extents still follow
 }
 
@@ -191,7 +192,7 @@ TEST(SideViewRender, CurrentStationBulkheadAndCentreLines) {
   f.hydro.waterlineStartX = 20;
   f.hydro.lcfOffset = 140;  // LCF at 160 in
   f.paint();
-  const ViewWindow& w = f.view.sideViewWindow;
+  const ViewWindow& w = f.view.main(ViewId::Side).window;
   const double station = f.hydro.stations[10].x * f.design.modelScale;
   EXPECT_EQ(at(f.picture, station, w.y2 + 2), rgb(200, 0, 0));
   // The lines are dotted: look along each column for its colour.
@@ -263,7 +264,7 @@ TEST(SideViewRender, NothingToDrawLeavesThePicture) {
   }
   {
     SideFixture f;
-    f.view.sideViewMinimized = true;
+    f.view.main(ViewId::Side).minimized = true;
     blankPicture(f.picture);
     f.paint();
     EXPECT_EQ(coloursIn(f.picture), std::set<Rgb>{blank});
@@ -306,7 +307,7 @@ TEST(SideViewRender, LongHullBeyondSixteenBitsStillDraws) {
   f.design.modelScale = 40000;  // the old 16-bit window gave up here
   makesections(f.design, f.hydro, f.settings);
   f.paint();
-  EXPECT_GT(f.view.sideViewWindow.x1, 32767);
+  EXPECT_GT(f.view.main(ViewId::Side).window.x1, 32767);
   const std::set<Rgb> colours = coloursIn(f.picture);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(colours.count(SidePanelColour(i, 4, 0))) << i;
 }
@@ -320,8 +321,8 @@ TEST(SideViewRender, GoldenSolidWithOverlay) {
   f.design.vertices[2].pos.tag1 = -1;
   f.design.waterLevel = 1.5;
   // Zoomed in on the bow, where the markers and legs show.
-  f.view.sideZoomCentre = {30, 0};
-  f.view.sideZoom = {0, -0.75};
+  f.view.main(ViewId::Side).zoomCentre = {30, 0};
+  f.view.main(ViewId::Side).zoom = {0, -0.75};
   f.paint();
   expectGolden(f.picture.image(), "side_kayak_overlay");
 }
@@ -331,9 +332,9 @@ TEST(SideViewRender, GoldenWireframeInCentimetresZoomedAndPanned) {
   f.view.drawSolid = false;
   f.settings.lengthUnitFactor = 2.54;
   f.settings.unitSuffix = " cm";
-  f.view.sideZoomCentre = {100, 0};
-  f.view.sideZoom = {0, -0.4};
-  f.view.sidePan = {-20, 2};
+  f.view.main(ViewId::Side).zoomCentre = {100, 0};
+  f.view.main(ViewId::Side).zoom = {0, -0.4};
+  f.view.main(ViewId::Side).pan = {-20, 2};
   f.paint();
   expectGolden(f.picture.image(), "side_kayak_wire_cm");
 }

@@ -120,7 +120,7 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   kv::Shell& s = fx.start();
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
   QCOMPARE(kv::test::readFile(fx.configFile("defaultLayout.txt")), kv::formatLayout(kv::defaultLayout()));
-  QCOMPARE(s.app().view.sideViewWindow, (kv::ViewWindow{5, -5, 2, -1}));
+  QCOMPARE(s.app().view.main(kv::ViewId::Side).window, (kv::ViewWindow{5, -5, 2, -1}));
   QCOMPARE(s.app().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
   // The strip across the screen, 690 twips high; the five windows below it.

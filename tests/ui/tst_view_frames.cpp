@@ -49,19 +49,19 @@ void TestViewFrames::popupModesArePerWindow() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& top = s.frmTopView();
   top.menuAction("mnuPan")->trigger();
-  QCOMPARE(s.app().topMouseMode, 1);
+  QCOMPARE(s.app().view.main(kv::ViewId::Top).mouseMode, 1);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeAllCursor);
   QVERIFY(top.menuAction("mnuPan")->isChecked());
   QVERIFY(!top.menuAction("mnuSelect")->isChecked());
-  QCOMPARE(s.app().sideMouseMode, 0);
-  QCOMPARE(s.app().bottomMouseMode, 0);
+  QCOMPARE(s.app().view.main(kv::ViewId::Side).mouseMode, 0);
+  QCOMPARE(s.app().view.main(kv::ViewId::Bottom).mouseMode, 0);
   QCOMPARE(s.frmRightView().picture()->cursor().shape(), Qt::ArrowCursor);
   top.menuAction("mnuZoom")->trigger();
-  QCOMPARE(s.app().topMouseMode, 2);
+  QCOMPARE(s.app().view.main(kv::ViewId::Top).mouseMode, 2);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeFDiagCursor);
   QVERIFY(!top.menuAction("mnuPan")->isChecked());
   top.menuAction("mnuSelect")->trigger();
-  QCOMPARE(s.app().topMouseMode, 0);
+  QCOMPARE(s.app().view.main(kv::ViewId::Top).mouseMode, 0);
   QCOMPARE(top.picture()->cursor().shape(), Qt::ArrowCursor);
 }
 

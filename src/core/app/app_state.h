@@ -59,7 +59,7 @@ struct AppState {
   Design design;  // the one design; Open, New and the wizard swap in a new one
   Preferences prefs;
   DisplayUnits units;
-  ViewState view;  // view windows, Water Line / Solid / Panel Numbers marks, activeView
+  ViewState view;  // view windows, mouse modes, Water Line / Solid / Panel Numbers marks, activeView
   // What the section and hydrostatics passes derive from the design.
   HydroState hydro;
   // The data panel's values that the passes read (the "Measured From:"
@@ -82,11 +82,6 @@ struct AppState {
   int refreshDelayTicks = 0;
   bool nudgeActive = false;
   std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};
-
-  // Mouse modes of the three main views: 0 Select, 1 Pan, 2 Zoom.
-  int sideMouseMode = 0;
-  int topMouseMode = 0;
-  int bottomMouseMode = 0;
 
   WindowLayout layout = defaultLayout();
   bool applyingLayout = false;

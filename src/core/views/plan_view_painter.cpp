@@ -24,14 +24,6 @@ constexpr PlanViewTraits kTopTraits{
     .side = PlanSide::Top,
     .view = ViewId::Top,
     .facingIsHull = 0,
-    .window = &ViewState::topViewWindow,
-    .pan = &ViewState::topPan,
-    .panDelta = &ViewState::topPanDelta,
-    .zoom = &ViewState::topZoom,
-    .zoomDelta = &ViewState::topZoomDelta,
-    .zoomCentre = &ViewState::topZoomCentre,
-    .markerSize = &ViewState::topMarkerSize,
-    .minimized = &ViewState::topViewMinimized,
     .waterplane = &HydroState::waterplaneTop,
     .drawsHalfAngles = false,
 };
@@ -40,14 +32,6 @@ constexpr PlanViewTraits kBottomTraits{
     .side = PlanSide::Bottom,
     .view = ViewId::Bottom,
     .facingIsHull = 1,
-    .window = &ViewState::bottomViewWindow,
-    .pan = &ViewState::bottomPan,
-    .panDelta = &ViewState::bottomPanDelta,
-    .zoom = &ViewState::bottomZoom,
-    .zoomDelta = &ViewState::bottomZoomDelta,
-    .zoomCentre = &ViewState::bottomZoomCentre,
-    .markerSize = &ViewState::bottomMarkerSize,
-    .minimized = &ViewState::bottomViewMinimized,
     .waterplane = &HydroState::waterplaneBottom,
     .drawsHalfAngles = true,
 };
@@ -94,16 +78,17 @@ bool DrawPlanFrame(const PlanViewTraits& traits, PictureSurface& picture, PlanVi
   in.pictureWidth = picture.twipsWidth();
   in.pictureHeight = picture.twipsHeight();
   in.screenWidth = view.screenWidthPixels * picture.twipsPerPixelX();
-  in.zoomY = (view.*traits.zoom).y;
-  in.zoomDeltaY = (view.*traits.zoomDelta).y;
-  in.zoomCentreX = (view.*traits.zoomCentre).x;
-  in.zoomCentreY = (view.*traits.zoomCentre).y;
-  in.panX = (view.*traits.pan).x;
-  in.panY = (view.*traits.pan).y;
-  in.panDeltaX = (view.*traits.panDelta).x;
-  in.panDeltaY = (view.*traits.panDelta).y;
-  ViewWindow& w = view.*traits.window;
-  if (!ComputePlanFrame(in, w, view.*traits.markerSize)) return false;
+  MainViewState& own = view.main(traits.view);
+  in.zoomY = own.zoom.y;
+  in.zoomDeltaY = own.zoomDelta.y;
+  in.zoomCentreX = own.zoomCentre.x;
+  in.zoomCentreY = own.zoomCentre.y;
+  in.panX = own.pan.x;
+  in.panY = own.pan.y;
+  in.panDeltaX = own.panDelta.x;
+  in.panDeltaY = own.panDelta.y;
+  ViewWindow& w = own.window;
+  if (!ComputePlanFrame(in, w, own.markerSize)) return false;
 
   picture.setFillStyle(FillStyle::Solid);
   picture.setFillColor(kPlanFrameFill);
@@ -117,7 +102,7 @@ bool DrawPlanBulkheadsAndStations(const PlanViewTraits& traits, PictureSurface& 
                                   const PlanViewContext& ctx) {
   const Design& d = ctx.design;
   const HydroState& hydro = ctx.hydro;
-  const ViewWindow& w = ctx.view.*traits.window;
+  const ViewWindow& w = ctx.view.main(traits.view).window;
   const double s = d.modelScale;
 
   // Bulkheads: dotted across the beam at the sheer.
@@ -173,7 +158,7 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
   if (ctx.view.activeView != traits.view) return true;
   const Design& d = ctx.design;
   const double s = d.modelScale;
-  const double m = ctx.view.*traits.markerSize;
+  const double m = ctx.view.main(traits.view).markerSize;
   auto pinned = [&](int v) { return d.vertices[v].lockX != 0 && d.vertices[v].lockZ != 0; };
   auto marker = [&](int v, double r) {
     if (pinned(v)) return;
@@ -228,7 +213,7 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
 
 void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx) {
   const HydroState& h = ctx.hydro;
-  const ViewWindow& w = ctx.view.*traits.window;
+  const ViewWindow& w = ctx.view.main(traits.view).window;
   if (ctx.settings.lcbVisible) {
     picture.setDrawStyle(DrawStyle::Dotted);
     drawLine(picture, h.lcbPosition.x, w.y2, h.lcbPosition.x, w.y1, kPlanLcb);
@@ -259,7 +244,7 @@ void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, 
 
 PlanRepaintResult DrawPlanView(PlanSide side, PictureSurface& picture, PlanViewContext& ctx) {
   const PlanViewTraits& traits = PlanTraits(side);
-  if (ctx.view.*traits.minimized) return PlanRepaintResult::Minimized;
+  if (ctx.view.main(traits.view).minimized) return PlanRepaintResult::Minimized;
   SetPlanChineColours(ctx.design);
   if (ctx.design.designLoaded == 0) return PlanRepaintResult::NoDesign;
   if (!DrawPlanFrame(traits, picture, ctx)) return PlanRepaintResult::FrameFailed;

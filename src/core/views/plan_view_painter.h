@@ -38,16 +38,8 @@ struct PlanViewTraits {
   PlanSide side;
   ViewId view;       // its overlay shows while it is active; its tracers take its plane
   int facingIsHull;  // Panel.isHull of the panels that face the viewer
-  ViewWindow ViewState::*window;
-  ViewXY ViewState::*pan;
-  ViewXY ViewState::*panDelta;
-  ViewXY ViewState::*zoom;
-  ViewXY ViewState::*zoomDelta;
-  ViewXY ViewState::*zoomCentre;
-  double ViewState::*markerSize;
-  bool ViewState::*minimized;
-  std::vector<double> HydroState::*waterplane;
-  bool drawsHalfAngles;  // the entry and exit half-angle triangles
+  std::vector<double> HydroState::*waterplane;  // the waterplane outline it shows
+  bool drawsHalfAngles;                         // the entry and exit half-angle triangles
 };
 const PlanViewTraits& PlanTraits(PlanSide side);
 

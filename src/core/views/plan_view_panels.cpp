@@ -202,7 +202,7 @@ void drawMarks(const PlanViewTraits& traits, PictureSurface& picture, const Plan
 bool PaintPlanPanels(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
                      double* tracedBeam) {
   const Design& d = ctx.design;
-  const ViewWindow& w = ctx.view.*traits.window;
+  const ViewWindow& w = ctx.view.main(traits.view).window;
   if (tracedBeam != nullptr) *tracedBeam = -1.0;
 
   // The world rectangle in twentieths of an inch, in 32 bits: a window

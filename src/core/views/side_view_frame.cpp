@@ -91,12 +91,12 @@ std::optional<ViewWindow> ZoomPanSideViewWindow(const ViewWindow& fitted, const 
 }
 
 std::optional<ViewWindow> SideViewWindowFor(double w, double h, const Point3D& fitMin, const Point3D& fitMax,
-                                            double L, const ViewState& view) {
+                                            double L, const MainViewState& view) {
   auto fitted = FitSideViewWindow(w, h, fitMin, fitMax, L);
   if (!fitted) return std::nullopt;
-  const double f = SideZoomFactor(view.sideZoomDelta.y + view.sideZoom.y);
-  const ViewXY pan{view.sidePanDelta.x + view.sidePan.x, view.sidePanDelta.y + view.sidePan.y};
-  return ZoomPanSideViewWindow(*fitted, view.sideZoomCentre, f, pan);
+  const double f = SideZoomFactor(view.zoomDelta.y + view.zoom.y);
+  const ViewXY pan{view.panDelta.x + view.pan.x, view.panDelta.y + view.pan.y};
+  return ZoomPanSideViewWindow(*fitted, view.zoomCentre, f, pan);
 }
 
 double SideMarkerSize(const ViewWindow& window, double w, double screenWidth) {

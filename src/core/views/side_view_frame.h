@@ -45,9 +45,9 @@ double SideZoomFactor(double z);
 std::optional<ViewWindow> ZoomPanSideViewWindow(const ViewWindow& fitted, const ViewXY& centre, double f,
                                                 const ViewXY& pan);
 
-// Fit, zoom and pan from the view state, as the side view's repaint does it.
+// Fit, zoom and pan from the side view's state, as its repaint does it.
 std::optional<ViewWindow> SideViewWindowFor(double w, double h, const Point3D& fitMin, const Point3D& fitMax,
-                                            double L, const ViewState& view);
+                                            double L, const MainViewState& view);
 
 // The world length taking up 0.25 % of the screen's width on the screen:
 // (x1 - x2) / (w / screenWidth) x 0.0025, w and screenWidth in one unit.

@@ -18,8 +18,8 @@ constexpr Rgb kWaterlineHandleColour = rgb(20, 20, 200);
 bool drawBulkheads(SideViewLayerContext& c) {
   Design& d = c.design;
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
-  const double s = c.view.sideMarkerSize;
+  const ViewWindow& w = c.view.main(ViewId::Side).window;
+  const double s = c.view.main(ViewId::Side).markerSize;
   const double L = d.modelScale;
   const int count = d.bulkheadCount();
   if (count == 0) return true;
@@ -49,7 +49,7 @@ bool drawBulkheads(SideViewLayerContext& c) {
 void drawTransomHandles(SideViewLayerContext& c, const Transom& t) {
   PictureSurface& p = c.picture;
   const double L = c.design.modelScale;
-  const double r = 1.05 * c.view.sideMarkerSize;
+  const double r = 1.05 * c.view.main(ViewId::Side).markerSize;
   const Rgb darkGreen = basicColour(2);
   p.setFillColor(darkGreen);
   p.circle(t.endPoint.x * L, t.endPoint.y * L, r, kBlack);
@@ -110,7 +110,7 @@ bool drawButtocks(SideViewLayerContext& c) {
 
 bool PaintSideWaterlineBulkheadsStation(SideViewLayerContext& c) {
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.view.main(ViewId::Side).window;
   if (c.view.viewWaterLine) {
     p.setDrawStyle(DrawStyle::Dotted);
     p.line(w.x2, c.design.waterLevel, w.x1, c.design.waterLevel, kSkyColour);
@@ -129,18 +129,18 @@ bool PaintSideHandles(SideViewLayerContext& c) {
   const Design& d = c.design;
   if (d.bowTransomPresent == 1) drawTransomHandles(c, d.bowTransom);
   if (d.sternTransomPresent == 1) drawTransomHandles(c, d.sternTransom);
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.view.main(ViewId::Side).window;
   Point3D& handle = c.view.waterlineHandle;
   handle.x = w.x2 + 0.975 * (static_cast<double>(w.x1) - w.x2);
   handle.y = d.waterLevel;
   c.picture.setFillColor(kWaterlineHandleColour);
-  c.picture.circle(handle.x, handle.y, 2 * c.view.sideMarkerSize, c.picture.foreColor());
+  c.picture.circle(handle.x, handle.y, 2 * c.view.main(ViewId::Side).markerSize, c.picture.foreColor());
   return true;
 }
 
 bool PaintSideCompartmentsCentresButtocks(SideViewLayerContext& c) {
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.view.main(ViewId::Side).window;
   if (c.design.flotationSwitch == 1) drawCompartmentsAndSeats(c);
   if (c.settings.lcbVisible) {
     const double x = c.hydro.lcbPosition.x;

@@ -30,7 +30,7 @@ bool drawChine(SideViewLayerContext& c, int chineId) {
   if (!d.validChine(chineId)) return false;
   const Chine& chine = d.chines[chineId];
   const double L = d.modelScale;
-  const double s = c.view.sideMarkerSize;
+  const double s = c.view.main(ViewId::Side).markerSize;
   p.setFillColor(chine.colour);
   const int count = chine.segmentCount();
   for (int j = 1; j <= count; ++j) {

@@ -43,7 +43,7 @@ void drawMidshipMark(PictureSurface& p, const ViewWindow& w, double m) {
 
 void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hydro,
                          const HydroSettings& settings, ViewState& view) {
-  if (view.sideViewMinimized) return;
+  if (view.main(ViewId::Side).minimized) return;
 
   for (int i = 1; i <= design.chineCount(); ++i) design.chines[i].colour = ChineColour(i);
   if (!design.designLoaded) return;
@@ -60,11 +60,12 @@ void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hy
   if (design.vertexCount() < 1 || w <= 0 || h <= 0) return;
   if (!(design.modelScale > 0)) return;
 
-  const auto window = SideViewWindowFor(w, h, view.fitMin, view.fitMax, design.modelScale, view);
+  MainViewState& side = view.main(ViewId::Side);
+  const auto window = SideViewWindowFor(w, h, view.fitMin, view.fitMax, design.modelScale, side);
   if (!window || window->x1 == window->x2 || window->y1 == window->y2) return;
   const ViewWindow win = *window;
-  view.sideViewWindow = win;
-  view.sideMarkerSize = SideMarkerSize(win, w, view.screenWidthPixels);
+  side.window = win;
+  side.markerSize = SideMarkerSize(win, w, view.screenWidthPixels);
 
   picture.setFillStyle(FillStyle::Solid);
   picture.setFillColor(kFrameFillColour);

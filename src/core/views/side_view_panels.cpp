@@ -92,7 +92,7 @@ void drawJointMarks(SideViewLayerContext& c) {
 
 bool PaintPanelsSideView(SideViewLayerContext& c) {
   c.hydro.maxTracedBeam = -1.0;
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.view.main(ViewId::Side).window;
   // The path's world is the view window in 1/20 inch, the same rectangle as
   // the picture's own scale, so the panels line up with everything else.
   const Rectangle world{w.x2 * 20, w.y1 * 20, w.x1 * 20, w.y2 * 20};

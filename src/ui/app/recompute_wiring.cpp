@@ -55,7 +55,7 @@ void Shell::wireRecomputeChain() {
 
   app_.view.screenWidthPixels = platform::screenWidthPixels();
   h.drawRIGHTVIEWscreen = [this, &d, &hydro] {
-    app_.view.sideViewMinimized = right_->isMinimized();
+    app_.view.main(ViewId::Side).minimized = right_->isMinimized();
     const HydroSettings s = app_.hydroSettings();
     kv::drawRIGHTVIEWscreen(right_->picture()->surface(), d, hydro, s, app_.view);
     right_->picture()->update();
@@ -80,7 +80,7 @@ void Shell::wireRecomputeChain() {
 
 // drawTOPVIEWSCREEN and drawBOTTOMVIEWSCREEN: one painter for both plan views.
 void Shell::paintPlanView(MainViewFrame& frame, PlanSide side) {
-  app_.view.*PlanTraits(side).minimized = frame.isMinimized();
+  app_.view.main(PlanTraits(side).view).minimized = frame.isMinimized();
   const HydroSettings s = app_.hydroSettings();
   PlanViewContext ctx{app_.design, app_.hydro, s, app_.view};
   DrawPlanView(side, frame.picture()->surface(), ctx);

@@ -112,12 +112,7 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
 
 QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
 
-int& MainViewFrame::modeRef() const {
-  AppState& app = host_.app();
-  if (id_ == ViewId::Side) return app.sideMouseMode;
-  if (id_ == ViewId::Top) return app.topMouseMode;
-  return app.bottomMouseMode;
-}
+int& MainViewFrame::modeRef() const { return host_.app().view.main(id_).mouseMode; }
 
 int MainViewFrame::mouseMode() const { return modeRef(); }
 

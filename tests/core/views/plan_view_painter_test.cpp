@@ -54,12 +54,12 @@ class PlanViewPainter : public ::testing::Test {
 };
 
 TEST_F(PlanViewPainter, MinimizedChangesNothing) {
-  view.topViewMinimized = true;
-  const ViewWindow before = view.topViewWindow;
+  view.main(ViewId::Top).minimized = true;
+  const ViewWindow before = view.main(ViewId::Top).window;
   EXPECT_EQ(Top(), PlanRepaintResult::Minimized);
   EXPECT_TRUE(picture.calls.empty());
   EXPECT_EQ(design.chines[1].colour, 0u);
-  EXPECT_EQ(view.topViewWindow, before);
+  EXPECT_EQ(view.main(ViewId::Top).window, before);
   EXPECT_EQ(hydro.hullMax.x, 0.0);
   // The bottom view's own flag is separate.
   EXPECT_EQ(Bottom(), PlanRepaintResult::Done);
@@ -76,8 +76,8 @@ TEST_F(PlanViewPainter, WithoutADesignOnlyTheChineColoursChange) {
 
 TEST_F(PlanViewPainter, FrameFitsClearsAndTicks) {
   ASSERT_EQ(Top(), PlanRepaintResult::Done);
-  EXPECT_EQ(view.topViewWindow, (ViewWindow{-5, 205, 21, -21}));
-  EXPECT_NEAR(view.topMarkerSize, 0.672, 1e-12);
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{-5, 205, 21, -21}));
+  EXPECT_NEAR(view.main(ViewId::Top).markerSize, 0.672, 1e-12);
   EXPECT_EQ(view.fitMax.x, 1.0);
   EXPECT_EQ(view.fitMax.z, 0.06);
   EXPECT_EQ(hydro.hullMin.x, 0.0);
@@ -128,25 +128,25 @@ TEST_F(PlanViewPainter, CentimetreTicks) {
 
 TEST_F(PlanViewPainter, DragKeepsTheFrame) {
   ASSERT_EQ(Top(), PlanRepaintResult::Done);
-  const ViewWindow before = view.topViewWindow;
+  const ViewWindow before = view.main(ViewId::Top).window;
   view.dragActive = true;
   design.vertices[design.chineSegments[design.chines[4].segments[1]].endVertex].pos.z = 0.2;
   ASSERT_EQ(Top(), PlanRepaintResult::Done);
   EXPECT_EQ(hydro.hullMax.z, 0.2);
   EXPECT_EQ(view.fitMax.z, 0.06);
-  EXPECT_EQ(view.topViewWindow, before);
+  EXPECT_EQ(view.main(ViewId::Top).window, before);
 }
 
 TEST_F(PlanViewPainter, NoBeamStopsInTheFrameAndDrawsNothing) {
   for (Vertex& v : design.vertices) v.pos.z = 0.0;
-  view.topViewWindow = {1, 2, 3, 4};
+  view.main(ViewId::Top).window = {1, 2, 3, 4};
   EXPECT_EQ(Top(), PlanRepaintResult::FrameFailed);
   EXPECT_TRUE(picture.calls.empty());
-  EXPECT_EQ(view.topViewWindow, (ViewWindow{1, 2, 3, 4}));
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{1, 2, 3, 4}));
   EXPECT_EQ(hydro.hullMax.x, 1.0);
   EXPECT_EQ(view.fitMax.z, 0.0);
   EXPECT_EQ(design.chines[2].colour, rgb(200, 150, 200));
-  EXPECT_FALSE(std::isnan(view.topMarkerSize));
+  EXPECT_FALSE(std::isnan(view.main(ViewId::Top).markerSize));
 }
 
 TEST_F(PlanViewPainter, ZeroSizePictureEndsQuietly) {
@@ -222,7 +222,7 @@ TEST_F(PlanViewPainter, PanelFigureRunsAlongChine1AndBackAlongChine2) {
 
 TEST_F(PlanViewPainter, MappingIsAppliedAndRestored) {
   RecordingSurface pic(1000, 200);
-  view.topViewWindow = {-5, 205, 21, -21};
+  view.main(ViewId::Top).window = {-5, 205, 21, -21};
   double beam = 0.0;
   ASSERT_TRUE(PaintPanelsTopView(pic, ctx, &beam));
   EXPECT_DOUBLE_EQ(beam, 24.0);
@@ -238,7 +238,7 @@ TEST_F(PlanViewPainter, MappingIsAppliedAndRestored) {
 
 TEST_F(PlanViewPainter, WindowBeyond1638InchesStillDraws) {
   RecordingSurface pic(1000, 200);
-  view.topViewWindow = {-1700, 1700, 400, -400};
+  view.main(ViewId::Top).window = {-1700, 1700, 400, -400};
   ASSERT_TRUE(PaintPanelsTopView(pic, ctx));
   EXPECT_EQ(pic.count("beginPath"), 16);
   for (const Call& c : pic.calls) {
@@ -462,7 +462,7 @@ TEST_F(PlanViewPainter, OverlaySelectionPinsAndCuts) {
 
   // The selected handle: transparent box of half-side 2m, width 2, then the
   // circle of radius m filled solid at width 1.
-  const double m = view.topMarkerSize;
+  const double m = view.main(ViewId::Top).markerSize;
   const Point3D& p = design.vertices[s1.startHandle].pos;
   for (std::size_t i = 0; i < picture.calls.size(); ++i) {
     const Call& c = picture.calls[i];
