@@ -70,7 +70,7 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& side = s.frmRightView();
   int downs = 0;
-  side.mouseDown = [&](const kv::platform::PictureMouseEvent&) { ++downs; };
+  side.mouseDown = [&](const kv::MouseEvent&) { ++downs; };
   QTest::mousePress(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
   QVERIFY(!side.popupMenu()->isVisible());
   QTest::mouseRelease(side.picture(), Qt::RightButton, {}, QPoint(20, 20));

@@ -68,15 +68,15 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName(pictureName);
   picture_->setGeometry(inner());
-  picture_->onMouseDown = [this](const platform::PictureMouseEvent& e) { pressed(e); };
-  picture_->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+  picture_->onMouseDown = [this](const MouseEvent& e) { pressed(e); };
+  picture_->onMouseMove = [this](const MouseEvent& e) {
     if (mouseMove) mouseMove(e);
   };
-  picture_->onMouseUp = [this](const platform::PictureMouseEvent& e) { released(e); };
-  picture_->onKeyDown = [this](const platform::PictureKeyEvent& e) {
+  picture_->onMouseUp = [this](const MouseEvent& e) { released(e); };
+  picture_->onKeyDown = [this](const KeyEvent& e) {
     if (keyDown) keyDown(e);
   };
-  picture_->onKeyUp = [this](const platform::PictureKeyEvent& e) {
+  picture_->onKeyUp = [this](const KeyEvent& e) {
     if (keyUp) keyUp(e);
   };
   repaintOnPictureResize(picture_);
@@ -145,7 +145,7 @@ void MainViewFrame::resized() {
   runRepaint();
 }
 
-void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
+void MainViewFrame::pressed(const MouseEvent& e) {
   if (!host_.app().designLoaded()) return;
   if (e.button == 2) {
     popup_->popup(QCursor::pos());
@@ -154,7 +154,7 @@ void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
   if (mouseDown) mouseDown(e);
 }
 
-void MainViewFrame::released(const platform::PictureMouseEvent& e) {
+void MainViewFrame::released(const MouseEvent& e) {
   if (mouseUp) mouseUp(e);
   host_.RecordLayout(id_);
 }
@@ -183,10 +183,10 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
   command2_->resize(command1_->size());
 
   for (platform::PictureWidget* p : {front_, section_}) {
-    p->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+    p->onMouseMove = [this](const MouseEvent& e) {
       if (cursorMoved) cursorMoved(e.x, e.y);
     };
-    p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(ViewId::Stations); };
+    p->onMouseUp = [this](const MouseEvent&) { host_.RecordLayout(ViewId::Stations); };
     p->onResize = [this](int, int) {
       if (!inResize_ && host_.app().designLoaded()) runRepaint();
     };
@@ -253,9 +253,7 @@ VolDistViewFrame::VolDistViewFrame(ViewHost& host)
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName("VolDistView");
   picture_->setGeometry(inner());
-  picture_->onMouseUp = [this](const platform::PictureMouseEvent&) {
-    host_.RecordLayout(ViewId::VolumeGraph);
-  };
+  picture_->onMouseUp = [this](const MouseEvent&) { host_.RecordLayout(ViewId::VolumeGraph); };
   // The picture keeps the last graph over a resize (it is drawn again from
   // the last pass's results); the recompute at the new size follows 500 ms
   // after the last resize.

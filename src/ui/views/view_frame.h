@@ -78,11 +78,11 @@ class MainViewFrame : public ViewFrame {
 
   // The editing handlers (picking, dragging, pan and zoom, nudging); empty
   // until those land. Mouse positions are in the picture's world units.
-  std::function<void(const platform::PictureMouseEvent&)> mouseDown;
-  std::function<void(const platform::PictureMouseEvent&)> mouseMove;
-  std::function<void(const platform::PictureMouseEvent&)> mouseUp;
-  std::function<void(const platform::PictureKeyEvent&)> keyDown;
-  std::function<void(const platform::PictureKeyEvent&)> keyUp;
+  std::function<void(const MouseEvent&)> mouseDown;
+  std::function<void(const MouseEvent&)> mouseMove;
+  std::function<void(const MouseEvent&)> mouseUp;
+  std::function<void(const KeyEvent&)> keyDown;
+  std::function<void(const KeyEvent&)> keyUp;
 
   // Runs a pop-up entry as if chosen: the mode entries and the view entries.
   void chooseMode(int mode);
@@ -93,8 +93,8 @@ class MainViewFrame : public ViewFrame {
 
  private:
   int& modeRef() const;
-  void pressed(const platform::PictureMouseEvent& e);
-  void released(const platform::PictureMouseEvent& e);
+  void pressed(const MouseEvent& e);
+  void released(const MouseEvent& e);
 
   platform::PictureWidget* picture_;
   QMenu* popup_;
