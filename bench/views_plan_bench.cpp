@@ -35,7 +35,9 @@ void BM_TopViewRepaint(benchmark::State& state) {
   Scene scene(kv::ViewId::Top);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawTOPVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawTOPVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_TopViewRepaint)->Unit(benchmark::kMillisecond);
@@ -44,7 +46,9 @@ void BM_BottomViewRepaint(benchmark::State& state) {
   Scene scene(kv::ViewId::Bottom);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_BottomViewRepaint)->Unit(benchmark::kMillisecond);
@@ -54,7 +58,9 @@ void BM_BottomViewRepaintInactive(benchmark::State& state) {
   Scene scene(kv::ViewId::None);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_BottomViewRepaintInactive)->Unit(benchmark::kMillisecond);

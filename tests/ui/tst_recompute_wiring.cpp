@@ -72,6 +72,9 @@ void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
         s.frmStationsView().FrontView()}) {
     QVERIFY2(hullPixels(p) > 20, qPrintable(p->objectName()));
   }
+  // What the repaints worked out is kept for the mouse handling.
+  for (const kv::ViewId v : kv::kMainViews) QVERIFY(app.view.main(v).markerSize > 0);
+  QVERIFY(app.view.stationsViewWindow.x2 > app.view.stationsViewWindow.x1);
   // The stations window: sky and water behind the current section too.
   QVERIFY(pixelsOf(s.frmStationsView().SectionEdit(), qRgb(200, 200, 255)) > 0);
   // The volume graph's bars.

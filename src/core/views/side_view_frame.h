@@ -1,6 +1,6 @@
-// The side view's frame as pure computations: the chine colours, the fit of
-// the view window to the hull and the picture, zoom and pan, the marker
-// size, the ruler's tick lengths and the panel shades.
+// The side view's frame as pure computations: the fit of the view window to
+// the hull and the picture, zoom and pan, the marker size, the ruler's tick
+// lengths and the panel shades.
 //
 // Earlier versions kept the view windows in 16 bits and gave up on a long or
 // zoomed-out hull; here every window value is a 32-bit whole number, limited
@@ -26,9 +26,6 @@ constexpr int kMaxWindowInches = 10'000'000;
 // A computed edge rounded (half to even) to whole inches; nullopt when it is
 // not finite or beyond kMaxWindowInches.
 std::optional<int> WindowEdge(double v);
-
-// The colour of chine i, from the five-colour cycle of the views.
-Rgb ChineColour(int i);
 
 // The side view's window fitted to the fit extents (hull lengths) on a
 // picture of width w and height h (any one unit), for a hull of length L

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/hydrostatics/sections.h"
 #include "core/numbers/numbers.h"
 #include "core/views/buttock_lines.h"
 #include "core/views/stations_view_frame.h"
@@ -118,24 +117,21 @@ void drawButtocks(PictureSurface& p, const HydroState& h, const HydroSettings& s
 
 }  // namespace
 
-void drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit, const Design& design,
-                        HydroState& hydro, const HydroSettings& settings, ViewState& view) {
-  if (!design.designLoaded) return;
+StationsViewResult drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit,
+                                      const Design& design, const HydroState& hydro,
+                                      const HydroSettings& settings, const ViewState& view) {
+  StationsViewResult result;
+  if (!design.designLoaded) return result;
 
-  ComputeHullExtents(design, true, hydro.hullMin, hydro.hullMax);
-  if (!view.dragActive) {
-    view.fitMin = hydro.hullMin;
-    view.fitMax = hydro.hullMax;
-  }
-  if (design.vertexCount() < 1 || !(design.modelScale > 0)) return;
-  if (frontView.pixelWidth() <= 0 || frontView.pixelHeight() <= 0) return;
+  const ViewFit& fit = result.fit.emplace(MeasureViewFit(design, view));
+  if (design.vertexCount() < 1 || !(design.modelScale > 0)) return result;
+  if (frontView.pixelWidth() <= 0 || frontView.pixelHeight() <= 0) return result;
 
-  const auto window = FitStationsWindow(frontView.twipsWidth(), frontView.twipsHeight(), view.fitMin,
-                                        view.fitMax, design.modelScale);
-  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return;
+  const auto window = FitStationsWindow(frontView.twipsWidth(), frontView.twipsHeight(), fit.fitMin,
+                                        fit.fitMax, design.modelScale);
+  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return result;
   const ViewWindow w = *window;
-  view.stationsViewWindow = w;
-  view.sectionEditorWindow = w;
+  result.window = w;
 
   const double f = settings.lengthUnitFactor;
   drawFrame(frontView, w, design.waterLevel, f);
@@ -168,6 +164,15 @@ void drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit, 
 
   if (settings.showButtocks && !view.dragActive) {
     drawButtocks(frontView, hydro, settings, view.drawSolid, design.modelScale);
+  }
+  return result;
+}
+
+void StoreStationsViewResult(ViewState& view, const StationsViewResult& result) {
+  if (result.fit) StoreViewFit(view, *result.fit);
+  if (result.window) {
+    view.stationsViewWindow = *result.window;
+    view.sectionEditorWindow = *result.window;
   }
 }
 

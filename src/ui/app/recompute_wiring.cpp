@@ -57,15 +57,17 @@ void Shell::wireRecomputeChain() {
   h.drawRIGHTVIEWscreen = [this, &d, &hydro] {
     app_.view.main(ViewId::Side).minimized = right_->isMinimized();
     const HydroSettings s = app_.hydroSettings();
-    kv::drawRIGHTVIEWscreen(right_->picture()->surface(), d, hydro, s, app_.view);
+    StoreSideViewResult(app_.view, d,
+                        kv::drawRIGHTVIEWscreen(right_->picture()->surface(), d, hydro, s, app_.view));
     right_->picture()->update();
   };
   h.drawTOPVIEWSCREEN = [this] { paintPlanView(*top_, PlanSide::Top); };
   h.drawBOTTOMVIEWSCREEN = [this] { paintPlanView(*bottom_, PlanSide::Bottom); };
   h.drawSECTIONscreens = [this, &d, &hydro] {
     const HydroSettings s = app_.hydroSettings();
-    kv::drawSECTIONscreens(stations_->FrontView()->surface(), stations_->SectionEdit()->surface(), d, hydro,
-                           s, app_.view);
+    StoreStationsViewResult(
+        app_.view, kv::drawSECTIONscreens(stations_->FrontView()->surface(),
+                                          stations_->SectionEdit()->surface(), d, hydro, s, app_.view));
     stations_->FrontView()->update();
     stations_->SectionEdit()->update();
   };
@@ -82,8 +84,8 @@ void Shell::wireRecomputeChain() {
 void Shell::paintPlanView(MainViewFrame& frame, PlanSide side) {
   app_.view.main(PlanTraits(side).view).minimized = frame.isMinimized();
   const HydroSettings s = app_.hydroSettings();
-  PlanViewContext ctx{app_.design, app_.hydro, s, app_.view};
-  DrawPlanView(side, frame.picture()->surface(), ctx);
+  const PlanViewContext ctx{app_.design, app_.hydro, s, app_.view};
+  StorePlanViewResult(app_.view, DrawPlanView(side, frame.picture()->surface(), ctx));
   frame.picture()->update();
 }
 

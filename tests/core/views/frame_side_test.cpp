@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/views/side_view_frame.h"
+#include "core/views/view_colours.h"
 
 namespace kv {
 namespace {
