@@ -19,7 +19,7 @@ struct Scene {
   kv::ViewState view = kv::plan_test::MakeViewState();
   kv::PlanViewContext ctx{design, hydro, settings, view};
 
-  explicit Scene(int activeView) {
+  explicit Scene(kv::ViewId activeView) {
     kv::plan_test::Decorate(design, hydro, settings, view);
     // A second bulkhead like the first, at 0.7 of the length.
     kv::Station second = design.bulkheads.back();
@@ -32,29 +32,35 @@ struct Scene {
 };
 
 void BM_TopViewRepaint(benchmark::State& state) {
-  Scene scene(kv::kTopView);
+  Scene scene(kv::ViewId::Top);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawTOPVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawTOPVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_TopViewRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_BottomViewRepaint(benchmark::State& state) {
-  Scene scene(kv::kBottomView);
+  Scene scene(kv::ViewId::Bottom);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_BottomViewRepaint)->Unit(benchmark::kMillisecond);
 
 // The repaint of a view that does not hold the editing focus (no overlay).
 void BM_BottomViewRepaintInactive(benchmark::State& state) {
-  Scene scene(0);
+  Scene scene(kv::ViewId::None);
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx));
+    const kv::PlanViewResult r = kv::drawBOTTOMVIEWSCREEN(picture, scene.ctx);
+    kv::StorePlanViewResult(scene.view, r);
+    benchmark::DoNotOptimize(r.status);
   }
 }
 BENCHMARK(BM_BottomViewRepaintInactive)->Unit(benchmark::kMillisecond);

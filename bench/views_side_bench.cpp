@@ -30,10 +30,11 @@ struct Scene {
 // Arguments: the active view (1 adds the editing overlay), buttock lines on.
 void BM_SideViewRepaint(benchmark::State& state) {
   Scene s(state.range(1) != 0);
-  s.view.activeView = state.range(0);  // 1: with the editing overlay
+  s.view.activeView = state.range(0) != 0 ? kv::ViewId::Side : kv::ViewId::None;
   kv::platform::ImageSurface picture(1600, 900);
   for (auto _ : state) {
-    kv::drawRIGHTVIEWscreen(picture, s.design, s.hydro, s.settings, s.view);
+    kv::StoreSideViewResult(s.view, s.design,
+                            kv::drawRIGHTVIEWscreen(picture, s.design, s.hydro, s.settings, s.view));
     benchmark::DoNotOptimize(picture.pixel(800, 450));
   }
 }
@@ -45,7 +46,8 @@ void BM_StationsWindowRepaint(benchmark::State& state) {
   kv::platform::ImageSurface front(800, 900);
   kv::platform::ImageSurface section(800, 900);
   for (auto _ : state) {
-    kv::drawSECTIONscreens(front, section, s.design, s.hydro, s.settings, s.view);
+    kv::StoreStationsViewResult(
+        s.view, kv::drawSECTIONscreens(front, section, s.design, s.hydro, s.settings, s.view));
     benchmark::DoNotOptimize(front.pixel(400, 450));
   }
 }

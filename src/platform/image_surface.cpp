@@ -601,8 +601,8 @@ void PictureWidget::resizeEvent(QResizeEvent* event) {
   update();
 }
 
-PictureMouseEvent PictureWidget::mouseEvent(const QMouseEvent* event, int button) const {
-  PictureMouseEvent e;
+MouseEvent PictureWidget::mouseEvent(const QMouseEvent* event, int button) const {
+  MouseEvent e;
   e.button = button;
   e.shift = shiftState(event->modifiers());
   const QPointF pos = event->position();
@@ -640,8 +640,7 @@ void PictureWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  onKeyDown(
-      PictureKeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
+  onKeyDown(KeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
   update();
 }
 
@@ -650,8 +649,7 @@ void PictureWidget::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
     return;
   }
-  onKeyUp(
-      PictureKeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
+  onKeyUp(KeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
   update();
 }
 

@@ -3,15 +3,16 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QPolygon>
 #include <QWidget>
-#include <QPainter>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/draw/input_events.h"
 #include "core/draw/picture_surface.h"
 
 namespace kv::platform {
@@ -163,29 +164,12 @@ class ImageSurface : public PictureSurface {
   IntPoint current_{0, 0};  // current position, logical
 };
 
-// What a picture window hands to its owner about the mouse.
-struct PictureMouseEvent {
-  int button = 0;  // 1 left, 2 right, 4 middle; for a move, the buttons held
-  int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt
-  int px = 0;      // position in pixels
-  int py = 0;
-  double x = 0.0;  // position in the surface's user units
-  double y = 0.0;
-};
-
-// A key, by the key codes the view windows have always used (37..40 the
-// arrows, 46 Delete, 65..90 the letters, 112.. the function keys).
-struct PictureKeyEvent {
-  int keyCode = 0;
-  int shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt
-  bool autoRepeat = false;
-};
-
-// The key code of a Qt key (0 when it has none).
+// The key code of a Qt key (0 when it has none): KeyEvent's keyCode.
 int windowsKeyCode(int qtKey);
 
 // A widget showing an ImageSurface. The surface follows the widget's size;
-// mouse, key and size events go to the callbacks.
+// mouse and key events go to the callbacks as the core's MouseEvent and
+// KeyEvent, size events as the new size.
 class PictureWidget : public QWidget {
   Q_OBJECT
  public:
@@ -194,12 +178,12 @@ class PictureWidget : public QWidget {
   ImageSurface& surface() { return surface_; }
   const ImageSurface& surface() const { return surface_; }
 
-  std::function<void(const PictureMouseEvent&)> onMouseDown;
-  std::function<void(const PictureMouseEvent&)> onMouseMove;
-  std::function<void(const PictureMouseEvent&)> onMouseUp;
-  std::function<void(const PictureMouseEvent&)> onDoubleClick;
-  std::function<void(const PictureKeyEvent&)> onKeyDown;
-  std::function<void(const PictureKeyEvent&)> onKeyUp;
+  std::function<void(const MouseEvent&)> onMouseDown;
+  std::function<void(const MouseEvent&)> onMouseMove;
+  std::function<void(const MouseEvent&)> onMouseUp;
+  std::function<void(const MouseEvent&)> onDoubleClick;
+  std::function<void(const KeyEvent&)> onKeyDown;
+  std::function<void(const KeyEvent&)> onKeyUp;
   // After the surface took the new size (its content is cleared).
   std::function<void(int width, int height)> onResize;
 
@@ -216,7 +200,7 @@ class PictureWidget : public QWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  PictureMouseEvent mouseEvent(const QMouseEvent* event, int button) const;
+  MouseEvent mouseEvent(const QMouseEvent* event, int button) const;
   ImageSurface surface_;
 };
 

@@ -367,10 +367,10 @@ TEST(PictureWidgetTest, HandsEventsToCallbacksInPixelsAndUserUnits) {
   EXPECT_EQ(w.surface().pixelWidth(), 120);
 
   w.surface().setScale(0, 80, 120, 0);  // one unit a pixel, y up
-  PictureMouseEvent down, move, up;
-  w.onMouseDown = [&](const PictureMouseEvent& e) { down = e; };
-  w.onMouseMove = [&](const PictureMouseEvent& e) { move = e; };
-  w.onMouseUp = [&](const PictureMouseEvent& e) { up = e; };
+  MouseEvent down, move, up;
+  w.onMouseDown = [&](const MouseEvent& e) { down = e; };
+  w.onMouseMove = [&](const MouseEvent& e) { move = e; };
+  w.onMouseUp = [&](const MouseEvent& e) { up = e; };
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 20), w.mapToGlobal(QPointF(30, 20)),
                     Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
   QCoreApplication::sendEvent(&w, &press);
@@ -393,8 +393,8 @@ TEST(PictureWidgetTest, HandsEventsToCallbacksInPixelsAndUserUnits) {
   EXPECT_EQ(up.px, 41);
 
   std::vector<int> keys;
-  w.onKeyDown = [&](const PictureKeyEvent& e) { keys.push_back(e.keyCode); };
-  w.onKeyUp = [&](const PictureKeyEvent& e) { keys.push_back(-e.keyCode); };
+  w.onKeyDown = [&](const KeyEvent& e) { keys.push_back(e.keyCode); };
+  w.onKeyUp = [&](const KeyEvent& e) { keys.push_back(-e.keyCode); };
   QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
   QKeyEvent leftUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);

@@ -16,6 +16,7 @@
 #include "core/views/side_view_painter.h"
 #include "core/views/stations_view_frame.h"
 #include "core/views/stations_view_painter.h"
+#include "core/views/view_colours.h"
 #include "platform/image_surface.h"
 #include "support/golden.h"
 
@@ -63,6 +64,7 @@ struct SideFixture {
   HydroSettings settings;
   ViewState view;
   ImageSurface picture;
+  SideViewResult result;  // of the last repaint
 
   explicit SideFixture(int panels = 4, int w = 480, int h = 270)
       : design(testing::MakeKayak(panels)), picture(w, h) {
@@ -71,7 +73,11 @@ struct SideFixture {
     settings.currentStation = 10;
     makesections(design, hydro, settings);
   }
-  void paint() { drawRIGHTVIEWscreen(picture, design, hydro, settings, view); }
+  // A repaint whose result the view state keeps, as the shell keeps it.
+  void paint() {
+    result = drawRIGHTVIEWscreen(picture, design, hydro, settings, view);
+    StoreSideViewResult(view, design, result);
+  }
 };
 
 // ---- stations window -------------------------------------------------------
@@ -83,6 +89,7 @@ struct StationsFixture {
   ViewState view;
   ImageSurface front;
   ImageSurface section;
+  StationsViewResult result;  // of the last repaint
 
   explicit StationsFixture(int panels = 4)
       : design(testing::MakeKayak(panels)), front(240, 200), section(240, 200) {
@@ -91,7 +98,10 @@ struct StationsFixture {
     settings.currentStation = 5;
     makesections(design, hydro, settings);
   }
-  void paint() { drawSECTIONscreens(front, section, design, hydro, settings, view); }
+  void paint() {
+    result = drawSECTIONscreens(front, section, design, hydro, settings, view);
+    StoreStationsViewResult(view, result);
+  }
 };
 
 constexpr Rgb kSky = rgb(200, 200, 255);
@@ -100,7 +110,7 @@ constexpr Rgb kWater = rgb(150, 150, 255);
 TEST(SideViewRender, SkyWaterAndPanelShades) {
   SideFixture f;
   f.paint();
-  const ViewWindow& w = f.view.sideViewWindow;
+  const ViewWindow& w = f.view.main(ViewId::Side).window;
   // Above the hull the sky, below it the water (clear of the rulers).
   EXPECT_EQ(at(f.picture, w.x1 - 3, w.y1 - 3), kSky);
   EXPECT_EQ(at(f.picture, w.x1 - 3, w.y2 + 3), kWater);
@@ -115,31 +125,66 @@ TEST(SideViewRender, SkyWaterAndPanelShades) {
 
 TEST(SideViewRender, StoresWhatTheMouseHandlingPicksBy) {
   SideFixture f;
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.paint();
-  const auto expected = SideViewWindowFor(480, 270, f.hydro.hullMin, f.hydro.hullMax, 200, f.view);
+  ASSERT_TRUE(f.result.fit);
+  const ViewFit& fit = *f.result.fit;
+  const auto expected = SideViewWindowFor(480, 270, fit.hullMin, fit.hullMax, 200, f.view.main(ViewId::Side));
   ASSERT_TRUE(expected);
-  EXPECT_EQ(f.view.sideViewWindow, *expected);
-  EXPECT_DOUBLE_EQ(f.view.sideMarkerSize, SideMarkerSize(*expected, 480, 1600));
-  EXPECT_EQ(f.view.fitMin, f.hydro.hullMin);
+  EXPECT_EQ(f.view.main(ViewId::Side).window, *expected);
+  EXPECT_DOUBLE_EQ(f.view.main(ViewId::Side).markerSize, SideMarkerSize(*expected, 480, 1600));
+  EXPECT_EQ(f.view.fitMin, fit.hullMin);
+  EXPECT_EQ(fit.hullMin, f.hydro.hullMin);  // the section pass measured the same hull
   EXPECT_DOUBLE_EQ(f.design.bulkheadHandles[1].y, 0.9 * expected->y1);
   EXPECT_DOUBLE_EQ(f.view.waterlineHandle.x, expected->x2 + 0.975 * (expected->x1 - expected->x2));
   EXPECT_DOUBLE_EQ(f.view.waterlineHandle.y, f.design.waterLevel);
-  EXPECT_EQ(f.design.chines[1].colour, ChineColour(1));
+  // The overlay fills chine 1's markers with its colour.
+  EXPECT_GT(countColour(f.picture, ChineColour(1)), 0);
+  EXPECT_TRUE(f.result.drawn);
   // The beam over all, from the same samples as the hydrostatics pass.
-  EXPECT_EQ(f.hydro.maxTracedBeam, SampleTracedBeam(f.design, 0.1));
-  EXPECT_GT(f.hydro.maxTracedBeam, 0);
+  EXPECT_EQ(f.result.tracedBeam, SampleTracedBeam(f.design, 0.1));
+  EXPECT_GT(f.result.tracedBeam, 0);
+}
+
+// A bulkhead the repaint cannot draw ends it: the handles up to it (its own
+// included) were placed and are kept, the later ones keep their heights.
+TEST(SideViewRender, BulkheadHandlesPlacedBeforeAFaultAreKept) {
+  SideFixture f;
+  Station broken;  // no section points
+  broken.x = 0.5;
+  f.design.bulkheads.push_back(broken);
+  f.design.bulkheads.push_back(f.design.bulkheads[1]);
+  f.design.bulkheadHandles.push_back(Point2D{100, -7, 0});
+  f.design.bulkheadHandles.push_back(Point2D{150, -7, 0});
+  f.view.waterlineHandle.y = -7;
+  f.view.activeView = ViewId::Side;
+  f.paint();
+  EXPECT_FALSE(f.result.drawn);
+  EXPECT_EQ(f.result.bulkheadHandlesPlaced, 2);
+  const double top = 0.9 * f.view.main(ViewId::Side).window.y1;
+  EXPECT_DOUBLE_EQ(f.design.bulkheadHandles[1].y, top);
+  EXPECT_DOUBLE_EQ(f.design.bulkheadHandles[2].y, top);
+  EXPECT_EQ(f.design.bulkheadHandles[3].y, -7);
+  EXPECT_FALSE(f.result.waterlineHandle);  // the overlay was never reached
+  EXPECT_EQ(f.view.waterlineHandle.y, -7);
+
+  // Fewer handles than bulkheads: the repaint stops at the first without one.
+  SideFixture g;
+  g.design.bulkheads.push_back(g.design.bulkheads[1]);
+  g.paint();
+  EXPECT_EQ(g.result.bulkheadHandlesPlaced, 1);
+  EXPECT_FALSE(g.result.drawn);
 }
 
 TEST(SideViewRender, DuringADragTheFitStays) {
   SideFixture f;
   f.paint();
-  const ViewWindow before = f.view.sideViewWindow;
+  const ViewWindow before = f.view.main(ViewId::Side).window;
   f.view.dragActive = true;
   f.design.vertices[2].pos.y = 0.5;  // a handle dragged far above the hull
   f.paint();
-  EXPECT_EQ(f.view.sideViewWindow, before);
-  EXPECT_DOUBLE_EQ(f.hydro.hullMax.y, 0.5);  // the extents still follow
+  EXPECT_EQ(f.view.main(ViewId::Side).window, before);
+  EXPECT_DOUBLE_EQ(f.result.fit->hullMax.y, 0.5);  // the extents still follow
 }
 
 TEST(SideViewRender, CurrentStationBulkheadAndCentreLines) {
@@ -151,7 +196,7 @@ TEST(SideViewRender, CurrentStationBulkheadAndCentreLines) {
   f.hydro.waterlineStartX = 20;
   f.hydro.lcfOffset = 140;  // LCF at 160 in
   f.paint();
-  const ViewWindow& w = f.view.sideViewWindow;
+  const ViewWindow& w = f.view.main(ViewId::Side).window;
   const double station = f.hydro.stations[10].x * f.design.modelScale;
   EXPECT_EQ(at(f.picture, station, w.y2 + 2), rgb(200, 0, 0));
   // The lines are dotted: look along each column for its colour.
@@ -171,7 +216,7 @@ TEST(SideViewRender, OverlayOnlyWhileTheSideViewIsActive) {
   SideFixture f;
   f.paint();
   EXPECT_EQ(countColour(f.picture, ChineColour(1)), 0);
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.design.vertices[2].pos.tag1 = -1;  // a selected handle
   f.paint();
   EXPECT_GT(countColour(f.picture, ChineColour(1)), 0);
@@ -215,15 +260,16 @@ TEST(SideViewRender, NothingToDrawLeavesThePicture) {
   {
     SideFixture f;
     f.design.designLoaded = 0;
-    f.design.chines[1].colour = 0;
     blankPicture(f.picture);
+    const Design before = f.design;
     f.paint();
     EXPECT_EQ(coloursIn(f.picture), std::set<Rgb>{blank});
-    EXPECT_EQ(f.design.chines[1].colour, ChineColour(1));  // only the colours change
+    EXPECT_FALSE(f.result.fit);  // nothing worked out, nothing stored
+    EXPECT_EQ(f.design, before);
   }
   {
     SideFixture f;
-    f.view.sideViewMinimized = true;
+    f.view.main(ViewId::Side).minimized = true;
     blankPicture(f.picture);
     f.paint();
     EXPECT_EQ(coloursIn(f.picture), std::set<Rgb>{blank});
@@ -253,7 +299,8 @@ TEST(SideViewRender, FaultsEndTheRepaintSilently) {
   EXPECT_TRUE(colours.count(kSky));
   EXPECT_TRUE(colours.count(SidePanelColour(1, 4, 0)));   // painted before the fault
   EXPECT_FALSE(colours.count(SidePanelColour(3, 4, 0)));  // never reached
-  EXPECT_FALSE(std::isnan(f.hydro.maxTracedBeam));
+  EXPECT_FALSE(std::isnan(f.result.tracedBeam));
+  EXPECT_FALSE(f.result.drawn);
 
   SideFixture g;
   g.settings.currentStation = 500;
@@ -266,22 +313,22 @@ TEST(SideViewRender, LongHullBeyondSixteenBitsStillDraws) {
   f.design.modelScale = 40000;  // the old 16-bit window gave up here
   makesections(f.design, f.hydro, f.settings);
   f.paint();
-  EXPECT_GT(f.view.sideViewWindow.x1, 32767);
+  EXPECT_GT(f.view.main(ViewId::Side).window.x1, 32767);
   const std::set<Rgb> colours = coloursIn(f.picture);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(colours.count(SidePanelColour(i, 4, 0))) << i;
 }
 
 TEST(SideViewRender, GoldenSolidWithOverlay) {
   SideFixture f(4, 480, 270);
-  f.view.activeView = kSideView;
+  f.view.activeView = ViewId::Side;
   f.view.viewWaterLine = true;
   f.view.selectedBulkhead = 1;
   f.view.showPanelNumbers = false;  // text would tie the image to the fonts
   f.design.vertices[2].pos.tag1 = -1;
   f.design.waterLevel = 1.5;
   // Zoomed in on the bow, where the markers and legs show.
-  f.view.sideZoomCentre = {30, 0};
-  f.view.sideZoom = {0, -0.75};
+  f.view.main(ViewId::Side).zoomCentre = {30, 0};
+  f.view.main(ViewId::Side).zoom = {0, -0.75};
   f.paint();
   ExpectGolden(f.picture.image(), "side_kayak_overlay");
 }
@@ -291,9 +338,9 @@ TEST(SideViewRender, GoldenWireframeInCentimetresZoomedAndPanned) {
   f.view.drawSolid = false;
   f.settings.lengthUnitFactor = 2.54;
   f.settings.unitSuffix = " cm";
-  f.view.sideZoomCentre = {100, 0};
-  f.view.sideZoom = {0, -0.4};
-  f.view.sidePan = {-20, 2};
+  f.view.main(ViewId::Side).zoomCentre = {100, 0};
+  f.view.main(ViewId::Side).zoom = {0, -0.4};
+  f.view.main(ViewId::Side).pan = {-20, 2};
   f.paint();
   ExpectGolden(f.picture.image(), "side_kayak_wire_cm");
 }
@@ -301,7 +348,9 @@ TEST(SideViewRender, GoldenWireframeInCentimetresZoomedAndPanned) {
 TEST(StationsRender, WindowsBackgroundAndShades) {
   StationsFixture f;
   f.paint();
-  const auto expected = FitStationsWindow(240 * 15, 200 * 15, f.hydro.hullMin, f.hydro.hullMax, 200);
+  ASSERT_TRUE(f.result.fit);
+  const auto expected =
+      FitStationsWindow(240 * 15, 200 * 15, f.result.fit->hullMin, f.result.fit->hullMax, 200);
   ASSERT_TRUE(expected);
   EXPECT_EQ(f.view.stationsViewWindow, *expected);
   EXPECT_EQ(f.view.sectionEditorWindow, *expected);

@@ -120,7 +120,7 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   kv::Shell& s = fx.start();
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1000\n4\n0.25\n3\n1\n7\n"));
   QCOMPARE(kv::test::readFile(fx.configFile("defaultLayout.txt")), kv::formatLayout(kv::defaultLayout()));
-  QCOMPARE(s.workspace().view.sideViewWindow, (kv::ViewWindow{5, -5, 2, -1}));
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Side).window, (kv::ViewWindow{5, -5, 2, -1}));
   QCOMPARE(s.workspace().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
   // The strip across the screen, 690 twips high; the five windows below it.
@@ -128,18 +128,18 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   QCOMPARE(strip.left, 0.0);
   QCOMPARE(strip.top, 0.0);
   QCOMPARE(strip.height, 690.0);
-  for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(id)->isVisible());
-  const kv::WindowRect side = kv::outerRectTwips(s.viewWindow(1));
-  const kv::WindowRect top = kv::outerRectTwips(s.viewWindow(2));
-  const kv::WindowRect vol = kv::outerRectTwips(s.viewWindow(5));
+  for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
+  const kv::WindowRect side = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
+  const kv::WindowRect top = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
+  const kv::WindowRect vol = kv::outerRectTwips(s.viewWindow(kv::ViewId::VolumeGraph));
   QCOMPARE(side.top, 690.0);
   QCOMPARE(side.width, strip.width);
   QVERIFY(top.top > side.top);
   QVERIFY(vol.left > 0.0);
-  QCOMPARE(vol.top, kv::outerRectTwips(s.viewWindow(4)).top);
+  QCOMPARE(vol.top, kv::outerRectTwips(s.viewWindow(kv::ViewId::Stations)).top);
 
   // Recording right after applying keeps the default fractions (to a pixel).
-  s.RecordLayout(1);
+  s.RecordLayout(kv::ViewId::Side);
   QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].top - 0.25) < 0.01);
 }
 
@@ -285,9 +285,9 @@ void TestMainWindow::stationStepper() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
-  app.view.activeView = 2;
+  app.view.activeView = kv::ViewId::Top;
   s.form1().Command1()->click();  // no design: only activeView changes
-  QCOMPARE(app.view.activeView, 0);
+  QVERIFY(app.view.activeView == kv::ViewId::None);
   QCOMPARE(app.currentStation, 0);
 
   app.design.designLoaded = -1;
@@ -324,7 +324,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
   // Restore Default works without a design.
   s.form1().action("Restore_Default")->trigger();
   QCOMPARE(app.layout, mine);
-  QVERIFY(!s.viewWindow(3)->isVisible());
+  QVERIFY(!s.viewWindow(kv::ViewId::Bottom)->isVisible());
 
   // Load Layout needs a design; a truncated user file gives the defaults in
   // memory and leaves the default layout file alone.
@@ -340,7 +340,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
   QCOMPARE(fx.dialogs[0].defaultExtension, std::string("TXT"));
   QVERIFY(!fx.dialogs[0].save);
   QCOMPARE(app.layout.layoutSlots, kv::defaultLayout().layoutSlots);
-  QVERIFY(s.viewWindow(3)->isVisible());
+  QVERIFY(s.viewWindow(kv::ViewId::Bottom)->isVisible());
   QCOMPARE(kv::test::readFile(def), keep);
 
   // A cancelled dialog changes nothing.
@@ -367,9 +367,9 @@ void TestMainWindow::saveAndLoadLayout() {
   QCOMPARE(kv::test::readFile(path), kv::formatLayout(saved));
 
   s.form1().action("Restore_Default")->trigger();
-  QVERIFY(s.viewWindow(5)->isVisible());
+  QVERIFY(s.viewWindow(kv::ViewId::VolumeGraph)->isVisible());
   s.form1().action("Load_Layout")->trigger();
-  QVERIFY(!s.viewWindow(5)->isVisible());
+  QVERIFY(!s.viewWindow(kv::ViewId::VolumeGraph)->isVisible());
   QCOMPARE(app.layout.layoutSlots, saved.layoutSlots);
 
   // A folder that cannot be written: a message, nothing else.

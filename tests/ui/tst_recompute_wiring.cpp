@@ -72,13 +72,16 @@ void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
         s.frmStationsView().FrontView()}) {
     QVERIFY2(hullPixels(p) > 20, qPrintable(p->objectName()));
   }
+  // What the repaints worked out is kept for the mouse handling.
+  for (const kv::ViewId v : kv::kMainViews) QVERIFY(app.view.main(v).markerSize > 0);
+  QVERIFY(app.view.stationsViewWindow.x2 > app.view.stationsViewWindow.x1);
   // The stations window: sky and water behind the current section too.
   QVERIFY(pixelsOf(s.frmStationsView().SectionEdit(), qRgb(200, 200, 255)) > 0);
   // The volume graph's bars.
   QVERIFY(pixelsOf(s.frmVolDistView().VolDistView(), qRgb(100, 100, 255)) > 20);
 
   // A resize repaints at the new size.
-  QWidget* side = s.viewWindow(kv::kSideViewId);
+  QWidget* side = s.viewWindow(kv::ViewId::Side);
   side->resize(side->width() - 40, side->height() - 10);
   QCOMPARE(s.frmRightView().picture()->surface().pixelWidth(), s.frmRightView().picture()->width());
   QVERIFY(hullPixels(s.frmRightView().picture()) > 20);

@@ -49,19 +49,19 @@ void TestViewFrames::popupModesArePerWindow() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& top = s.frmTopView();
   top.menuAction("mnuPan")->trigger();
-  QCOMPARE(s.workspace().topMouseMode, 1);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 1);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeAllCursor);
   QVERIFY(top.menuAction("mnuPan")->isChecked());
   QVERIFY(!top.menuAction("mnuSelect")->isChecked());
-  QCOMPARE(s.workspace().sideMouseMode, 0);
-  QCOMPARE(s.workspace().bottomMouseMode, 0);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Side).mouseMode, 0);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Bottom).mouseMode, 0);
   QCOMPARE(s.frmRightView().picture()->cursor().shape(), Qt::ArrowCursor);
   top.menuAction("mnuZoom")->trigger();
-  QCOMPARE(s.workspace().topMouseMode, 2);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 2);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeFDiagCursor);
   QVERIFY(!top.menuAction("mnuPan")->isChecked());
   top.menuAction("mnuSelect")->trigger();
-  QCOMPARE(s.workspace().topMouseMode, 0);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 0);
   QCOMPARE(top.picture()->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -70,7 +70,7 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& side = s.frmRightView();
   int downs = 0;
-  side.mouseDown = [&](const kv::platform::PictureMouseEvent&) { ++downs; };
+  side.mouseDown = [&](const kv::MouseEvent&) { ++downs; };
   QTest::mousePress(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
   QVERIFY(!side.popupMenu()->isVisible());
   QTest::mouseRelease(side.picture(), Qt::RightButton, {}, QPoint(20, 20));
@@ -91,19 +91,19 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
 void TestViewFrames::switchingViewsSwapsTheirPlaces() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
-  const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(2));
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
+  const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
   s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
 
   // "Top View" in the top view's own menu changes no window.
   s.frmTopView().menuAction("mnuTopView")->trigger();
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), topBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), topBefore);
   QCOMPARE(s.workspace().layout.windowStack[1], std::int16_t(2));
 
   s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmRightView().menuAction("mnuTopView")->trigger();
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(2)), sideBefore);
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(1)), topBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), sideBefore);
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Side)), topBefore);
   QCOMPARE(s.workspace().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
   QCOMPARE(s.workspace().layout.layoutSlots[2].top, 0.0);
   QVERIFY(std::abs(s.workspace().layout.layoutSlots[1].top - 0.25) < 0.01);
@@ -114,19 +114,19 @@ void TestViewFrames::switchingToAHiddenView() {
   kv::Shell& s = fx.start();
   s.workspace().layout.layoutSlots[3].visible = false;
   s.ApplyLayout();
-  QVERIFY(!s.viewWindow(3)->isVisible());
-  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(1));
+  QVERIFY(!s.viewWindow(kv::ViewId::Bottom)->isVisible());
+  const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
   s.frmRightView().menuAction("mnuBottomView")->trigger();
-  QVERIFY(s.viewWindow(3)->isVisible());
-  QVERIFY(!s.viewWindow(1)->isVisible());
-  QCOMPARE(kv::outerRectTwips(s.viewWindow(3)), sideBefore);
+  QVERIFY(s.viewWindow(kv::ViewId::Bottom)->isVisible());
+  QVERIFY(!s.viewWindow(kv::ViewId::Side)->isVisible());
+  QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Bottom)), sideBefore);
   QVERIFY(!s.workspace().layout.layoutSlots[1].visible);
 }
 
 void TestViewFrames::resizeRecordsUnlessApplying() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  QWidget* top = s.viewWindow(2);
+  QWidget* top = s.viewWindow(kv::ViewId::Top);
   const int paintsBefore = s.frmTopView().repaintCount();
   auto paints = [&] { return s.frmTopView().repaintCount() - paintsBefore; };
   const kv::WindowLayout before = s.workspace().layout;
@@ -146,7 +146,7 @@ void TestViewFrames::resizeRecordsUnlessApplying() {
 
   // A stations window of 500 twips or less changes nothing, not even the layout.
   const kv::WindowLayout now = s.workspace().layout;
-  s.viewWindow(4)->resize(20, 20);
+  s.viewWindow(kv::ViewId::Stations)->resize(20, 20);
   QCOMPARE(s.workspace().layout, now);
 }
 
@@ -173,7 +173,7 @@ void TestViewFrames::volumeWindowRecomputesOnceAfterResizes() {
   // by their new sections.
   kv::test::ChangeCounter counter(s.workspace(), kv::Change::Hydrostatics, kv::Change::Sections);
   const int& calcs = counter.count;
-  QWidget* vol = s.viewWindow(5);
+  QWidget* vol = s.viewWindow(kv::ViewId::VolumeGraph);
   vol->resize(vol->width() - 10, vol->height());  // no design: no timer
   QVERIFY(!s.frmVolDistView().TmrVolDistViewRedraw().isActive());
   s.workspace().design.designLoaded = -1;

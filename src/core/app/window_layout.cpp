@@ -9,6 +9,40 @@
 
 namespace kv {
 
+int layoutWindowId(ViewId view) {
+  switch (view) {
+    case ViewId::Side:
+      return 1;
+    case ViewId::Top:
+      return 2;
+    case ViewId::Bottom:
+      return 3;
+    case ViewId::Stations:
+      return 4;
+    case ViewId::VolumeGraph:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+ViewId viewOfLayoutWindow(int id) {
+  switch (id) {
+    case 1:
+      return ViewId::Side;
+    case 2:
+      return ViewId::Top;
+    case 3:
+      return ViewId::Bottom;
+    case 4:
+      return ViewId::Stations;
+    case 5:
+      return ViewId::VolumeGraph;
+    default:
+      return ViewId::None;
+  }
+}
+
 WindowLayout defaultLayout() {
   WindowLayout l;
   l.showDataPanel = false;

@@ -4,7 +4,9 @@
 // on numbers; the windows read and apply them.
 //
 // Window ids: 1 side view, 2 top view, 3 bottom view, 4 stations window,
-// 5 volume distribution window.
+// 5 volume distribution window. They are the files' numbers, not the
+// program's: layoutWindowId and viewOfLayoutWindow convert to and from the
+// ViewId that the windows carry.
 //
 // Layout file, 31 lines: showDataPanel; then for windows 1..5 visible, left,
 // top, width, height; then the stacking order front first. Flags are "True" or
@@ -17,12 +19,21 @@
 #include <string>
 #include <vector>
 
+#include "core/draw/view_id.h"
+
 namespace kv {
 
 inline constexpr int kLayoutWindowCount = 5;
 inline constexpr int kLayoutFileLines = 31;
 inline constexpr const char* kDefaultLayoutName = "default";
 inline constexpr const char* kDefaultLayoutFileName = "defaultLayout.txt";
+
+// The layout files' id of the window that shows a view; 0 for a view without
+// a window of its own (None, and the section editor, which lives in the
+// stations window).
+int layoutWindowId(ViewId view);
+// The view of a layout window id; ViewId::None for an id outside 1..5.
+ViewId viewOfLayoutWindow(int id);
 
 struct LayoutSlot {
   bool visible = true;

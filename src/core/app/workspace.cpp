@@ -176,7 +176,7 @@ void Workspace::resetViewState() {
 }
 
 bool Workspace::stepStation(bool forward) {
-  view.activeView = kNoView;
+  view.activeView = ViewId::None;
   if (!designLoaded()) return false;
   const int count = stationCount();
   currentStation =
@@ -259,7 +259,7 @@ void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double m
                          double sectionPictureRatio) {
   volumeViewWindow = {0, 0, -10, 60};
 
-  ViewWindow& side = view.sideViewWindow;
+  ViewWindow& side = view.main(ViewId::Side).window;
   side.x1 = toInt(modelScale + 5);
   side.x2 = -5;
   {
@@ -267,8 +267,8 @@ void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double m
     side.y1 = toInt(r * 0.75 * (side.x1 - side.x2));
     side.y2 = toInt(r * -0.25 * (side.x1 - side.x2));
   }
-  for (auto [w, r] : {std::pair{&view.topViewWindow, 2175.0 / 10095.0},
-                      std::pair{&view.bottomViewWindow, 2295.0 / 10095.0}}) {
+  for (auto [w, r] : {std::pair{&view.main(ViewId::Top).window, 2175.0 / 10095.0},
+                      std::pair{&view.main(ViewId::Bottom).window, 2295.0 / 10095.0}}) {
     w->x1 = -5;
     w->x2 = toInt(modelScale + 5);
     w->y1 = toInt(r * 0.5 * (w->x2 - w->x1));

@@ -89,7 +89,7 @@ class Workspace {
   // The units in force before the last switch, for windows that convert
   // their typed texts when Change::Units arrives.
   DisplayUnits previousUnits;
-  ViewState view;  // view windows, Water Line / Solid / Panel Numbers marks, activeView
+  ViewState view;  // view windows, mouse modes, Water Line / Solid / Panel Numbers marks, activeView
   // What the section and hydrostatics passes derive from the design.
   HydroState hydro;
   // The data panel's values that the passes read (the "Measured From:"
@@ -112,11 +112,6 @@ class Workspace {
   int refreshDelayTicks = 0;
   bool nudgeActive = false;
   std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};
-
-  // Mouse modes of the three main views: 0 Select, 1 Pan, 2 Zoom.
-  int sideMouseMode = 0;
-  int topMouseMode = 0;
-  int bottomMouseMode = 0;
 
   // The undo ring's positions; all 0 is an empty ring.
   int undoPosition = 0;

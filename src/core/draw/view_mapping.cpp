@@ -45,7 +45,7 @@ ViewMapping ApplyViewMapping(PictureSurface& surface, const ViewMapping& m) {
   return previous;
 }
 
-Rectangle ViewWorldRect(int /*view*/, const ViewWindow& w) {
+Rectangle ViewWorldRect(ViewId /*view*/, const ViewWindow& w) {
   // Earlier versions only filled polygons on the stations view; the other
   // views take the same layout (x to the right, y upwards), which is how they
   // draw their own pictures too. The products that earlier versions formed
@@ -55,7 +55,7 @@ Rectangle ViewWorldRect(int /*view*/, const ViewWindow& w) {
 
 int HundredthsOfInch(double inches) { return toInt(inches * 100.0); }
 
-void FillViewPolygonHundredths(PictureSurface& surface, int view, const ViewWindow& window,
+void FillViewPolygonHundredths(PictureSurface& surface, ViewId view, const ViewWindow& window,
                                const std::vector<IntPoint>& points) {
   if (points.empty()) return;
   const Rectangle worldRect = ViewWorldRect(view, window);

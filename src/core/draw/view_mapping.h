@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/draw/picture_surface.h"
+#include "core/draw/view_id.h"
 
 namespace kv {
 
@@ -20,16 +21,6 @@ struct ViewWindow {
   int y1 = 0;
   int y2 = 0;
   friend bool operator==(const ViewWindow&, const ViewWindow&) = default;
-};
-
-// The views as FillViewPolygon numbers them.
-enum ViewNumber : int {
-  kSideView = 1,
-  kTopView = 2,
-  kBottomView = 3,
-  kStationsView = 4,
-  kSectionEditorView = 5,
-  kVolumeView = 6,
 };
 
 // A rectangle of four ints, as the drawing layer has always passed them.
@@ -59,15 +50,15 @@ ViewMapping MakeViewMapping(const Rectangle& deviceRect, const Rectangle& worldR
 ViewMapping ApplyViewMapping(PictureSurface& surface, const ViewMapping& m);
 
 // The world rectangle, in hundredths of an inch, that a view's polygons are
-// filled in. The stations view (4) shows x1..x2 left to right and y1..y2
-// bottom to top; every other view is laid out the same way.
-Rectangle ViewWorldRect(int view, const ViewWindow& window);
+// filled in. The stations view shows x1..x2 left to right and y1..y2 bottom
+// to top; every other view is laid out the same way.
+Rectangle ViewWorldRect(ViewId view, const ViewWindow& window);
 
 // Fills a polygon given in hundredths of an inch on the surface, laid over
 // the view's world rectangle. The outline takes the surface's fore colour and
 // draw width, the inside its fill colour and style; the surface's mapping is
 // the same afterwards as before.
-void FillViewPolygonHundredths(PictureSurface& surface, int view, const ViewWindow& window,
+void FillViewPolygonHundredths(PictureSurface& surface, ViewId view, const ViewWindow& window,
                                const std::vector<IntPoint>& points);
 
 // Fills the polygon of points 1..count of a list (element 0 is never read) of
@@ -75,14 +66,14 @@ void FillViewPolygonHundredths(PictureSurface& surface, int view, const ViewWind
 // taken to hundredths of an inch, a half going to the even neighbour. A count
 // beyond the list is cut to the list.
 template <class PointList>
-void FillViewPolygon(PictureSurface& surface, int view, const ViewWindow& window, int count,
+void FillViewPolygon(PictureSurface& surface, ViewId view, const ViewWindow& window, int count,
                      const PointList& points);
 
 // The hundredths of an inch of a coordinate, rounded half to even.
 int HundredthsOfInch(double inches);
 
 template <class PointList>
-void FillViewPolygon(PictureSurface& surface, int view, const ViewWindow& window, int count,
+void FillViewPolygon(PictureSurface& surface, ViewId view, const ViewWindow& window, int count,
                      const PointList& points) {
   if (count < 1) return;
   const std::size_t last =

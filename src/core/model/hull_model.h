@@ -60,7 +60,6 @@ struct ChineSegment {
 
 struct Chine {
   std::vector<std::int16_t> segments{0};      // bow to stern, elements 1..segmentCount
-  std::uint32_t colour = 0;                   // set by the painters on every redraw
   std::int16_t hasPlanList = 0;               // 1 = planSegments is a chain of its own
   std::vector<std::int16_t> planSegments{0};  // copy of segments when there is no plan list
 

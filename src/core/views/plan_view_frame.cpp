@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers/numbers.h"
-#include "core/views/side_view_frame.h"
 
 namespace kv {
 
@@ -109,9 +108,6 @@ int PlanTickLength(int counter, double lengthUnitFactor) {
   if (counter % 10 == 0) return 2;
   return 1;
 }
-
-// The plan views colour the chines as the side view does.
-Rgb PlanChineColour(int chineId) { return ChineColour(chineId); }
 
 Rgb PlanPanelShade(int panel, int panelCount, PlanSide side) {
   const double base = side == PlanSide::Top ? 255.0 : 235.0;

@@ -74,9 +74,6 @@ bool ComputePlanFrame(const PlanFrameInput& in, ViewWindow& window, double& mark
 // at every metre, 2 at every other ten and 1 otherwise.
 int PlanTickLength(int counter, double lengthUnitFactor);
 
-// The display colour of chine `chineId` (1-based), cycling through five.
-Rgb PlanChineColour(int chineId);
-
 // The shade of panel p of panelCount panels (panelCount > 0): a cyan that
 // darkens with the panel's index, lighter in the top view.
 Rgb PlanPanelShade(int panel, int panelCount, PlanSide side);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/hydrostatics/sections.h"
 #include "core/numbers/numbers.h"
 #include "core/views/plan_view_panels.h"
 
@@ -22,34 +21,16 @@ void drawCircle(PictureSurface& picture, double cx, double cy, double r, Rgb c) 
 
 constexpr PlanViewTraits kTopTraits{
     .side = PlanSide::Top,
-    .viewId = kTopView,
-    .traceView = 2,
+    .view = ViewId::Top,
     .facingIsHull = 0,
-    .window = &ViewState::topViewWindow,
-    .pan = &ViewState::topPan,
-    .panDelta = &ViewState::topPanDelta,
-    .zoom = &ViewState::topZoom,
-    .zoomDelta = &ViewState::topZoomDelta,
-    .zoomCentre = &ViewState::topZoomCentre,
-    .markerSize = &ViewState::topMarkerSize,
-    .minimized = &ViewState::topViewMinimized,
     .waterplane = &HydroState::waterplaneTop,
     .drawsHalfAngles = false,
 };
 
 constexpr PlanViewTraits kBottomTraits{
     .side = PlanSide::Bottom,
-    .viewId = kBottomView,
-    .traceView = 3,
+    .view = ViewId::Bottom,
     .facingIsHull = 1,
-    .window = &ViewState::bottomViewWindow,
-    .pan = &ViewState::bottomPan,
-    .panDelta = &ViewState::bottomPanDelta,
-    .zoom = &ViewState::bottomZoom,
-    .zoomDelta = &ViewState::bottomZoomDelta,
-    .zoomCentre = &ViewState::bottomZoomCentre,
-    .markerSize = &ViewState::bottomMarkerSize,
-    .minimized = &ViewState::bottomViewMinimized,
     .waterplane = &HydroState::waterplaneBottom,
     .drawsHalfAngles = true,
 };
@@ -76,36 +57,31 @@ bool drawTicks(PictureSurface& picture, const ViewWindow& w, double unitFactor) 
 
 const PlanViewTraits& PlanTraits(PlanSide side) { return side == PlanSide::Top ? kTopTraits : kBottomTraits; }
 
-void SetPlanChineColours(Design& design) {
-  for (int i = 1; i <= design.chineCount(); ++i) design.chines[i].colour = PlanChineColour(i);
-}
-
-bool DrawPlanFrame(const PlanViewTraits& traits, PictureSurface& picture, PlanViewContext& ctx) {
-  ViewState& view = ctx.view;
-  HydroState& hydro = ctx.hydro;
-  ComputeHullExtents(ctx.design, true, hydro.hullMin, hydro.hullMax);
-  if (!view.dragActive) {
-    view.fitMax = hydro.hullMax;
-    view.fitMin = hydro.hullMin;
-  }
+bool DrawPlanFrame(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
+                   PlanViewResult& result) {
+  const ViewState& view = ctx.view;
+  const ViewFit& fit = result.fit.emplace(MeasureViewFit(ctx.design, view));
 
   PlanFrameInput in;
   in.modelScale = ctx.design.modelScale;
-  in.fitMin = view.fitMin;
-  in.fitMax = view.fitMax;
+  in.fitMin = fit.fitMin;
+  in.fitMax = fit.fitMax;
   in.pictureWidth = picture.twipsWidth();
   in.pictureHeight = picture.twipsHeight();
   in.screenWidth = view.screenWidthPixels * picture.twipsPerPixelX();
-  in.zoomY = (view.*traits.zoom).y;
-  in.zoomDeltaY = (view.*traits.zoomDelta).y;
-  in.zoomCentreX = (view.*traits.zoomCentre).x;
-  in.zoomCentreY = (view.*traits.zoomCentre).y;
-  in.panX = (view.*traits.pan).x;
-  in.panY = (view.*traits.pan).y;
-  in.panDeltaX = (view.*traits.panDelta).x;
-  in.panDeltaY = (view.*traits.panDelta).y;
-  ViewWindow& w = view.*traits.window;
-  if (!ComputePlanFrame(in, w, view.*traits.markerSize)) return false;
+  const MainViewState& own = view.main(traits.view);
+  in.zoomY = own.zoom.y;
+  in.zoomDeltaY = own.zoomDelta.y;
+  in.zoomCentreX = own.zoomCentre.x;
+  in.zoomCentreY = own.zoomCentre.y;
+  in.panX = own.pan.x;
+  in.panY = own.pan.y;
+  in.panDeltaX = own.panDelta.x;
+  in.panDeltaY = own.panDelta.y;
+  FittedWindow& frame = result.frame.emplace(FittedWindow{own.window, own.markerSize});
+  if (!ComputePlanFrame(in, frame.window, frame.markerSize)) return false;
+
+  const ViewWindow& w = frame.window;
 
   picture.setFillStyle(FillStyle::Solid);
   picture.setFillColor(kPlanFrameFill);
@@ -116,10 +92,10 @@ bool DrawPlanFrame(const PlanViewTraits& traits, PictureSurface& picture, PlanVi
 }
 
 bool DrawPlanBulkheadsAndStations(const PlanViewTraits& traits, PictureSurface& picture,
-                                  const PlanViewContext& ctx) {
+                                  const PlanViewContext& ctx, const FittedWindow& frame) {
   const Design& d = ctx.design;
   const HydroState& hydro = ctx.hydro;
-  const ViewWindow& w = ctx.view.*traits.window;
+  const ViewWindow& w = frame.window;
   const double s = d.modelScale;
 
   // Bulkheads: dotted across the beam at the sheer.
@@ -170,12 +146,12 @@ bool DrawPlanBulkheadsAndStations(const PlanViewTraits& traits, PictureSurface& 
   return true;
 }
 
-bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& picture,
-                            const PlanViewContext& ctx) {
-  if (ctx.view.activeView != traits.viewId) return true;
+bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
+                            const FittedWindow& frame) {
+  if (ctx.view.activeView != traits.view) return true;
   const Design& d = ctx.design;
   const double s = d.modelScale;
-  const double m = ctx.view.*traits.markerSize;
+  const double m = frame.markerSize;
   auto pinned = [&](int v) { return d.vertices[v].lockX != 0 && d.vertices[v].lockZ != 0; };
   auto marker = [&](int v, double r) {
     if (pinned(v)) return;
@@ -201,7 +177,7 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
   auto chinePass = [&](int c) -> bool {
     if (!d.validChine(c)) return false;
     const Chine& chine = d.chines[c];
-    picture.setFillColor(chine.colour);
+    picture.setFillColor(ChineColour(c));
     const int count = chine.planSegmentCount();
     for (int j = 1; j <= count; ++j) {
       const int id = chine.planSegments[j];
@@ -228,9 +204,10 @@ bool DrawPlanEditingOverlay(const PlanViewTraits& traits, PictureSurface& pictur
   return true;
 }
 
-void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx) {
+void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
+                         const FittedWindow& frame) {
   const HydroState& h = ctx.hydro;
-  const ViewWindow& w = ctx.view.*traits.window;
+  const ViewWindow& w = frame.window;
   if (ctx.settings.lcbVisible) {
     picture.setDrawStyle(DrawStyle::Dotted);
     drawLine(picture, h.lcbPosition.x, w.y2, h.lcbPosition.x, w.y1, kPlanLcb);
@@ -259,25 +236,43 @@ void DrawPlanCentreLines(const PlanViewTraits& traits, PictureSurface& picture, 
   }
 }
 
-PlanRepaintResult DrawPlanView(PlanSide side, PictureSurface& picture, PlanViewContext& ctx) {
-  const PlanViewTraits& traits = PlanTraits(side);
-  if (ctx.view.*traits.minimized) return PlanRepaintResult::Minimized;
-  SetPlanChineColours(ctx.design);
-  if (ctx.design.designLoaded == 0) return PlanRepaintResult::NoDesign;
-  if (!DrawPlanFrame(traits, picture, ctx)) return PlanRepaintResult::FrameFailed;
-  if (!PaintPlanPanels(traits, picture, ctx)) return PlanRepaintResult::Failed;
-  if (!DrawPlanBulkheadsAndStations(traits, picture, ctx)) return PlanRepaintResult::Failed;
-  if (!DrawPlanEditingOverlay(traits, picture, ctx)) return PlanRepaintResult::Failed;
-  DrawPlanCentreLines(traits, picture, ctx);
-  return PlanRepaintResult::Done;
+namespace {
+
+PlanRepaintStatus paintPlanView(const PlanViewTraits& traits, PictureSurface& picture,
+                                const PlanViewContext& ctx, PlanViewResult& result) {
+  if (ctx.view.main(traits.view).minimized) return PlanRepaintStatus::Minimized;
+  if (ctx.design.designLoaded == 0) return PlanRepaintStatus::NoDesign;
+  if (!DrawPlanFrame(traits, picture, ctx, result)) return PlanRepaintStatus::FrameFailed;
+  const FittedWindow& frame = *result.frame;
+  if (!PaintPlanPanels(traits, picture, ctx, frame.window, &result.tracedBeam))
+    return PlanRepaintStatus::Failed;
+  if (!DrawPlanBulkheadsAndStations(traits, picture, ctx, frame)) return PlanRepaintStatus::Failed;
+  if (!DrawPlanEditingOverlay(traits, picture, ctx, frame)) return PlanRepaintStatus::Failed;
+  DrawPlanCentreLines(traits, picture, ctx, frame);
+  return PlanRepaintStatus::Done;
 }
 
-PlanRepaintResult drawTOPVIEWSCREEN(PictureSurface& picture, PlanViewContext& ctx) {
+}  // namespace
+
+PlanViewResult DrawPlanView(PlanSide side, PictureSurface& picture, const PlanViewContext& ctx) {
+  const PlanViewTraits& traits = PlanTraits(side);
+  PlanViewResult result;
+  result.view = traits.view;
+  result.status = paintPlanView(traits, picture, ctx, result);
+  return result;
+}
+
+PlanViewResult drawTOPVIEWSCREEN(PictureSurface& picture, const PlanViewContext& ctx) {
   return DrawPlanView(PlanSide::Top, picture, ctx);
 }
 
-PlanRepaintResult drawBOTTOMVIEWSCREEN(PictureSurface& picture, PlanViewContext& ctx) {
+PlanViewResult drawBOTTOMVIEWSCREEN(PictureSurface& picture, const PlanViewContext& ctx) {
   return DrawPlanView(PlanSide::Bottom, picture, ctx);
+}
+
+void StorePlanViewResult(ViewState& view, const PlanViewResult& result) {
+  if (result.fit) StoreViewFit(view, *result.fit);
+  if (result.frame && IsMainView(result.view)) StoreFittedWindow(view.main(result.view), *result.frame);
 }
 
 }  // namespace kv

@@ -118,10 +118,10 @@ class PanelPainter {
     for (int i = 0; i < count; ++i) {
       const int j = reversed ? count - i : i + 1;
       const ChineSegment& seg = segment(ch.planSegments[j]);
-      const TraceResult r = mirror ? AppendSegmentToPathMirrored(picture_, d_, traits_.traceView, seg,
-                                                                 reversed, trace_, beam_, scratch_)
-                                   : AppendSegmentToPath(picture_, d_, traits_.traceView, seg, reversed,
-                                                         trace_, beam_, scratch_);
+      const TraceResult r =
+          mirror ? AppendSegmentToPathMirrored(picture_, d_, traits_.view, seg, reversed, trace_, beam_,
+                                               scratch_)
+                 : AppendSegmentToPath(picture_, d_, traits_.view, seg, reversed, trace_, beam_, scratch_);
       if (r != TraceResult::Ok) throw PanelFault{};
     }
   }
@@ -200,9 +200,8 @@ void drawMarks(const PlanViewTraits& traits, PictureSurface& picture, const Plan
 }  // namespace
 
 bool PaintPlanPanels(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
-                     double* tracedBeam) {
+                     const ViewWindow& w, double* tracedBeam) {
   const Design& d = ctx.design;
-  const ViewWindow& w = ctx.view.*traits.window;
   if (tracedBeam != nullptr) *tracedBeam = -1.0;
 
   // The world rectangle in twentieths of an inch, in 32 bits: a window
@@ -259,12 +258,14 @@ bool PaintPlanPanels(const PlanViewTraits& traits, PictureSurface& picture, cons
   return true;
 }
 
-bool PaintPanelsTopView(PictureSurface& picture, const PlanViewContext& ctx, double* tracedBeam) {
-  return PaintPlanPanels(PlanTraits(PlanSide::Top), picture, ctx, tracedBeam);
+bool PaintPanelsTopView(PictureSurface& picture, const PlanViewContext& ctx, const ViewWindow& window,
+                        double* tracedBeam) {
+  return PaintPlanPanels(PlanTraits(PlanSide::Top), picture, ctx, window, tracedBeam);
 }
 
-bool PaintPanelsBottomView(PictureSurface& picture, const PlanViewContext& ctx, double* tracedBeam) {
-  return PaintPlanPanels(PlanTraits(PlanSide::Bottom), picture, ctx, tracedBeam);
+bool PaintPanelsBottomView(PictureSurface& picture, const PlanViewContext& ctx, const ViewWindow& window,
+                           double* tracedBeam) {
+  return PaintPlanPanels(PlanTraits(PlanSide::Bottom), picture, ctx, window, tracedBeam);
 }
 
 }  // namespace kv

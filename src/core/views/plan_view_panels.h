@@ -18,11 +18,14 @@ namespace kv {
 // `tracedBeam`, when given, receives the beam over all (inches) of the
 // chines traced, or -1 when none was; the data panel's beam read-out comes
 // from the hydrostatics pass, not from here.
-bool PaintPanelsTopView(PictureSurface& picture, const PlanViewContext& ctx, double* tracedBeam = nullptr);
-bool PaintPanelsBottomView(PictureSurface& picture, const PlanViewContext& ctx, double* tracedBeam = nullptr);
+// `window` is the view window the repaint's frame step worked out.
+bool PaintPanelsTopView(PictureSurface& picture, const PlanViewContext& ctx, const ViewWindow& window,
+                        double* tracedBeam = nullptr);
+bool PaintPanelsBottomView(PictureSurface& picture, const PlanViewContext& ctx, const ViewWindow& window,
+                           double* tracedBeam = nullptr);
 
 // The one painter behind both.
 bool PaintPlanPanels(const PlanViewTraits& traits, PictureSurface& picture, const PlanViewContext& ctx,
-                     double* tracedBeam = nullptr);
+                     const ViewWindow& window, double* tracedBeam = nullptr);
 
 }  // namespace kv

@@ -5,17 +5,17 @@
 
 namespace kv {
 
-TraceResult TraceSegment(const Design& design, const ChineSegment& segment, int view, bool reversed,
+TraceResult TraceSegment(const Design& design, const ChineSegment& segment, ViewId view, bool reversed,
                          bool mirrored, const TraceSettings& settings, double& maxTracedBeam,
                          std::vector<IntPoint>& out) {
   const double scale = settings.modelScale;
-  const bool drawsPoints = view == kTraceSideView || view == kTraceTopView || view == kTraceBottomView;
+  const bool drawsPoints = IsMainView(view);
   const SegmentTraceStatus status = TraceSegmentSamples(
       design, segment, reversed, settings.curveStep, [&](double bx, double by, double bz) {
         RaiseTracedBeam(maxTracedBeam, bz, scale);
         if (!drawsPoints) return true;
         double v = 0.0;
-        if (view == kTraceSideView) {
+        if (view == ViewId::Side) {
           v = by;
           if (segment.followsImportedCurve != 0 && ImportedCurveInstalled()) {
             v = YakCurveValueAt(design, bx, bz, segment.followsImportedCurve, segment.importedCurve);
@@ -34,8 +34,9 @@ TraceResult TraceSegment(const Design& design, const ChineSegment& segment, int 
 
 namespace {
 
-TraceResult appendToPath(PictureSurface& picture, const Design& design, int view, const ChineSegment& segment,
-                         bool reversed, bool mirrored, const TraceSettings& settings, double& maxTracedBeam,
+TraceResult appendToPath(PictureSurface& picture, const Design& design, ViewId view,
+                         const ChineSegment& segment, bool reversed, bool mirrored,
+                         const TraceSettings& settings, double& maxTracedBeam,
                          std::vector<IntPoint>& scratch) {
   scratch.clear();
   const TraceResult result =
@@ -47,13 +48,13 @@ TraceResult appendToPath(PictureSurface& picture, const Design& design, int view
 
 }  // namespace
 
-TraceResult AppendSegmentToPath(PictureSurface& picture, const Design& design, int view,
+TraceResult AppendSegmentToPath(PictureSurface& picture, const Design& design, ViewId view,
                                 const ChineSegment& segment, bool reversed, const TraceSettings& settings,
                                 double& maxTracedBeam, std::vector<IntPoint>& scratch) {
   return appendToPath(picture, design, view, segment, reversed, false, settings, maxTracedBeam, scratch);
 }
 
-TraceResult AppendSegmentToPathMirrored(PictureSurface& picture, const Design& design, int view,
+TraceResult AppendSegmentToPathMirrored(PictureSurface& picture, const Design& design, ViewId view,
                                         const ChineSegment& segment, bool reversed,
                                         const TraceSettings& settings, double& maxTracedBeam,
                                         std::vector<IntPoint>& scratch) {

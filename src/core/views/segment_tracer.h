@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "core/draw/picture_surface.h"
+#include "core/draw/view_id.h"
 #include "core/hull/segment_trace.h"
 #include "core/model/hull_model.h"
 
 namespace kv {
-
-// View codes of the tracers: which plane the points are taken in.
-constexpr int kTraceSideView = 1;    // (x, y)
-constexpr int kTraceTopView = 2;     // (x, z), mirrored (x, -z)
-constexpr int kTraceBottomView = 3;  // (x, z), mirrored (x, -z)
 
 struct TraceSettings {
   double modelScale = 0.0;  // inches per hull length
@@ -40,11 +36,14 @@ enum class TraceResult {
 };
 
 // Samples one segment and appends its points (1/20 inch units) to `out`.
-// view 1: (x, y) (the imported design's height for a segment that follows
-// it, when an imported-design evaluation is installed); 2 and 3: (x, z), or (x, -z) when `mirrored`; any
-// other view adds no point. Every sample raises `maxTracedBeam` to 2 z modelScale (z as modelled, also when
-// mirrored) when that is greater. A cut type other than 0, 1 or 2 adds nothing and leaves the beam alone.
-TraceResult TraceSegment(const Design& design, const ChineSegment& segment, int view, bool reversed,
+// The view chooses the plane: the side view (x, y) (the imported design's
+// height for a segment that follows it, when an imported-design evaluation
+// is installed); the top and bottom views (x, z), or (x, -z) when
+// `mirrored`; any other view adds no point. Every sample raises
+// `maxTracedBeam` to 2 z modelScale (z as modelled, also when mirrored) when
+// that is greater. A cut type other than 0, 1 or 2 adds nothing and leaves
+// the beam alone.
+TraceResult TraceSegment(const Design& design, const ChineSegment& segment, ViewId view, bool reversed,
                          bool mirrored, const TraceSettings& settings, double& maxTracedBeam,
                          std::vector<IntPoint>& out);
 
@@ -52,10 +51,10 @@ TraceResult TraceSegment(const Design& design, const ChineSegment& segment, int 
 // figure open on the picture with lineTo only (no move, no path begin or
 // end, no change of pen, brush or mapping). `scratch` is the caller's reused
 // buffer.
-TraceResult AppendSegmentToPath(PictureSurface& picture, const Design& design, int view,
+TraceResult AppendSegmentToPath(PictureSurface& picture, const Design& design, ViewId view,
                                 const ChineSegment& segment, bool reversed, const TraceSettings& settings,
                                 double& maxTracedBeam, std::vector<IntPoint>& scratch);
-TraceResult AppendSegmentToPathMirrored(PictureSurface& picture, const Design& design, int view,
+TraceResult AppendSegmentToPathMirrored(PictureSurface& picture, const Design& design, ViewId view,
                                         const ChineSegment& segment, bool reversed,
                                         const TraceSettings& settings, double& maxTracedBeam,
                                         std::vector<IntPoint>& scratch);

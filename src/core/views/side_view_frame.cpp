@@ -14,21 +14,6 @@ std::optional<int> WindowEdge(double v) {
   return static_cast<int>(r);
 }
 
-Rgb ChineColour(int i) {
-  switch (((i % 5) + 5) % 5) {
-    case 0:
-      return rgb(50, 250, 200);
-    case 1:
-      return rgb(255, 50, 100);
-    case 2:
-      return rgb(200, 150, 200);
-    case 3:
-      return rgb(100, 250, 220);
-    default:
-      return rgb(255, 155, 10);
-  }
-}
-
 std::optional<ViewWindow> FitSideViewWindow(double w, double h, const Point3D& fitMin, const Point3D& fitMax,
                                             double L) {
   if (!(w > 0.0) || !(h > 0.0)) return std::nullopt;
@@ -91,12 +76,12 @@ std::optional<ViewWindow> ZoomPanSideViewWindow(const ViewWindow& fitted, const 
 }
 
 std::optional<ViewWindow> SideViewWindowFor(double w, double h, const Point3D& fitMin, const Point3D& fitMax,
-                                            double L, const ViewState& view) {
+                                            double L, const MainViewState& view) {
   auto fitted = FitSideViewWindow(w, h, fitMin, fitMax, L);
   if (!fitted) return std::nullopt;
-  const double f = SideZoomFactor(view.sideZoomDelta.y + view.sideZoom.y);
-  const ViewXY pan{view.sidePanDelta.x + view.sidePan.x, view.sidePanDelta.y + view.sidePan.y};
-  return ZoomPanSideViewWindow(*fitted, view.sideZoomCentre, f, pan);
+  const double f = SideZoomFactor(view.zoomDelta.y + view.zoom.y);
+  const ViewXY pan{view.panDelta.x + view.pan.x, view.panDelta.y + view.pan.y};
+  return ZoomPanSideViewWindow(*fitted, view.zoomCentre, f, pan);
 }
 
 double SideMarkerSize(const ViewWindow& window, double w, double screenWidth) {

@@ -1,6 +1,6 @@
-// The side view's frame as pure computations: the chine colours, the fit of
-// the view window to the hull and the picture, zoom and pan, the marker
-// size, the ruler's tick lengths and the panel shades.
+// The side view's frame as pure computations: the fit of the view window to
+// the hull and the picture, zoom and pan, the marker size, the ruler's tick
+// lengths and the panel shades.
 //
 // Earlier versions kept the view windows in 16 bits and gave up on a long or
 // zoomed-out hull; here every window value is a 32-bit whole number, limited
@@ -27,9 +27,6 @@ constexpr int kMaxWindowInches = 10'000'000;
 // not finite or beyond kMaxWindowInches.
 std::optional<int> WindowEdge(double v);
 
-// The colour of chine i, from the five-colour cycle of the views.
-Rgb ChineColour(int i);
-
 // The side view's window fitted to the fit extents (hull lengths) on a
 // picture of width w and height h (any one unit), for a hull of length L
 // inches. x1 is the right edge, x2 the left, y1 the top and y2 the bottom.
@@ -45,9 +42,9 @@ double SideZoomFactor(double z);
 std::optional<ViewWindow> ZoomPanSideViewWindow(const ViewWindow& fitted, const ViewXY& centre, double f,
                                                 const ViewXY& pan);
 
-// Fit, zoom and pan from the view state, as the side view's repaint does it.
+// Fit, zoom and pan from the side view's state, as its repaint does it.
 std::optional<ViewWindow> SideViewWindowFor(double w, double h, const Point3D& fitMin, const Point3D& fitMax,
-                                            double L, const ViewState& view);
+                                            double L, const MainViewState& view);
 
 // The world length taking up 0.25 % of the screen's width on the screen:
 // (x1 - x2) / (w / screenWidth) x 0.0025, w and screenWidth in one unit.

@@ -1,6 +1,8 @@
 // The layers of the side view's repaint, each drawing in the world
 // coordinates the frame set. A layer returns false on a fault; the repaint
-// then ends there, silently, leaving what was drawn so far.
+// then ends there, silently, leaving what was drawn so far. What a layer
+// works out for the mouse handling (the traced beam, the handles) goes into
+// the repaint's result.
 #pragma once
 
 #include <vector>
@@ -8,6 +10,7 @@
 #include "core/draw/picture_surface.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/model/hull_model.h"
+#include "core/views/side_view_painter.h"
 #include "core/views/view_colours.h"
 #include "core/views/view_state.h"
 
@@ -15,10 +18,13 @@ namespace kv {
 
 struct SideViewLayerContext {
   PictureSurface& picture;
-  Design& design;
-  HydroState& hydro;
+  const Design& design;
+  const HydroState& hydro;
   const HydroSettings& settings;
-  ViewState& view;
+  const ViewState& view;
+  const ViewWindow& window;  // the window this repaint formed
+  double markerSize;         // inches
+  SideViewResult& result;
   std::vector<IntPoint>& scratch;  // reused by the chine tracers
 };
 

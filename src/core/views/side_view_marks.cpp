@@ -16,18 +16,20 @@ constexpr Rgb kSeatLineColour = rgb(255, 255, 0);
 constexpr Rgb kWaterlineHandleColour = rgb(20, 20, 200);
 
 bool drawBulkheads(SideViewLayerContext& c) {
-  Design& d = c.design;
+  const Design& d = c.design;
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
-  const double s = c.view.sideMarkerSize;
+  const ViewWindow& w = c.window;
+  const double s = c.markerSize;
   const double L = d.modelScale;
   const int count = d.bulkheadCount();
   if (count == 0) return true;
   const int last = d.chineCount();
+  // Every handle stands at one height, just under the window's top.
+  c.result.bulkheadHandleY = 0.9 * w.y1;
   for (int i = 1; i <= count; ++i) {
     if (i >= static_cast<int>(d.bulkheadHandles.size())) return false;
-    Point2D& handle = d.bulkheadHandles[i];
-    handle.y = 0.9 * w.y1;
+    const Point2D handle{d.bulkheadHandles[i].x, c.result.bulkheadHandleY, 0};
+    c.result.bulkheadHandlesPlaced = i;
     const Station& b = d.bulkheads[i];
     if (last < 1 || static_cast<int>(b.points.size()) <= last) return false;
     p.setDrawWidth(1);
@@ -49,7 +51,7 @@ bool drawBulkheads(SideViewLayerContext& c) {
 void drawTransomHandles(SideViewLayerContext& c, const Transom& t) {
   PictureSurface& p = c.picture;
   const double L = c.design.modelScale;
-  const double r = 1.05 * c.view.sideMarkerSize;
+  const double r = 1.05 * c.markerSize;
   const Rgb darkGreen = basicColour(2);
   p.setFillColor(darkGreen);
   p.circle(t.endPoint.x * L, t.endPoint.y * L, r, kBlack);
@@ -110,7 +112,7 @@ bool drawButtocks(SideViewLayerContext& c) {
 
 bool PaintSideWaterlineBulkheadsStation(SideViewLayerContext& c) {
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.window;
   if (c.view.viewWaterLine) {
     p.setDrawStyle(DrawStyle::Dotted);
     p.line(w.x2, c.design.waterLevel, w.x1, c.design.waterLevel, kSkyColour);
@@ -129,18 +131,17 @@ bool PaintSideHandles(SideViewLayerContext& c) {
   const Design& d = c.design;
   if (d.bowTransomPresent == 1) drawTransomHandles(c, d.bowTransom);
   if (d.sternTransomPresent == 1) drawTransomHandles(c, d.sternTransom);
-  const ViewWindow& w = c.view.sideViewWindow;
-  Point3D& handle = c.view.waterlineHandle;
-  handle.x = w.x2 + 0.975 * (static_cast<double>(w.x1) - w.x2);
-  handle.y = d.waterLevel;
+  const ViewWindow& w = c.window;
+  const ViewXY& handle = c.result.waterlineHandle.emplace(
+      ViewXY{w.x2 + 0.975 * (static_cast<double>(w.x1) - w.x2), d.waterLevel});
   c.picture.setFillColor(kWaterlineHandleColour);
-  c.picture.circle(handle.x, handle.y, 2 * c.view.sideMarkerSize, c.picture.foreColor());
+  c.picture.circle(handle.x, handle.y, 2 * c.markerSize, c.picture.foreColor());
   return true;
 }
 
 bool PaintSideCompartmentsCentresButtocks(SideViewLayerContext& c) {
   PictureSurface& p = c.picture;
-  const ViewWindow& w = c.view.sideViewWindow;
+  const ViewWindow& w = c.window;
   if (c.design.flotationSwitch == 1) drawCompartmentsAndSeats(c);
   if (c.settings.lcbVisible) {
     const double x = c.hydro.lcbPosition.x;

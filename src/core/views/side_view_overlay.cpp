@@ -30,8 +30,8 @@ bool drawChine(SideViewLayerContext& c, int chineId) {
   if (!d.validChine(chineId)) return false;
   const Chine& chine = d.chines[chineId];
   const double L = d.modelScale;
-  const double s = c.view.sideMarkerSize;
-  p.setFillColor(chine.colour);
+  const double s = c.markerSize;
+  p.setFillColor(ChineColour(chineId));
   const int count = chine.segmentCount();
   for (int j = 1; j <= count; ++j) {
     if (!d.validSegment(chine.segments[j])) return false;

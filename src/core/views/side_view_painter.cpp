@@ -1,6 +1,5 @@
 #include "core/views/side_view_painter.h"
 
-#include "core/hydrostatics/sections.h"
 #include "core/views/side_view_frame.h"
 #include "core/views/side_view_layers.h"
 
@@ -41,30 +40,26 @@ void drawMidshipMark(PictureSurface& p, const ViewWindow& w, double m) {
 
 }  // namespace
 
-void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hydro,
-                         const HydroSettings& settings, ViewState& view) {
-  if (view.sideViewMinimized) return;
+SideViewResult drawRIGHTVIEWscreen(PictureSurface& picture, const Design& design, const HydroState& hydro,
+                                   const HydroSettings& settings, const ViewState& view) {
+  SideViewResult result;
+  if (view.main(ViewId::Side).minimized) return result;
+  if (!design.designLoaded) return result;
 
-  for (int i = 1; i <= design.chineCount(); ++i) design.chines[i].colour = ChineColour(i);
-  if (!design.designLoaded) return;
-
-  ComputeHullExtents(design, true, hydro.hullMin, hydro.hullMax);
-  if (!view.dragActive) {
-    view.fitMin = hydro.hullMin;
-    view.fitMax = hydro.hullMax;
-  }
+  const ViewFit& fit = result.fit.emplace(MeasureViewFit(design, view));
 
   // Nothing to draw into, or nothing to fit: the picture keeps its image.
   const double w = picture.pixelWidth();
   const double h = picture.pixelHeight();
-  if (design.vertexCount() < 1 || w <= 0 || h <= 0) return;
-  if (!(design.modelScale > 0)) return;
+  if (design.vertexCount() < 1 || w <= 0 || h <= 0) return result;
+  if (!(design.modelScale > 0)) return result;
 
-  const auto window = SideViewWindowFor(w, h, view.fitMin, view.fitMax, design.modelScale, view);
-  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return;
+  const auto window =
+      SideViewWindowFor(w, h, fit.fitMin, fit.fitMax, design.modelScale, view.main(ViewId::Side));
+  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return result;
   const ViewWindow win = *window;
-  view.sideViewWindow = win;
-  view.sideMarkerSize = SideMarkerSize(win, w, view.screenWidthPixels);
+  const FittedWindow& frame =
+      result.frame.emplace(FittedWindow{win, SideMarkerSize(win, w, view.screenWidthPixels)});
 
   picture.setFillStyle(FillStyle::Solid);
   picture.setFillColor(kFrameFillColour);
@@ -82,14 +77,29 @@ void drawRIGHTVIEWscreen(PictureSurface& picture, Design& design, HydroState& hy
   if (view.midshipVisible) drawMidshipMark(picture, win, hydro.midshipPosition);
 
   thread_local std::vector<IntPoint> scratch;
-  SideViewLayerContext c{picture, design, hydro, settings, view, scratch};
-  if (!PaintPanelsSideView(c)) return;
-  if (!PaintSideWaterlineBulkheadsStation(c)) return;
-  if (view.activeView == kSideView) {
-    if (!PaintSideEditingOverlay(c)) return;
-    if (!PaintSideHandles(c)) return;
+  SideViewLayerContext c{picture,      design,           hydro,  settings, view,
+                         frame.window, frame.markerSize, result, scratch};
+  if (!PaintPanelsSideView(c)) return result;
+  if (!PaintSideWaterlineBulkheadsStation(c)) return result;
+  if (view.activeView == ViewId::Side) {
+    if (!PaintSideEditingOverlay(c)) return result;
+    if (!PaintSideHandles(c)) return result;
   }
-  PaintSideCompartmentsCentresButtocks(c);
+  result.drawn = PaintSideCompartmentsCentresButtocks(c);
+  return result;
+}
+
+void StoreSideViewResult(ViewState& view, Design& design, const SideViewResult& result) {
+  if (result.fit) StoreViewFit(view, *result.fit);
+  if (result.frame) StoreFittedWindow(view.main(ViewId::Side), *result.frame);
+  const int handles = static_cast<int>(design.bulkheadHandles.size());
+  for (int i = 1; i <= result.bulkheadHandlesPlaced && i < handles; ++i) {
+    design.bulkheadHandles[i].y = result.bulkheadHandleY;
+  }
+  if (result.waterlineHandle) {
+    view.waterlineHandle.x = result.waterlineHandle->x;
+    view.waterlineHandle.y = result.waterlineHandle->y;
+  }
 }
 
 }  // namespace kv

@@ -35,13 +35,13 @@ bool tracePanel(SideViewLayerContext& c, const Panel& panel, const TraceSettings
   bool ok = true;
   for (int k = 1; ok && k <= chine1.segmentCount(); ++k) {
     ok = d.validSegment(chine1.segments[k]) &&
-         AppendSegmentToPath(p, d, kTraceSideView, d.chineSegments[chine1.segments[k]], false, ts,
-                             c.hydro.maxTracedBeam, c.scratch) == TraceResult::Ok;
+         AppendSegmentToPath(p, d, ViewId::Side, d.chineSegments[chine1.segments[k]], false, ts,
+                             c.result.tracedBeam, c.scratch) == TraceResult::Ok;
   }
   for (int k = chine2.segmentCount(); ok && k >= 1; --k) {
     ok = d.validSegment(chine2.segments[k]) &&
-         AppendSegmentToPath(p, d, kTraceSideView, d.chineSegments[chine2.segments[k]], true, ts,
-                             c.hydro.maxTracedBeam, c.scratch) == TraceResult::Ok;
+         AppendSegmentToPath(p, d, ViewId::Side, d.chineSegments[chine2.segments[k]], true, ts,
+                             c.result.tracedBeam, c.scratch) == TraceResult::Ok;
   }
   p.endPath();
   if (!ok) return false;  // the unfinished figure is dropped
@@ -91,8 +91,8 @@ void drawJointMarks(SideViewLayerContext& c) {
 }  // namespace
 
 bool PaintPanelsSideView(SideViewLayerContext& c) {
-  c.hydro.maxTracedBeam = -1.0;
-  const ViewWindow& w = c.view.sideViewWindow;
+  c.result.tracedBeam = -1.0;
+  const ViewWindow& w = c.window;
   // The path's world is the view window in 1/20 inch, the same rectangle as
   // the picture's own scale, so the panels line up with everything else.
   const Rectangle world{w.x2 * 20, w.y1 * 20, w.x1 * 20, w.y2 * 20};

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/hydrostatics/sections.h"
 #include "core/numbers/numbers.h"
 #include "core/views/buttock_lines.h"
 #include "core/views/stations_view_frame.h"
@@ -92,7 +91,7 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
   poly[1] = Point2D{0, s * pts[1].y, 0};
   for (int i = 1; i <= chines; ++i) poly[i + 1] = Point2D{side * s * pts[i].z, s * pts[i].y, 0};
   poly[chines + 2] = Point2D{0, s * pts[chines].y, 0};
-  FillViewPolygon(p, kStationsView, sw.window, chines + 2, poly);
+  FillViewPolygon(p, ViewId::Stations, sw.window, chines + 2, poly);
   p.setForeColor(kBlack);
   p.setDrawWidth(1);
 
@@ -118,24 +117,21 @@ void drawButtocks(PictureSurface& p, const HydroState& h, const HydroSettings& s
 
 }  // namespace
 
-void drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit, const Design& design,
-                        HydroState& hydro, const HydroSettings& settings, ViewState& view) {
-  if (!design.designLoaded) return;
+StationsViewResult drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit,
+                                      const Design& design, const HydroState& hydro,
+                                      const HydroSettings& settings, const ViewState& view) {
+  StationsViewResult result;
+  if (!design.designLoaded) return result;
 
-  ComputeHullExtents(design, true, hydro.hullMin, hydro.hullMax);
-  if (!view.dragActive) {
-    view.fitMin = hydro.hullMin;
-    view.fitMax = hydro.hullMax;
-  }
-  if (design.vertexCount() < 1 || !(design.modelScale > 0)) return;
-  if (frontView.pixelWidth() <= 0 || frontView.pixelHeight() <= 0) return;
+  const ViewFit& fit = result.fit.emplace(MeasureViewFit(design, view));
+  if (design.vertexCount() < 1 || !(design.modelScale > 0)) return result;
+  if (frontView.pixelWidth() <= 0 || frontView.pixelHeight() <= 0) return result;
 
-  const auto window = FitStationsWindow(frontView.twipsWidth(), frontView.twipsHeight(), view.fitMin,
-                                        view.fitMax, design.modelScale);
-  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return;
+  const auto window = FitStationsWindow(frontView.twipsWidth(), frontView.twipsHeight(), fit.fitMin,
+                                        fit.fitMax, design.modelScale);
+  if (!window || window->x1 == window->x2 || window->y1 == window->y2) return result;
   const ViewWindow w = *window;
-  view.stationsViewWindow = w;
-  view.sectionEditorWindow = w;
+  result.window = w;
 
   const double f = settings.lengthUnitFactor;
   drawFrame(frontView, w, design.waterLevel, f);
@@ -168,6 +164,15 @@ void drawSECTIONscreens(PictureSurface& frontView, PictureSurface& sectionEdit, 
 
   if (settings.showButtocks && !view.dragActive) {
     drawButtocks(frontView, hydro, settings, view.drawSolid, design.modelScale);
+  }
+  return result;
+}
+
+void StoreStationsViewResult(ViewState& view, const StationsViewResult& result) {
+  if (result.fit) StoreViewFit(view, *result.fit);
+  if (result.window) {
+    view.stationsViewWindow = *result.window;
+    view.sectionEditorWindow = *result.window;
   }
 }
 

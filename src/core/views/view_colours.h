@@ -19,6 +19,24 @@ inline constexpr Rgb kLcbColour = rgb(225, 0, 0);
 inline constexpr Rgb kLcfColour = rgb(0, 0, 225);
 inline constexpr Rgb kSelectionBoxColour = rgb(255, 12, 12);
 
+// The colour of chine i in the views' editing overlays, from a five-colour
+// cycle: a function of the chine's index, so every view works it out where
+// it draws.
+constexpr Rgb ChineColour(int i) {
+  switch (((i % 5) + 5) % 5) {
+    case 0:
+      return rgb(50, 250, 200);
+    case 1:
+      return rgb(255, 50, 100);
+    case 2:
+      return rgb(200, 150, 200);
+    case 3:
+      return rgb(100, 250, 220);
+    default:
+      return rgb(255, 155, 10);
+  }
+}
+
 // Buttock lines: one colour for the solid draw mode, one for the wireframe.
 constexpr Rgb ButtockColour(bool solid) { return solid ? rgb(255, 155, 0) : rgb(55, 155, 200); }
 

@@ -1,17 +1,21 @@
-// The state of the view windows that the painters read and write: which view
-// is edited, the drag in progress, the extents the views are fitted to, the
-// side view's zoom and pan, the six view windows, the marker sizes and
-// handles that the mouse handling picks by, and the menu and data-panel
-// check marks that choose what the views show.
+// The state of the view windows that the painters read: which view is
+// edited, the drag in progress, the extents the views are fitted to, each
+// main view's zoom, pan, window and marker size, the stations pictures'
+// windows, the handles that the mouse handling picks by, and the menu and
+// data-panel check marks that choose what the views show.
 //
-// The application object owns one ViewState and hands it to every painter;
-// the windows change it through their event handlers. Display units, the
-// buttock settings, the curve step and the current station live in
-// HydroSettings, which the passes read as well.
+// The application object owns one ViewState and hands it to every painter
+// as a constant; a painter returns what it worked out (its window, marker
+// size, fit) and the caller stores that here with the painter's Store
+// function. The windows change the rest through their event handlers.
+// Display units, the buttock settings, the curve step and the current
+// station live in HydroSettings, which the passes read as well.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "core/draw/view_id.h"
 #include "core/draw/view_mapping.h"
 #include "core/model/hull_model.h"
 
@@ -23,71 +27,66 @@ struct ViewXY {
   friend bool operator==(const ViewXY&, const ViewXY&) = default;
 };
 
-// activeView when no main view took the last press (the stations window's
-// buttons set it); the main views use their numbers kSideView, kTopView and
-// kBottomView.
-constexpr int kNoView = 0;
+// What one main view (side, top or bottom) keeps between repaints. The
+// three views keep the same records; what differs between them is how they
+// fit and draw, which their painters hold.
+struct MainViewState {
+  // The world rectangle in whole inches, as the last repaint fitted it.
+  // Which edge each field holds is the view's own: the side view keeps its
+  // right edge in x1 and its top in y1, the plan views their left edge in
+  // x1 and their top in y1.
+  ViewWindow window;
+  ViewXY pan;         // inches: committed pan
+  ViewXY panDelta;    // inches: pan of a pan drag in progress
+  ViewXY zoom;        // committed zoom; only y is used
+  ViewXY zoomDelta;   // zoom of a zoom drag in progress (cursor travel x 0.02)
+  ViewXY zoomCentre;  // inches: where the last zoom drag began
+  // Inches: a handle's marker radius; the pick radius is twice it.
+  double markerSize = 0.0;
+  int mouseMode = 0;       // the pop-up menu's mode: 0 Select, 1 Pan, 2 Zoom
+  bool minimized = false;  // the window is minimised: its repaint draws nothing
+  friend bool operator==(const MainViewState&, const MainViewState&) = default;
+};
 
 struct ViewState {
   // ---- editing state ---------------------------------------------------------
-  // The view that took the last mouse press (1 side, 2 top, 3 bottom; the
-  // stations window's buttons set 0). Only the active view shows its
-  // editing overlay.
-  int activeView = kNoView;
+  // The main view that took the last mouse press (the stations window's
+  // buttons set None). Only the active view shows its editing overlay.
+  ViewId activeView = ViewId::None;
   // A press grabbed an item and the button is still down: the views keep
   // their fitted extents so the picture does not move under the mouse.
   bool dragActive = false;
-  // The extents (hull lengths) the views are fitted to: the painters copy
-  // the hull extents into them unless a drag is in progress.
+  // The extents (hull lengths) the views are fitted to: a repaint measures
+  // the hull into them unless a drag is in progress.
   Point3D fitMin;
   Point3D fitMax;
   int selectedBulkhead = -1;
 
-  // ---- side view zoom and pan --------------------------------------------------
-  ViewXY sideZoomCentre;  // inches: where the last zoom drag began
-  ViewXY sideZoomDelta;   // zoom of a zoom drag in progress (cursor travel x 0.02)
-  ViewXY sideZoom;        // committed zoom; only y is used
-  ViewXY sidePanDelta;    // inches: pan of a pan drag in progress
-  ViewXY sidePan;         // inches: committed pan
+  // ---- the three main views ---------------------------------------------------------
+  // By MainViewIndex: side, top, bottom. main() is the way in.
+  std::array<MainViewState, kMainViewCount> mainViews{};
+  // The state of a main view. Asking for any other view is a fault of the
+  // caller: it throws std::out_of_range.
+  MainViewState& main(ViewId view) { return mainViews.at(static_cast<std::size_t>(MainViewIndex(view))); }
+  const MainViewState& main(ViewId view) const {
+    return mainViews.at(static_cast<std::size_t>(MainViewIndex(view)));
+  }
 
-  // ---- five of the six view windows (whole inches) --------------------------------
-  // Which edge each field holds is the writing view's: the side view keeps
-  // its right edge in x1 and its top in y1; the stations and section
-  // pictures their left edge in x1 and their bottom in y1. The sixth, the
-  // volume graph's, belongs to the hydrostatics pass that writes it
+  // ---- the stations window's two pictures (whole inches) ---------------------------
+  // Both keep their left edge in x1 and their bottom in y1. The volume
+  // graph's window belongs to the hydrostatics pass that writes it
   // (HydroState::volumeViewWindow).
-  ViewWindow sideViewWindow;
-  ViewWindow topViewWindow;
-  ViewWindow bottomViewWindow;
   ViewWindow stationsViewWindow;
   ViewWindow sectionEditorWindow;
 
   // ---- what the side view's mouse handling picks by -------------------------------
-  double sideMarkerSize = 0.0;  // inches
-  Point3D waterlineHandle;      // inches; tag1 -1 while dragged
+  Point3D waterlineHandle;  // inches; tag1 -1 while dragged
 
-  // ---- the screen and the windows ------------------------------------------------
+  // ---- the screen ------------------------------------------------------------------
   // The screen's width in pixels: markers keep one size on the screen.
   double screenWidthPixels = 1600.0;
-  bool sideViewMinimized = false;
 
-  // ---- top and bottom views: zoom, pan, markers, window state ----------------------
-  // The same records as the side view's, one set for each plan view.
-  ViewXY topZoomCentre;
-  ViewXY topZoomDelta;
-  ViewXY topZoom;
-  ViewXY topPanDelta;
-  ViewXY topPan;
-  ViewXY bottomZoomCentre;
-  ViewXY bottomZoomDelta;
-  ViewXY bottomZoom;
-  ViewXY bottomPanDelta;
-  ViewXY bottomPan;
-  // Inches: a handle's marker radius; the pick radius is twice it.
-  double topMarkerSize = 0.0;
-  double bottomMarkerSize = 0.0;
-  bool topViewMinimized = false;
-  bool bottomViewMinimized = false;
+  // ---- data panel check boxes of the plan views -------------------------------------
   // The data panel's "Visible" boxes beside the entry and exit half-angles.
   bool entryHalfAngleVisible = false;
   bool exitHalfAngleVisible = false;

@@ -18,10 +18,10 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   ws_.view.screenWidthPixels = platform::screenWidthPixels();
 
   form1_ = std::make_unique<Form1>(ws_);
-  right_ = std::make_unique<MainViewFrame>(*this, kSideViewId, "frmRightView", "Side View", "RightView");
-  top_ = std::make_unique<MainViewFrame>(*this, kTopViewId, "frmTopView", "Top View", "TopView");
+  right_ = std::make_unique<MainViewFrame>(*this, ViewId::Side, "frmRightView", "Side View", "RightView");
+  top_ = std::make_unique<MainViewFrame>(*this, ViewId::Top, "frmTopView", "Top View", "TopView");
   bottom_ =
-      std::make_unique<MainViewFrame>(*this, kBottomViewId, "frmBottomView", "Bottom View", "BottomView");
+      std::make_unique<MainViewFrame>(*this, ViewId::Bottom, "frmBottomView", "Bottom View", "BottomView");
   stations_ = std::make_unique<StationsViewFrame>(*this);
   volDist_ = std::make_unique<VolDistViewFrame>(*this);
   preferences_ = std::make_unique<frmPreferences>(ws_);
@@ -40,21 +40,21 @@ Shell::~Shell() {
   about_.reset();
   preferences_.reset();
   for (int id = kLayoutWindowCount; id >= 1; --id) {
-    if (QWidget* w = viewWindow(id)) w->hide();
+    if (QWidget* w = viewWindow(viewOfLayoutWindow(id))) w->hide();
   }
 }
 
-QWidget* Shell::viewWindow(int id) {
+QWidget* Shell::viewWindow(ViewId id) {
   switch (id) {
-    case kSideViewId:
+    case ViewId::Side:
       return right_.get();
-    case kTopViewId:
+    case ViewId::Top:
       return top_.get();
-    case kBottomViewId:
+    case ViewId::Bottom:
       return bottom_.get();
-    case kStationsViewId:
+    case ViewId::Stations:
       return stations_.get();
-    case kVolDistViewId:
+    case ViewId::VolumeGraph:
       return volDist_.get();
     default:
       return nullptr;
@@ -127,7 +127,7 @@ void Shell::ApplyLayout() {
 
   const auto places = placeWindows(ws_.layout, area);
   for (int id = 1; id <= kLayoutWindowCount; ++id) {
-    QWidget* w = viewWindow(id);
+    QWidget* w = viewWindow(viewOfLayoutWindow(id));
     if (places[id].visible) {
       w->show();
       setOuterRectTwips(w, places[id].rect);
@@ -135,21 +135,24 @@ void Shell::ApplyLayout() {
       w->hide();
     }
   }
-  for (const int id : raiseOrder(ws_.layout)) viewWindow(id)->raise();
+  for (const int id : raiseOrder(ws_.layout)) viewWindow(viewOfLayoutWindow(id))->raise();
   // A nested run (through the data panel) leaves the flag to the outer one.
   ws_.applyingLayout = wasApplying;
 }
 
-void Shell::RecordLayout(int window) {
+void Shell::RecordLayout(ViewId window) {
   if (destroying_) return;
   std::array<WindowState, kLayoutWindowCount + 1> states{};
   for (int id = 1; id <= kLayoutWindowCount; ++id) {
-    if (const QWidget* w = viewWindow(id)) states[id] = WindowState{w->isVisible(), outerRectTwips(w)};
+    if (const QWidget* w = viewWindow(viewOfLayoutWindow(id)))
+      states[id] = WindowState{w->isVisible(), outerRectTwips(w)};
   }
-  recordLayout(ws_.layout, window, states, currentArea(), dataPanelVisible());
+  recordLayout(ws_.layout, layoutWindowId(window), states, currentArea(), dataPanelVisible());
 }
 
-void Shell::SwapViewSlots(int a, int b) { swapViewSlots(ws_.layout, a, b); }
+void Shell::SwapViewSlots(ViewId a, ViewId b) {
+  swapViewSlots(ws_.layout, layoutWindowId(a), layoutWindowId(b));
+}
 
 // ---- commands -------------------------------------------------------------------------
 

@@ -45,10 +45,10 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
   // ---- ViewHost ---------------------------------------------------------------
   Workspace& workspace() override { return ws_; }
-  void RecordLayout(int window) override;
+  void RecordLayout(ViewId window) override;
   void ApplyLayout() override;
-  void SwapViewSlots(int a, int b) override;
-  QWidget* viewWindow(int id) override;
+  void SwapViewSlots(ViewId a, ViewId b) override;
+  QWidget* viewWindow(ViewId id) override;
   void startTimer1() override { form1_->startTimer1(); }
 
   // ---- windows --------------------------------------------------------------------

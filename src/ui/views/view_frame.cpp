@@ -24,7 +24,7 @@ constexpr Qt::WindowFlags kViewWindowFlags =
 
 // ---- ViewFrame ----------------------------------------------------------------
 
-ViewFrame::ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption)
+ViewFrame::ViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption)
     : QWidget(nullptr, kViewWindowFlags), host_(host), id_(id) {
   setObjectName(objectName);
   setWindowTitle(caption);
@@ -66,26 +66,26 @@ void ViewFrame::paintEvent(QPaintEvent*) {
 
 // ---- MainViewFrame ----------------------------------------------------------------
 
-MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption,
                              const QString& pictureName)
     : ViewFrame(host, id, objectName, caption) {
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName(pictureName);
   picture_->setGeometry(inner());
-  picture_->onMouseDown = [this](const platform::PictureMouseEvent& e) { pressed(e); };
-  picture_->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+  picture_->onMouseDown = [this](const MouseEvent& e) { pressed(e); };
+  picture_->onMouseMove = [this](const MouseEvent& e) {
     if (mouseMove) mouseMove(e);
   };
-  picture_->onMouseUp = [this](const platform::PictureMouseEvent& e) { released(e); };
-  picture_->onKeyDown = [this](const platform::PictureKeyEvent& e) {
+  picture_->onMouseUp = [this](const MouseEvent& e) { released(e); };
+  picture_->onKeyDown = [this](const KeyEvent& e) {
     if (keyDown) keyDown(e);
   };
-  picture_->onKeyUp = [this](const platform::PictureKeyEvent& e) {
+  picture_->onKeyUp = [this](const KeyEvent& e) {
     if (keyUp) keyUp(e);
   };
   repaintOnPictureResize(picture_);
 
-  const QString suffix = id == kSideViewId ? "RightView" : id == kTopViewId ? "TopView" : "BottomView";
+  const QString suffix = id == ViewId::Side ? "RightView" : id == ViewId::Top ? "TopView" : "BottomView";
   popup_ = new QMenu("PopUpFormat", this);
   popup_->setObjectName("mnuPopUpFormat_" + suffix);
   auto add = [this](const QString& name, const QString& text) {
@@ -99,18 +99,18 @@ MainViewFrame::MainViewFrame(ViewHost& host, int id, const QString& objectName, 
   for (QAction* a : {select_, pan_, zoom_}) a->setCheckable(true);
   select_->setChecked(true);
   QAction* sep = popup_->addSeparator();
-  sep->setObjectName(id == kSideViewId  ? "MnuSpaceLine1"
-                     : id == kTopViewId ? "MnuSpaceLine2"
-                                        : "mnuEditBar11");
-  views_[kSideViewId] = add("mnuSideView", "Side View");
-  views_[kTopViewId] = add("mnuTopView", "Top View");
-  views_[kBottomViewId] = add("mnuBottomView", "Bottom View");
+  sep->setObjectName(id == ViewId::Side  ? "MnuSpaceLine1"
+                     : id == ViewId::Top ? "MnuSpaceLine2"
+                                         : "mnuEditBar11");
+  views_[MainViewIndex(ViewId::Side)] = add("mnuSideView", "Side View");
+  views_[MainViewIndex(ViewId::Top)] = add("mnuTopView", "Top View");
+  views_[MainViewIndex(ViewId::Bottom)] = add("mnuBottomView", "Bottom View");
 
   connect(select_, &QAction::triggered, this, [this] { chooseMode(0); });
   connect(pan_, &QAction::triggered, this, [this] { chooseMode(1); });
   connect(zoom_, &QAction::triggered, this, [this] { chooseMode(2); });
-  for (int v = kSideViewId; v <= kBottomViewId; ++v) {
-    connect(views_[v], &QAction::triggered, this, [this, v] { chooseView(v); });
+  for (const ViewId v : kMainViews) {
+    connect(views_[MainViewIndex(v)], &QAction::triggered, this, [this, v] { chooseView(v); });
   }
 }
 
@@ -119,24 +119,19 @@ QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->f
 void MainViewFrame::paint() {
   Workspace& ws = host_.workspace();
   const HydroSettings settings = ws.hydroSettings();
-  if (id_ == kSideViewId) {
-    ws.view.sideViewMinimized = isMinimized();
-    drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, settings, ws.view);
+  ws.view.main(id_).minimized = isMinimized();
+  if (id_ == ViewId::Side) {
+    StoreSideViewResult(ws.view, ws.design,
+                        drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, settings, ws.view));
   } else {
-    const PlanSide side = id_ == kTopViewId ? PlanSide::Top : PlanSide::Bottom;
-    ws.view.*PlanTraits(side).minimized = isMinimized();
-    PlanViewContext ctx{ws.design, ws.hydro, settings, ws.view};
-    DrawPlanView(side, picture_->surface(), ctx);
+    const PlanSide side = id_ == ViewId::Top ? PlanSide::Top : PlanSide::Bottom;
+    const PlanViewContext ctx{ws.design, ws.hydro, settings, ws.view};
+    StorePlanViewResult(ws.view, DrawPlanView(side, picture_->surface(), ctx));
   }
   picture_->update();
 }
 
-int& MainViewFrame::modeRef() const {
-  Workspace& app = host_.workspace();
-  if (id_ == kSideViewId) return app.sideMouseMode;
-  if (id_ == kTopViewId) return app.topMouseMode;
-  return app.bottomMouseMode;
-}
+int& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
 
 int MainViewFrame::mouseMode() const { return modeRef(); }
 
@@ -148,10 +143,10 @@ void MainViewFrame::chooseMode(int mode) {
   modeRef() = mode;
 }
 
-void MainViewFrame::chooseView(int view) {
+void MainViewFrame::chooseView(ViewId view) {
   if (view == id_) {
     host_.RecordLayout(id_);
-    if (id_ != kTopViewId) raise();
+    if (id_ != ViewId::Top) raise();
     return;
   }
   if (QWidget* other = host_.viewWindow(view)) {
@@ -169,7 +164,7 @@ void MainViewFrame::resized() {
   repaint();
 }
 
-void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
+void MainViewFrame::pressed(const MouseEvent& e) {
   if (!host_.workspace().designLoaded()) return;
   if (e.button == 2) {
     popup_->popup(QCursor::pos());
@@ -178,7 +173,7 @@ void MainViewFrame::pressed(const platform::PictureMouseEvent& e) {
   if (mouseDown) mouseDown(e);
 }
 
-void MainViewFrame::released(const platform::PictureMouseEvent& e) {
+void MainViewFrame::released(const MouseEvent& e) {
   if (mouseUp) mouseUp(e);
   host_.RecordLayout(id_);
 }
@@ -186,7 +181,7 @@ void MainViewFrame::released(const platform::PictureMouseEvent& e) {
 // ---- StationsViewFrame ----------------------------------------------------------------
 
 StationsViewFrame::StationsViewFrame(ViewHost& host)
-    : ViewFrame(host, kStationsViewId, "frmStationsView", "Stations") {
+    : ViewFrame(host, ViewId::Stations, "frmStationsView", "Stations") {
   front_ = new platform::PictureWidget(this);
   front_->setObjectName("FrontView");
   section_ = new platform::PictureWidget(this);
@@ -207,10 +202,10 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
   command2_->resize(command1_->size());
 
   for (platform::PictureWidget* p : {front_, section_}) {
-    p->onMouseMove = [this](const platform::PictureMouseEvent& e) {
+    p->onMouseMove = [this](const MouseEvent& e) {
       if (cursorMoved) cursorMoved(e.x, e.y);
     };
-    p->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kStationsViewId); };
+    p->onMouseUp = [this](const MouseEvent&) { host_.RecordLayout(ViewId::Stations); };
     p->onResize = [this](int, int) {
       if (!inResize_ && host_.workspace().designLoaded()) repaint();
     };
@@ -249,25 +244,26 @@ void StationsViewFrame::resized() {
   const WindowRect outer = outerRectTwips(this);
   if (!StationsResizeApplies(outer.width, outer.height)) return;
   stationsLayout();
-  if (!host_.workspace().applyingLayout) host_.RecordLayout(kStationsViewId);
+  if (!host_.workspace().applyingLayout) host_.RecordLayout(ViewId::Stations);
   if (host_.workspace().designLoaded()) repaint();
 }
 
 void StationsViewFrame::paint() {
   Workspace& ws = host_.workspace();
   const HydroSettings settings = ws.hydroSettings();
-  drawSECTIONscreens(front_->surface(), section_->surface(), ws.design, ws.hydro, settings, ws.view);
+  StoreStationsViewResult(ws.view, drawSECTIONscreens(front_->surface(), section_->surface(), ws.design,
+                                                      ws.hydro, settings, ws.view));
   front_->update();
   section_->update();
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(kStationsViewId);
+  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(ViewId::Stations);
   return ViewFrame::eventFilter(watched, event);
 }
 
 void StationsViewFrame::stepStation(bool forward) {
-  host_.RecordLayout(kStationsViewId);
+  host_.RecordLayout(ViewId::Stations);
   // The workspace announces the new station: the views repaint and both
   // steppers show it.
   host_.workspace().stepStation(forward);
@@ -276,11 +272,11 @@ void StationsViewFrame::stepStation(bool forward) {
 // ---- VolDistViewFrame ----------------------------------------------------------------
 
 VolDistViewFrame::VolDistViewFrame(ViewHost& host)
-    : ViewFrame(host, kVolDistViewId, "frmVolDistView", "Volume Distribution") {
+    : ViewFrame(host, ViewId::VolumeGraph, "frmVolDistView", "Volume Distribution") {
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName("VolDistView");
   picture_->setGeometry(inner());
-  picture_->onMouseUp = [this](const platform::PictureMouseEvent&) { host_.RecordLayout(kVolDistViewId); };
+  picture_->onMouseUp = [this](const MouseEvent&) { host_.RecordLayout(ViewId::VolumeGraph); };
   // The picture keeps the last graph over a resize (it is drawn again from
   // the last pass's results); the recompute at the new size follows 500 ms
   // after the last resize.
@@ -309,7 +305,7 @@ bool VolDistViewFrame::shows(Change what) const {
 void VolDistViewFrame::resized() {
   picture_->setGeometry(inner());
   if (host_.workspace().designLoaded()) timer_.start();
-  if (!host_.workspace().applyingLayout) host_.RecordLayout(kVolDistViewId);
+  if (!host_.workspace().applyingLayout) host_.RecordLayout(ViewId::VolumeGraph);
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The five floating view windows. Each is a frame around one or two pictures
 // that it paints itself from the workspace, whenever the workspace announces
 // a change the pictures show and whenever the pictures take a new size. What
-// the mouse does there goes through the mouse hooks.
+// the mouse does there goes to the editing handlers.
 //
 // Every frame records the window layout with its id when it gets the focus,
 // when it is resized (not while the layout is being applied) and when its
@@ -22,19 +22,12 @@
 
 namespace kv {
 
-// Ids of the view windows, as the layout files number them.
-inline constexpr int kSideViewId = 1;
-inline constexpr int kTopViewId = 2;
-inline constexpr int kBottomViewId = 3;
-inline constexpr int kStationsViewId = 4;
-inline constexpr int kVolDistViewId = 5;
-
 class ViewFrame : public QWidget {
   Q_OBJECT
  public:
-  ViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption);
+  ViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption);
   ~ViewFrame() override;
-  int viewId() const { return id_; }
+  ViewId viewId() const { return id_; }
 
   // Paints the frame's pictures from the workspace.
   void repaint();
@@ -61,7 +54,7 @@ class ViewFrame : public QWidget {
   void repaintOnPictureResize(platform::PictureWidget* picture);
 
   ViewHost& host_;
-  int id_;
+  ViewId id_;
   bool inResize_ = false;
 
  private:
@@ -75,7 +68,7 @@ class MainViewFrame : public ViewFrame {
   Q_OBJECT
  public:
   // pictureName: "RightView", "TopView" or "BottomView".
-  MainViewFrame(ViewHost& host, int id, const QString& objectName, const QString& caption,
+  MainViewFrame(ViewHost& host, ViewId id, const QString& objectName, const QString& caption,
                 const QString& pictureName);
 
   platform::PictureWidget* picture() const { return picture_; }
@@ -85,19 +78,19 @@ class MainViewFrame : public ViewFrame {
   // The window's mouse mode: 0 Select, 1 Pan, 2 Zoom.
   int mouseMode() const;
   // The plane picking works in: "XY" for the side view, "XZ" otherwise.
-  const char* plane() const { return id_ == kSideViewId ? "XY" : "XZ"; }
+  const char* plane() const { return id_ == ViewId::Side ? "XY" : "XZ"; }
 
   // The editing handlers (picking, dragging, pan and zoom, nudging); empty
   // until those land. Mouse positions are in the picture's world units.
-  std::function<void(const platform::PictureMouseEvent&)> mouseDown;
-  std::function<void(const platform::PictureMouseEvent&)> mouseMove;
-  std::function<void(const platform::PictureMouseEvent&)> mouseUp;
-  std::function<void(const platform::PictureKeyEvent&)> keyDown;
-  std::function<void(const platform::PictureKeyEvent&)> keyUp;
+  std::function<void(const MouseEvent&)> mouseDown;
+  std::function<void(const MouseEvent&)> mouseMove;
+  std::function<void(const MouseEvent&)> mouseUp;
+  std::function<void(const KeyEvent&)> keyDown;
+  std::function<void(const KeyEvent&)> keyUp;
 
   // Runs a pop-up entry as if chosen: the mode entries and the view entries.
   void chooseMode(int mode);
-  void chooseView(int view);
+  void chooseView(ViewId view);
 
  protected:
   void resized() override;
@@ -105,15 +98,15 @@ class MainViewFrame : public ViewFrame {
 
  private:
   int& modeRef() const;
-  void pressed(const platform::PictureMouseEvent& e);
-  void released(const platform::PictureMouseEvent& e);
+  void pressed(const MouseEvent& e);
+  void released(const MouseEvent& e);
 
   platform::PictureWidget* picture_;
   QMenu* popup_;
   QAction* select_;
   QAction* pan_;
   QAction* zoom_;
-  QAction* views_[4] = {};
+  QAction* views_[kMainViewCount] = {};  // by MainViewIndex
 };
 
 // The stations window: all sections from the front (FrontView, left half),

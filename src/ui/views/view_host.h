@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/app/workspace.h"
+#include "core/draw/view_id.h"
 
 namespace kv {
 
@@ -12,12 +13,13 @@ class ViewHost {
  public:
   virtual ~ViewHost() = default;
   virtual Workspace& workspace() = 0;
-  // Layout operations on window ids 1..5.
-  virtual void RecordLayout(int window) = 0;
+  // Layout operations on the five view windows (side, top, bottom, stations,
+  // volume graph).
+  virtual void RecordLayout(ViewId window) = 0;
   virtual void ApplyLayout() = 0;
-  virtual void SwapViewSlots(int a, int b) = 0;
-  // The view window with that id (1..5), or nullptr.
-  virtual QWidget* viewWindow(int id) = 0;
+  virtual void SwapViewSlots(ViewId a, ViewId b) = 0;
+  // The view window of that view, or nullptr.
+  virtual QWidget* viewWindow(ViewId id) = 0;
   // Asks the main window for one pass of the recompute chain (Timer1).
   virtual void startTimer1() = 0;
 };

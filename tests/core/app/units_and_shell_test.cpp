@@ -32,9 +32,9 @@ TEST(MainWindow, StartValuesOfTheViewWindows) {
   ViewState v;
   ViewWindow volume;
   setStartViewWindows(v, volume, 0.0, 2415.0 / 3365.0);
-  EXPECT_EQ(v.sideViewWindow, (ViewWindow{5, -5, 2, -1}));
-  EXPECT_EQ(v.topViewWindow, (ViewWindow{-5, 5, 1, -1}));
-  EXPECT_EQ(v.bottomViewWindow, (ViewWindow{-5, 5, 1, -1}));
+  EXPECT_EQ(v.main(ViewId::Side).window, (ViewWindow{5, -5, 2, -1}));
+  EXPECT_EQ(v.main(ViewId::Top).window, (ViewWindow{-5, 5, 1, -1}));
+  EXPECT_EQ(v.main(ViewId::Bottom).window, (ViewWindow{-5, 5, 1, -1}));
   EXPECT_EQ(v.stationsViewWindow, (ViewWindow{0, 0, 0, 0}));
   EXPECT_EQ(volume, (ViewWindow{0, 0, -10, 60}));
   EXPECT_EQ(v.sectionEditorWindow.x1, -13);
@@ -55,9 +55,9 @@ TEST(MainWindow, StationStepper) {
   std::vector<Change> seen;
   ws.subscribe([&](Change c) { seen.push_back(c); });
   ws.setStationCount(100);
-  ws.view.activeView = 2;
+  ws.view.activeView = ViewId::Top;
   EXPECT_FALSE(ws.stepStation(true));  // no design: only the active view goes
-  EXPECT_EQ(ws.view.activeView, kNoView);
+  EXPECT_EQ(ws.view.activeView, ViewId::None);
   EXPECT_EQ(ws.currentStation, 0);
   EXPECT_TRUE(seen.empty());
 

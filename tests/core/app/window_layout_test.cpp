@@ -28,6 +28,26 @@ std::vector<std::string> splitLines(const std::string& s) {
   return out;
 }
 
+// The files number the windows themselves; the program's view ids convert
+// both ways, and a view without a window of its own has no number.
+TEST(WindowLayout, WindowIdsOfTheViews) {
+  const struct {
+    ViewId view;
+    int id;
+  } windows[] = {{ViewId::Side, 1},
+                 {ViewId::Top, 2},
+                 {ViewId::Bottom, 3},
+                 {ViewId::Stations, 4},
+                 {ViewId::VolumeGraph, 5}};
+  for (const auto& w : windows) {
+    EXPECT_EQ(layoutWindowId(w.view), w.id);
+    EXPECT_EQ(viewOfLayoutWindow(w.id), w.view) << w.id;
+  }
+  EXPECT_EQ(layoutWindowId(ViewId::None), 0);
+  EXPECT_EQ(layoutWindowId(ViewId::SectionEditor), 0);
+  for (int outside : {-1, 0, 6, 32767}) EXPECT_EQ(viewOfLayoutWindow(outside), ViewId::None) << outside;
+}
+
 TEST(WindowLayout, DefaultLayoutFileText) {
   EXPECT_EQ(formatLayout(defaultLayout()), kDefaultFile);
   const auto back = parseLayout(splitLines(kDefaultFile));

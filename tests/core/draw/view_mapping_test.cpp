@@ -85,7 +85,7 @@ TEST(FillViewPolygon, UsesPointsOneToCountInHundredthsAndRestoresTheMapping) {
   // Element 0 is never read; element 4 is beyond the count.
   const std::vector<InchPoint> points{{nan, nan}, {0.125, 0.375}, {-1.5, 2.0}, {10.0, -0.005}, {99, 99}};
   const ViewWindow stations{-13, 13, -5, 10};
-  FillViewPolygon(s, kStationsView, stations, 3, points);
+  FillViewPolygon(s, ViewId::Stations, stations, 3, points);
 
   ASSERT_EQ(s.polygons.size(), 1u);
   const std::vector<IntPoint>& drawn = s.polygons[0];
@@ -108,7 +108,7 @@ TEST(FillViewPolygon, WideWindowsAndShortListsAreSafe) {
   test::RecordingSurface s = MappedSurface();
   // Beyond 327 inches the hundredths no longer fit in 16 bits: they must not wrap.
   const std::vector<InchPoint> points{{}, {0, 0}, {1, 0}, {1, 1}};
-  FillViewPolygon(s, kStationsView, ViewWindow{-400, 400, -10, 500}, 3, points);
+  FillViewPolygon(s, ViewId::Stations, ViewWindow{-400, 400, -10, 500}, 3, points);
   ASSERT_EQ(s.mappingAtPolygon.size(), 1u);
   EXPECT_EQ(s.mappingAtPolygon[0].windowOrigin.x, -40000);
   EXPECT_EQ(s.mappingAtPolygon[0].windowOrigin.y, 50000);
@@ -116,24 +116,25 @@ TEST(FillViewPolygon, WideWindowsAndShortListsAreSafe) {
   EXPECT_EQ(s.mappingAtPolygon[0].windowExtent.y, -51000);
 
   // A count larger than the list uses what the list holds.
-  FillViewPolygon(s, kStationsView, ViewWindow{0, 10, 0, 10}, 50, points);
+  FillViewPolygon(s, ViewId::Stations, ViewWindow{0, 10, 0, 10}, 50, points);
   ASSERT_EQ(s.polygons.size(), 2u);
   EXPECT_EQ(s.polygons[1].size(), 3u);
 
   // No points, or a window without width: nothing drawn, mapping untouched.
   const ViewMapping before = s.state;
   s.calls.clear();
-  FillViewPolygon(s, kStationsView, ViewWindow{0, 10, 0, 10}, 0, points);
-  FillViewPolygon(s, kStationsView, ViewWindow{}, 3, std::vector<InchPoint>{});
-  FillViewPolygon(s, kStationsView, ViewWindow{5, 5, 0, 10}, 3, points);
+  FillViewPolygon(s, ViewId::Stations, ViewWindow{0, 10, 0, 10}, 0, points);
+  FillViewPolygon(s, ViewId::Stations, ViewWindow{}, 3, std::vector<InchPoint>{});
+  FillViewPolygon(s, ViewId::Stations, ViewWindow{5, 5, 0, 10}, 3, points);
   EXPECT_TRUE(s.calls.empty());
   EXPECT_TRUE(sameMapping(s.state, before));
 }
 
 TEST(FillViewPolygon, OtherViewsUseTheSameLayout) {
-  for (int view : {kSideView, kTopView, kBottomView, kSectionEditorView, kVolumeView}) {
+  for (ViewId view :
+       {ViewId::Side, ViewId::Top, ViewId::Bottom, ViewId::SectionEditor, ViewId::VolumeGraph}) {
     const Rectangle r = ViewWorldRect(view, ViewWindow{-2, 30, -4, 6});
-    EXPECT_EQ(r, (Rectangle{-200, 600, 3000, -400})) << view;
+    EXPECT_EQ(r, (Rectangle{-200, 600, 3000, -400})) << static_cast<int>(view);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/views/side_view_frame.h"
+#include "core/views/view_colours.h"
 
 namespace kv {
 namespace {
@@ -71,12 +72,12 @@ TEST(SideFrame, ZoomAndPanRoundEachEdgeHalfToEven) {
 }
 
 TEST(SideFrame, ZoomAndPanApplyToTheFreshFit) {
-  ViewState v;
-  v.sideZoom = {0, -0.5};
-  v.sideZoomDelta = {7, 0};  // x is never used
-  v.sideZoomCentre = {100, 0};
-  v.sidePan = {10, 0};
-  v.sidePanDelta = {0.5, -0.5};
+  MainViewState v;
+  v.zoom = {0, -0.5};
+  v.zoomDelta = {7, 0};  // x is never used
+  v.zoomCentre = {100, 0};
+  v.pan = {10, 0};
+  v.panDelta = {0.5, -0.5};
   const auto w = SideViewWindowFor(1600, 900, pt(0, -0.02, 0), pt(1, 0.06, 0.05), 200, v);
   ASSERT_TRUE(w);
   EXPECT_EQ(*w, (ViewWindow{162, 58, 32, -28}));

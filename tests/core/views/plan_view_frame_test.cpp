@@ -150,8 +150,8 @@ TEST(PlanFrame, TickLengths) {
 TEST(PlanColours, ChineColoursCycleThroughFive) {
   const Rgb expected[] = {rgb(255, 50, 100), rgb(200, 150, 200), rgb(100, 250, 220),
                           rgb(255, 155, 10), rgb(50, 250, 200),  rgb(255, 50, 100)};
-  for (int i = 1; i <= 6; ++i) EXPECT_EQ(PlanChineColour(i), expected[i - 1]) << "chine " << i;
-  EXPECT_EQ(PlanChineColour(15), rgb(50, 250, 200));
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(ChineColour(i), expected[i - 1]) << "chine " << i;
+  EXPECT_EQ(ChineColour(15), rgb(50, 250, 200));
 }
 
 TEST(PlanColours, PanelShades) {

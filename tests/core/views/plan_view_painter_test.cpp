@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/hydrostatics/traced_beam.h"
 #include "core/views/plan_view_panels.h"
 #include "plan_view_test_design.h"
 #include "support/recording_surface.h"
@@ -34,8 +35,15 @@ class PlanViewPainter : public ::testing::Test {
     view.screenWidthPixels = 1280.0;
   }
 
-  PlanRepaintResult Top() { return drawTOPVIEWSCREEN(picture, ctx); }
-  PlanRepaintResult Bottom() { return drawBOTTOMVIEWSCREEN(picture, ctx); }
+  // A repaint into `picture` whose result the view state keeps, as the shell
+  // keeps it; `last` holds the result.
+  PlanRepaintStatus Top() { return Paint(drawTOPVIEWSCREEN(picture, ctx)); }
+  PlanRepaintStatus Bottom() { return Paint(drawBOTTOMVIEWSCREEN(picture, ctx)); }
+  PlanRepaintStatus Paint(const PlanViewResult& r) {
+    last = r;
+    StorePlanViewResult(view, r);
+    return r.status;
+  }
 
   // The calls after the first one named `op`.
   std::vector<Call> After(const std::string& op) const {
@@ -51,36 +59,41 @@ class PlanViewPainter : public ::testing::Test {
   ViewState view;
   PlanViewContext ctx;
   RecordingSurface picture;
+  PlanViewResult last;
 };
 
 TEST_F(PlanViewPainter, MinimizedChangesNothing) {
-  view.topViewMinimized = true;
-  const ViewWindow before = view.topViewWindow;
-  EXPECT_EQ(Top(), PlanRepaintResult::Minimized);
+  view.main(ViewId::Top).minimized = true;
+  const ViewWindow before = view.main(ViewId::Top).window;
+  EXPECT_EQ(Top(), PlanRepaintStatus::Minimized);
   EXPECT_TRUE(picture.calls.empty());
-  EXPECT_EQ(design.chines[1].colour, 0u);
-  EXPECT_EQ(view.topViewWindow, before);
-  EXPECT_EQ(hydro.hullMax.x, 0.0);
+  EXPECT_FALSE(last.frame);
+  EXPECT_EQ(view.main(ViewId::Top).window, before);
+  EXPECT_FALSE(last.fit);  // the hull was not even measured
   // The bottom view's own flag is separate.
-  EXPECT_EQ(Bottom(), PlanRepaintResult::Done);
+  EXPECT_EQ(Bottom(), PlanRepaintStatus::Done);
 }
 
-TEST_F(PlanViewPainter, WithoutADesignOnlyTheChineColoursChange) {
+TEST_F(PlanViewPainter, WithoutADesignNothingIsWorkedOut) {
   design.designLoaded = 0;
-  EXPECT_EQ(Bottom(), PlanRepaintResult::NoDesign);
+  EXPECT_EQ(Bottom(), PlanRepaintStatus::NoDesign);
   EXPECT_TRUE(picture.calls.empty());
-  EXPECT_EQ(design.chines[1].colour, rgb(255, 50, 100));
-  EXPECT_EQ(design.chines[6].colour, rgb(255, 50, 100));
-  EXPECT_EQ(design.chines[5].colour, rgb(50, 250, 200));
+  EXPECT_FALSE(last.fit);
+  EXPECT_FALSE(last.frame);
+  // The chines' overlay colours are worked out where they are drawn, from
+  // the chine's index alone.
+  EXPECT_EQ(ChineColour(1), rgb(255, 50, 100));
+  EXPECT_EQ(ChineColour(6), rgb(255, 50, 100));
+  EXPECT_EQ(ChineColour(5), rgb(50, 250, 200));
 }
 
 TEST_F(PlanViewPainter, FrameFitsClearsAndTicks) {
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
-  EXPECT_EQ(view.topViewWindow, (ViewWindow{-5, 205, 21, -21}));
-  EXPECT_NEAR(view.topMarkerSize, 0.672, 1e-12);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{-5, 205, 21, -21}));
+  EXPECT_NEAR(view.main(ViewId::Top).markerSize, 0.672, 1e-12);
   EXPECT_EQ(view.fitMax.x, 1.0);
   EXPECT_EQ(view.fitMax.z, 0.06);
-  EXPECT_EQ(hydro.hullMin.x, 0.0);
+  EXPECT_EQ(last.fit->hullMin.x, 0.0);
 
   const std::vector<Call>& c = picture.calls;
   ASSERT_GE(c.size(), 5u);
@@ -114,7 +127,7 @@ TEST_F(PlanViewPainter, FrameFitsClearsAndTicks) {
 
 TEST_F(PlanViewPainter, CentimetreTicks) {
   settings.lengthUnitFactor = 2.54;
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   int top = 0, three = 0;
   for (const Call& k : picture.calls) {
     if (k.op == "line" && k.colour == 0 && k.args[0] == k.args[2] && k.args[1] == 21.0) {
@@ -127,32 +140,55 @@ TEST_F(PlanViewPainter, CentimetreTicks) {
 }
 
 TEST_F(PlanViewPainter, DragKeepsTheFrame) {
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
-  const ViewWindow before = view.topViewWindow;
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
+  const ViewWindow before = view.main(ViewId::Top).window;
   view.dragActive = true;
   design.vertices[design.chineSegments[design.chines[4].segments[1]].endVertex].pos.z = 0.2;
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
-  EXPECT_EQ(hydro.hullMax.z, 0.2);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
+  EXPECT_EQ(last.fit->hullMax.z, 0.2);
   EXPECT_EQ(view.fitMax.z, 0.06);
-  EXPECT_EQ(view.topViewWindow, before);
+  EXPECT_EQ(view.main(ViewId::Top).window, before);
 }
 
 TEST_F(PlanViewPainter, NoBeamStopsInTheFrameAndDrawsNothing) {
   for (Vertex& v : design.vertices) v.pos.z = 0.0;
-  view.topViewWindow = {1, 2, 3, 4};
-  EXPECT_EQ(Top(), PlanRepaintResult::FrameFailed);
+  view.main(ViewId::Top).window = {1, 2, 3, 4};
+  EXPECT_EQ(Top(), PlanRepaintStatus::FrameFailed);
   EXPECT_TRUE(picture.calls.empty());
-  EXPECT_EQ(view.topViewWindow, (ViewWindow{1, 2, 3, 4}));
-  EXPECT_EQ(hydro.hullMax.x, 1.0);
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{1, 2, 3, 4}));
+  EXPECT_EQ(last.fit->hullMax.x, 1.0);
   EXPECT_EQ(view.fitMax.z, 0.0);
-  EXPECT_EQ(design.chines[2].colour, rgb(200, 150, 200));
-  EXPECT_FALSE(std::isnan(view.topMarkerSize));
+  EXPECT_TRUE(last.frame);  // the frame step ran and left the window as it was
+  EXPECT_FALSE(std::isnan(view.main(ViewId::Top).markerSize));
+}
+
+// The frame step works corner by corner: a pan beyond the 16-bit corners
+// fails at the first panned corner, and the view keeps the fitted corners
+// and its old marker size.
+TEST_F(PlanViewPainter, AFrameThatFailsHalfWayKeepsTheCornersItComputed) {
+  view.main(ViewId::Top).markerSize = 7.0;
+  view.main(ViewId::Top).pan = {40000.0, 0.0};
+  EXPECT_EQ(Top(), PlanRepaintStatus::FrameFailed);
+  EXPECT_TRUE(picture.calls.empty());
+  EXPECT_EQ(view.main(ViewId::Top).window, (ViewWindow{-5, 205, 21, -21}));
+  EXPECT_EQ(view.main(ViewId::Top).markerSize, 7.0);
+  EXPECT_EQ(view.main(ViewId::Bottom).window, ViewWindow{});  // the other view's state is its own
+}
+
+// Both plan views trace the beam from the samples the hydrostatics pass
+// measures it from.
+TEST_F(PlanViewPainter, TracedBeamIsTheHydrostaticsBeam) {
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
+  EXPECT_EQ(last.tracedBeam, SampleTracedBeam(design, settings.curveStep));
+  ASSERT_EQ(Bottom(), PlanRepaintStatus::Done);
+  EXPECT_EQ(last.tracedBeam, SampleTracedBeam(design, settings.curveStep));
+  EXPECT_GT(last.tracedBeam, 0.0);
 }
 
 TEST_F(PlanViewPainter, ZeroSizePictureEndsQuietly) {
   RecordingSurface empty(0, 0);
-  EXPECT_EQ(drawTOPVIEWSCREEN(empty, ctx), PlanRepaintResult::FrameFailed);
-  EXPECT_EQ(drawBOTTOMVIEWSCREEN(empty, ctx), PlanRepaintResult::FrameFailed);
+  EXPECT_EQ(drawTOPVIEWSCREEN(empty, ctx).status, PlanRepaintStatus::FrameFailed);
+  EXPECT_EQ(drawBOTTOMVIEWSCREEN(empty, ctx).status, PlanRepaintStatus::FrameFailed);
   EXPECT_TRUE(empty.calls.empty());
 }
 
@@ -163,7 +199,7 @@ TEST_F(PlanViewPainter, TopPanelOrderAndShades) {
   design.bowCompartmentOn = 1;
   design.bowFlotationCompartment.outline = {Point2D{10, 0}, Point2D{10, 5}};
   design.bowFlotationCompartment.outlineCount = 1;
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   // Transom, hull panels 8..4 (two halves each), compartment, deck 3..1.
   auto shade = [&](int p) { return PlanPanelShade(p, 8, PlanSide::Top); };
   std::vector<Rgb> expected = {rgb(0, 145, 145)};
@@ -184,7 +220,7 @@ TEST_F(PlanViewPainter, BottomPanelOrderSelectionAndWireframe) {
   design.bowFlotationCompartment.outlineCount = 1;
   view.selectedPanel = 2;
   view.drawSolid = false;
-  ASSERT_EQ(Bottom(), PlanRepaintResult::Done);
+  ASSERT_EQ(Bottom(), PlanRepaintStatus::Done);
   std::vector<Rgb> expected;
   for (int p = 1; p <= 8; ++p) {
     const Rgb c = p == 2 ? rgb(175, 100, 75) : PlanPanelShade(p, 8, PlanSide::Bottom);
@@ -197,7 +233,7 @@ TEST_F(PlanViewPainter, BottomPanelOrderSelectionAndWireframe) {
 }
 
 TEST_F(PlanViewPainter, PanelFigureRunsAlongChine1AndBackAlongChine2) {
-  ASSERT_EQ(Bottom(), PlanRepaintResult::Done);
+  ASSERT_EQ(Bottom(), PlanRepaintStatus::Done);
   // Panel 1's modelled half: move to the bow, 11 points per segment, two
   // segments per chine, both chines.
   std::vector<Call> fig = After("beginPath");
@@ -222,9 +258,8 @@ TEST_F(PlanViewPainter, PanelFigureRunsAlongChine1AndBackAlongChine2) {
 
 TEST_F(PlanViewPainter, MappingIsAppliedAndRestored) {
   RecordingSurface pic(1000, 200);
-  view.topViewWindow = {-5, 205, 21, -21};
   double beam = 0.0;
-  ASSERT_TRUE(PaintPanelsTopView(pic, ctx, &beam));
+  ASSERT_TRUE(PaintPanelsTopView(pic, ctx, {-5, 205, 21, -21}, &beam));
   EXPECT_DOUBLE_EQ(beam, 24.0);
   std::vector<std::vector<double>> exts;
   for (const Call& c : pic.calls) {
@@ -238,8 +273,7 @@ TEST_F(PlanViewPainter, MappingIsAppliedAndRestored) {
 
 TEST_F(PlanViewPainter, WindowBeyond1638InchesStillDraws) {
   RecordingSurface pic(1000, 200);
-  view.topViewWindow = {-1700, 1700, 400, -400};
-  ASSERT_TRUE(PaintPanelsTopView(pic, ctx));
+  ASSERT_TRUE(PaintPanelsTopView(pic, ctx, {-1700, 1700, 400, -400}));
   EXPECT_EQ(pic.count("beginPath"), 16);
   for (const Call& c : pic.calls) {
     if (c.op == "windowExt") {
@@ -251,8 +285,8 @@ TEST_F(PlanViewPainter, WindowBeyond1638InchesStillDraws) {
 
 TEST_F(PlanViewPainter, FaultInAPanelEndsTheRepaintAndRestoresTheMapping) {
   design.chines[3].planSegments = {0};  // panel 3's first chine has no plan segment
-  view.activeView = kTopView;
-  EXPECT_EQ(Top(), PlanRepaintResult::Failed);
+  view.activeView = ViewId::Top;
+  EXPECT_EQ(Top(), PlanRepaintStatus::Failed);
   // Hull panels 8..4 were drawn, deck 3 stopped before its path began.
   EXPECT_EQ(picture.count("beginPath"), 10);
   EXPECT_EQ(picture.count("circle"), 0);
@@ -263,7 +297,7 @@ TEST_F(PlanViewPainter, FaultInAPanelEndsTheRepaintAndRestoresTheMapping) {
   RecordingSurface pic(1000, 200);
   design.chines[3] = design.chines[2];
   design.chines[9].planSegments[2] = 9999;
-  EXPECT_EQ(drawTOPVIEWSCREEN(pic, ctx), PlanRepaintResult::Failed);
+  EXPECT_EQ(drawTOPVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Failed);
   EXPECT_EQ(pic.count("beginPath"), 1);
   EXPECT_EQ(pic.count("endPath"), 1);
   EXPECT_EQ(pic.count("strokeAndFillPath"), 0);
@@ -272,7 +306,7 @@ TEST_F(PlanViewPainter, FaultInAPanelEndsTheRepaintAndRestoresTheMapping) {
 TEST_F(PlanViewPainter, TransomFigures) {
   design.bowTransomPresent = 1;
   design.bowTransom.vertices = {1};
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   std::vector<Call> fig = After("beginPath");
   ASSERT_GE(fig.size(), 3u);
   EXPECT_EQ(fig[0].op, "moveTo");
@@ -285,7 +319,7 @@ TEST_F(PlanViewPainter, TransomFigures) {
   design.vertices[3].pos = At(0.1, 0.05);
   design.vertices[4].pos = At(0.2, 0.025);
   design.bowTransom.vertices = {3, 4, 1};
-  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx), PlanRepaintResult::Done);
+  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Done);
   std::vector<std::vector<double>> pts;
   for (std::size_t i = 0; i < pic.calls.size(); ++i) {
     if (pic.calls[i].op != "beginPath") continue;
@@ -298,7 +332,7 @@ TEST_F(PlanViewPainter, TransomFigures) {
 
   // A present transom without vertices ends the repaint.
   design.bowTransom.vertices.clear();
-  EXPECT_EQ(Top(), PlanRepaintResult::Failed);
+  EXPECT_EQ(Top(), PlanRepaintStatus::Failed);
 }
 
 TEST_F(PlanViewPainter, CompartmentsAndSeatsNeedTheSwitch) {
@@ -306,12 +340,12 @@ TEST_F(PlanViewPainter, CompartmentsAndSeatsNeedTheSwitch) {
   design.bowFlotationCompartment.outline = {Point2D{10, 0}, Point2D{10, 5}};
   design.bowFlotationCompartment.outlineCount = 1;
   design.seats.push_back(design.bowFlotationCompartment);
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   EXPECT_EQ(picture.count("beginPath"), 16);
 
   RecordingSurface pic(1000, 200);
   design.flotationSwitch = 1;
-  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx), PlanRepaintResult::Done);
+  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Done);
   EXPECT_EQ(pic.count("beginPath"), 18);
   // After the ten hull figures: the compartment, then the seat, each
   // Q0, Q0, Q1, R1, R0, Q0.
@@ -345,7 +379,7 @@ TEST_F(PlanViewPainter, MarksOfThePanelsThatFaceTheViewer) {
   view.jointTopPoint = At(30, 5);
   view.jointBottomPoint = At(31, 4);
 
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   // Numbers of the three deck panels, " 1 " style.
   EXPECT_EQ(picture.countColoured("circle", rgb(255, 150, 20)), 3);
   EXPECT_EQ(picture.count("text: 1 "), 1);
@@ -361,7 +395,7 @@ TEST_F(PlanViewPainter, MarksOfThePanelsThatFaceTheViewer) {
   EXPECT_EQ(picture.countColoured("line", rgb(155, 255, 20)), 2);
 
   RecordingSurface pic(1000, 200);
-  ASSERT_EQ(drawBOTTOMVIEWSCREEN(pic, ctx), PlanRepaintResult::Done);
+  ASSERT_EQ(drawBOTTOMVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Done);
   EXPECT_EQ(pic.countColoured("circle", rgb(255, 150, 20)), 5);
   small = big = 0;
   for (const Call& c : pic.calls) {
@@ -386,7 +420,7 @@ TEST_F(PlanViewPainter, BulkheadsStationAndWaterplane) {
   hydro.waterplaneBottom[16] = 5.0;
   hydro.waterplaneBottom[21] = 6.0;
   hydro.waterplaneBottom[997] = 9.0;  // never visited
-  ASSERT_EQ(Bottom(), PlanRepaintResult::Done);
+  ASSERT_EQ(Bottom(), PlanRepaintStatus::Done);
 
   std::vector<Call> after = After("strokeAndFillPath");
   std::vector<Call> marks;
@@ -411,34 +445,37 @@ TEST_F(PlanViewPainter, BulkheadsStationAndWaterplane) {
   }
   // The top view draws its own list, which is empty here.
   RecordingSurface pic(1000, 200);
-  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx), PlanRepaintResult::Done);
+  ASSERT_EQ(drawTOPVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Done);
   EXPECT_EQ(pic.countColoured("line", rgb(255, 0, 0)), 0);
 
   // A current station beyond the list ends the repaint quietly.
   settings.currentStation = 99;
-  EXPECT_EQ(Top(), PlanRepaintResult::Failed);
+  EXPECT_EQ(Top(), PlanRepaintStatus::Failed);
 }
 
 TEST_F(PlanViewPainter, OverlayOnlyInTheActiveView) {
   const int kDeckCircles = 3 * 2 * 2 * 4;  // deck panels x chines x segments x points
   const int kHullCircles = 5 * 2 * 2 * 4;
   struct Case {
-    int active;
+    ViewId active;
     int top;
     int bottom;
-  } cases[] = {{kSideView, 0, 0}, {kTopView, kDeckCircles, 0}, {kBottomView, 0, kHullCircles}, {0, 0, 0}};
+  } cases[] = {{ViewId::Side, 0, 0},
+               {ViewId::Top, kDeckCircles, 0},
+               {ViewId::Bottom, 0, kHullCircles},
+               {ViewId::None, 0, 0}};
   for (const Case& c : cases) {
     view.activeView = c.active;
     RecordingSurface top(1000, 200), bottom(1000, 200);
-    ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx), PlanRepaintResult::Done);
-    ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx), PlanRepaintResult::Done);
-    EXPECT_EQ(top.countColoured("circle", 0), c.top) << "active " << c.active;
-    EXPECT_EQ(bottom.countColoured("circle", 0), c.bottom) << "active " << c.active;
+    ASSERT_EQ(drawTOPVIEWSCREEN(top, ctx).status, PlanRepaintStatus::Done);
+    ASSERT_EQ(drawBOTTOMVIEWSCREEN(bottom, ctx).status, PlanRepaintStatus::Done);
+    EXPECT_EQ(top.countColoured("circle", 0), c.top) << "active " << static_cast<int>(c.active);
+    EXPECT_EQ(bottom.countColoured("circle", 0), c.bottom) << "active " << static_cast<int>(c.active);
   }
 }
 
 TEST_F(PlanViewPainter, OverlaySelectionPinsAndCuts) {
-  view.activeView = kTopView;
+  view.activeView = ViewId::Top;
   // Chine 1, first segment: select its start handle, pin its end handle.
   const ChineSegment& s1 = design.chineSegments[design.chines[1].planSegments[1]];
   design.vertices[s1.startHandle].pos.tag1 = -1;
@@ -448,7 +485,7 @@ TEST_F(PlanViewPainter, OverlaySelectionPinsAndCuts) {
   design.chineSegments[design.chines[2].planSegments[2]].cutType = 1;
   design.chineSegments[design.chines[2].planSegments[2]].cutVertex1 =
       design.chineSegments[design.chines[2].planSegments[2]].startHandle;
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
 
   // Deck panels 1..3 pass chines (1,2), (2,3), (3,4); chine 2 is met twice
   // and each time shows one segment only.
@@ -459,7 +496,7 @@ TEST_F(PlanViewPainter, OverlaySelectionPinsAndCuts) {
 
   // The selected handle: transparent box of half-side 2m, width 2, then the
   // circle of radius m filled solid at width 1.
-  const double m = view.topMarkerSize;
+  const double m = view.main(ViewId::Top).markerSize;
   const Point3D& p = design.vertices[s1.startHandle].pos;
   for (std::size_t i = 0; i < picture.calls.size(); ++i) {
     const Call& c = picture.calls[i];
@@ -497,14 +534,14 @@ TEST_F(PlanViewPainter, CentreAndHalfAngleLines) {
   hydro.entryHalfWidth = 7.0;
   hydro.exitHalfWidth = 6.0;
 
-  ASSERT_EQ(Top(), PlanRepaintResult::Done);
+  ASSERT_EQ(Top(), PlanRepaintStatus::Done);
   EXPECT_EQ(picture.countColoured("line", rgb(225, 0, 0)), 1);
   EXPECT_EQ(picture.countColoured("line", rgb(0, 0, 225)), 1);
   EXPECT_EQ(picture.countColoured("line", rgb(255, 0, 0)), 0);
   EXPECT_EQ(picture.calls.back().op, "solid");
 
   RecordingSurface pic(1000, 200);
-  ASSERT_EQ(drawBOTTOMVIEWSCREEN(pic, ctx), PlanRepaintResult::Done);
+  ASSERT_EQ(drawBOTTOMVIEWSCREEN(pic, ctx).status, PlanRepaintStatus::Done);
   std::vector<std::vector<double>> lines;
   for (const Call& c : pic.calls) {
     if (c.op == "line" &&
