@@ -1,6 +1,6 @@
-// Benchmarks of the geometry library's hot paths: the chine point at a
-// station (every chine at every station on every recompute), the segment
-// solver and the Bezier length.
+// Benchmarks of the geometry's hot paths: the chine point at a station
+// (every chine at every station on every recompute; a model query built on
+// the segment solver), the segment solver and the Bezier length.
 #include <benchmark/benchmark.h>
 
 #include "core/geometry/geometry.h"

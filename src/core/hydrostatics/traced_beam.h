@@ -9,7 +9,7 @@ namespace kv {
 // the chines' plan lists, each segment sampled at curveStep parameter steps
 // (the step added to a double while within the segment's traced range, cut
 // segments from or to their cut parameter) exactly as the panel painters
-// sample them (the geometry library's TraceSegmentSamples, the painters'
+// sample them (the hull library's TraceSegmentSamples, the painters'
 // own sampling); the greatest 2 z modelScale of all samples, in inches. -1
 // when no panel is traced. An invalid chine, segment or vertex id ends the
 // measure where it stands, as it ends a painter.

@@ -1,7 +1,7 @@
 // The chine tracers: every panel painter (side, top and bottom view) builds
 // the outline of a panel by tracing its two chines segment by segment, and
 // the beam over all is measured from the very same samples. The samples come
-// from the geometry library's segment trace (TraceSegmentSamples), which the
+// from the hull library's segment trace (TraceSegmentSamples), which the
 // hydrostatics pass measures the beam from as well (SampleTracedBeam); a test
 // holds the two to the same value.
 //
