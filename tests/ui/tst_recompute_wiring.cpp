@@ -50,6 +50,7 @@ class TestRecomputeWiring : public QObject {
   void openFillsTheReadOutsAndPaintsEveryView();
   void stationsStepperWrapsAndShowsTheStation();
   void bulkheadsAddAndRemove();
+  void menuShortcutsWorkFromAViewWindow();
   void dragCurvesShowsTheChart();
   void commandsWithoutADesignDoNothing();
 };
@@ -123,6 +124,31 @@ void TestRecomputeWiring::bulkheadsAddAndRemove() {
   QCOMPARE(app.design.bulkheads[static_cast<std::size_t>(before + 1)].x * app.design.modelScale,
            12.0 * (before + 1));
   s.form1().action("RemoveBulkhead")->trigger();
+  QCOMPARE(app.design.bulkheadCount(), before);
+}
+
+void TestRecomputeWiring::menuShortcutsWorkFromAViewWindow() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::Workspace& app = s.workspace();
+  const int before = app.design.bulkheadCount();
+  // The user clicked into the side view: it has the focus, the strip has not.
+  QWidget* side = s.viewWindow(kv::ViewId::Side);
+  side->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(side));
+  QVERIFY(!s.form1().isActiveWindow());
+  QTest::keyClick(s.frmRightView().picture(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(app.design.bulkheadCount(), before + 1);
+  // The same from the stations window, and Ctrl+R takes it away again.
+  QWidget* stations = s.viewWindow(kv::ViewId::Stations);
+  stations->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(stations));
+  QTest::keyClick(stations, Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(app.design.bulkheadCount(), before);
+  // A disabled strip (a dialog of its own is open) takes no shortcut.
+  s.form1().setEnabled(false);
+  QTest::keyClick(stations, Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(app.design.bulkheadCount(), before);
 }
 

@@ -114,6 +114,10 @@ QAction* Form1::addEntry(QMenu* menu, const QString& name, const QString& text, 
   QAction* a = menu->addAction(text);
   a->setObjectName(name);
   a->setShortcut(shortcut);
+  // The view windows are windows of their own; a shortcut of the strip's
+  // menus must work whichever of the program's windows has the focus. A
+  // disabled strip (while a dialog of its own is open) still takes none.
+  a->setShortcutContext(Qt::ApplicationShortcut);
   a->setCheckable(checkable);
   a->setEnabled(false);  // until its command is connected
   actions_[name] = a;
