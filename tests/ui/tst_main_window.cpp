@@ -7,6 +7,7 @@
 #include "ui/app/window_geometry.h"
 
 using kv::platform::MessageAnswer;
+using kv::platform::MessageIcon;
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -168,6 +169,7 @@ void TestMainWindow::exitWithChangesAsks() {
   exit->trigger();
   QCOMPARE(fx.ended, 0);
   QCOMPARE(fx.messages, std::vector<std::string>({"Do you wish to save your work?"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::None}));
 
   // Yes, and the save is cancelled or fails: the program goes on.
   fx.answers = {MessageAnswer::Yes};
@@ -460,9 +462,29 @@ void TestMainWindow::openSaveAndLeave() {
   app.design.designModified = 0;
   fx.nextPath = bad;
   fx.messages.clear();
+  fx.icons.clear();
   s.form1().action("Open")->trigger();
   QCOMPARE(fx.messages, std::vector<std::string>({"Error opening file - File is corrupt"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Information}));
   QVERIFY(app.designLoaded());
+
+  // Save As, cancelled: no message, the design still modified.
+  app.design.designModified = -1;
+  fx.messages.clear();
+  fx.icons.clear();
+  fx.nextPath.reset();
+  s.form1().action("SaveAs")->trigger();
+  QVERIFY(fx.dialogs.back().save);
+  QVERIFY(fx.messages.empty());
+  QVERIFY(app.designModified());
+  // Save As into a folder that does not exist: the failure, with the
+  // exclamation icon.
+  const std::string nowhere = (fx.dir.path() + "/no/such/folder/boat.KVL").toStdString();
+  fx.nextPath = nowhere;
+  s.form1().action("SaveAs")->trigger();
+  QCOMPARE(fx.messages, std::vector<std::string>({"Failed to save to the file: '" + nowhere + "'"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Exclamation}));
+  QVERIFY(app.designModified());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -242,7 +242,11 @@ void Shell::ViewData_Click() {
 
 // ---- ShellPort ---------------------------------------------------------------------------
 
-void Shell::showMessage(const std::string& text, bool) { platform::showMessage(text); }
+void Shell::showMessage(const std::string& text, bool exclamation) {
+  platform::showMessage(
+      text, platform::MessageButtons::Ok,
+      exclamation ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
+}
 
 std::optional<std::string> Shell::askSavePath() {
   const std::string path = mCommonDialog::askSaveFile(kDesignFilter, "KVL", form1_.get());
@@ -323,7 +327,9 @@ void Shell::stepStation(bool forward) { ws_.stepStation(forward); }
 
 bool Shell::confirmDiscardOrSave() {
   if (!ws_.designModified()) return true;
-  switch (platform::showMessage(kSaveWorkQuestion, platform::MessageButtons::YesNoCancel)) {
+  // The question carries no icon: nothing is wrong, the user only chooses.
+  switch (platform::showMessage(kSaveWorkQuestion, platform::MessageButtons::YesNoCancel,
+                                platform::MessageIcon::None)) {
     case platform::MessageAnswer::No:
       return true;
     case platform::MessageAnswer::Yes:
