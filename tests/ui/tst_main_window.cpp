@@ -25,6 +25,7 @@ class TestMainWindow : public QObject {
   void saveAndLoadLayout();
   void preferencesNeedADesign();
   void aboutFetchesOnceAndFallsBack();
+  void websiteWithoutABrowserGivesTheAddress();
   void openSaveAndLeave();
 };
 
@@ -406,6 +407,24 @@ void TestMainWindow::aboutFetchesOnceAndFallsBack() {
   s.form1().action("About")->trigger();
   QCOMPARE(s.aboutWindow(), about);
   QCOMPARE(about->fetchCount(), 1);
+}
+
+void TestMainWindow::websiteWithoutABrowserGivesTheAddress() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  std::vector<std::string> opened;
+  bool started = true;
+  s.openBrowser = [&](const std::string& address) {
+    opened.push_back(address);
+    return started;
+  };
+  s.form1().action("OSV")->trigger();  // works without a design
+  QCOMPARE(opened, std::vector<std::string>({kv::kWebsiteAddress}));
+  QVERIFY(fx.messages.empty());
+  started = false;
+  s.form1().action("OSV")->trigger();
+  QCOMPARE(fx.messages, std::vector<std::string>(
+                            {"No web browser could be started. The website is at https://korvanel.org/"}));
 }
 
 void TestMainWindow::openSaveAndLeave() {

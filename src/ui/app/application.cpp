@@ -29,6 +29,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
 
   endProgram = [] { QCoreApplication::exit(0); };
   saveDesign = [this] { return SaveClick(); };
+  openBrowser = [](const std::string& address) { return platform::openInBrowser(address); };
   connectCommands();
 }
 
@@ -192,7 +193,7 @@ void Shell::connectCommands() {
   f.setCommand("Wireframe", [this] { ws_.setDrawMode(false); });
   f.setCommand("Solid", [this] { ws_.setDrawMode(true); });
   f.setCommand("About", [this] { showAbout(); });
-  f.setCommand("OSV", [] { platform::openInBrowser(kWebsiteAddress); });
+  f.setCommand("OSV", [this] { openWebsite(); });
 
   f.onCloseRequested = [this] {
     if (!ending_) leave();
@@ -311,6 +312,11 @@ void Shell::showAbout() {
   about_->show();
   about_->raise();
   about_->activateWindow();
+}
+
+void Shell::openWebsite() {
+  if (openBrowser && openBrowser(kWebsiteAddress)) return;
+  platform::showMessage(std::string(kNoBrowserMessage) + kWebsiteAddress);
 }
 
 void Shell::showPreferences() {
