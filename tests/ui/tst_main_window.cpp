@@ -1,5 +1,6 @@
 // The main window: its menus, the start-up it runs, the layout commands and
 // leaving the program.
+#include <QMenuBar>
 #include <QtTest>
 
 #include "core/app/window_layout.h"
@@ -125,16 +126,25 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   QCOMPARE(s.workspace().view.main(kv::ViewId::Side).window, (kv::ViewWindow{5, -5, 2, -1}));
   QCOMPARE(s.workspace().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
-  // The strip across the screen, 690 twips high; the five windows below it.
+  // The strip across the screen, as high as its menu bar (the offscreen
+  // platform draws no frame); the five windows below it.
   const kv::WindowRect strip = kv::outerRectTwips(&s.form1());
   QCOMPARE(strip.left, 0.0);
   QCOMPARE(strip.top, 0.0);
-  QCOMPARE(strip.height, 690.0);
+  QCOMPARE(s.form1().height(), s.form1().menuBar()->height());
+  QCOMPARE(strip.height, s.form1().stripHeightTwips());
+  // The stepper, once shown, lies wholly outside what shows of the strip.
+  s.form1().showStationStepper(true);
+  for (const QWidget* c :
+       {static_cast<QWidget*>(s.form1().Command1()), static_cast<QWidget*>(s.form1().Command2()),
+        static_cast<QWidget*>(s.form1().Text1())}) {
+    QVERIFY(!QRect(c->mapTo(&s.form1(), QPoint(0, 0)), c->size()).intersects(s.form1().rect()));
+  }
   for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
   const kv::WindowRect side = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
   const kv::WindowRect top = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
   const kv::WindowRect vol = kv::outerRectTwips(s.viewWindow(kv::ViewId::VolumeGraph));
-  QCOMPARE(side.top, 690.0);
+  QCOMPARE(side.top, strip.height);
   QCOMPARE(side.width, strip.width);
   QVERIFY(top.top > side.top);
   QVERIFY(vol.left > 0.0);

@@ -73,9 +73,12 @@ void Shell::Main() {
 
 void Shell::loadMainWindow() {
   // Shown first: the frame's size is known only then, and the strip's outer
-  // height is what counts.
+  // height is what counts. Only the title and the menu bar show (the old
+  // strip's 690 twips held just these); our client area would otherwise
+  // show the stepper half under the menus.
   form1_->show();
-  setOuterRectTwips(form1_.get(), WindowRect{0.0, 0.0, platform::screenWidthTwips(), 690.0});
+  setOuterRectTwips(form1_.get(),
+                    WindowRect{0.0, 0.0, platform::screenWidthTwips(), form1_->stripHeightTwips()});
   ws_.view.drawSolid = true;
   ws_.nudgeActive = false;
   ws_.vertexKindNames = {"Parent vertex", "Child vertex", ""};

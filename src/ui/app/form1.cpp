@@ -153,6 +153,11 @@ void Form1::showStationStepper(bool visible) {
   text1_->setVisible(visible);
 }
 
+double Form1::stripHeightTwips() const {
+  const int frame = frameGeometry().height() - geometry().height();
+  return (frame + menuBar()->sizeHint().height()) * platform::twipsPerPixelY();
+}
+
 void Form1::startTimer3() {
   ws_.refreshDelayTicks = 0;
   timer3_.start();
