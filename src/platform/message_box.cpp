@@ -16,6 +16,20 @@ MessageResponder& responderSlot() {
   return responder;
 }
 
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+      return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
 }  // namespace
 
 MessageResponder setMessageResponder(MessageResponder responder) {
@@ -24,8 +38,8 @@ MessageResponder setMessageResponder(MessageResponder responder) {
   return previous;
 }
 
-MessageAnswer showMessage(const std::string& text, MessageButtons buttons) {
-  if (const MessageResponder& responder = responderSlot()) return responder(text, buttons);
+MessageAnswer showMessage(const std::string& text, MessageButtons buttons, MessageIcon icon) {
+  if (const MessageResponder& responder = responderSlot()) return responder(text, buttons, icon);
 
   // Nobody can answer a window on a platform without a screen (offscreen
   // tests without a responder): say what was asked and take the answer that
@@ -47,7 +61,7 @@ MessageAnswer showMessage(const std::string& text, MessageButtons buttons) {
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(QStringLiteral("Korvanel"));
   box.setText(QString::fromStdString(text));
-  box.setIcon(buttons == MessageButtons::Ok ? QMessageBox::Information : QMessageBox::Question);
+  box.setIcon(qtIcon(icon));
   switch (buttons) {
     case MessageButtons::Ok:
       box.setStandardButtons(QMessageBox::Ok);

@@ -32,13 +32,15 @@ class ShellFixture {
     quietOffscreenWarnings();
     // Each fixture has a config folder of its own; nothing of the user's is touched.
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    platform::setMessageResponder([this](const std::string& text, platform::MessageButtons) {
-      messages.push_back(text);
-      if (answers.empty()) return platform::MessageAnswer::Ok;
-      const auto a = answers.front();
-      answers.pop_front();
-      return a;
-    });
+    platform::setMessageResponder(
+        [this](const std::string& text, platform::MessageButtons, platform::MessageIcon icon) {
+          messages.push_back(text);
+          icons.push_back(icon);
+          if (answers.empty()) return platform::MessageAnswer::Ok;
+          const auto a = answers.front();
+          answers.pop_front();
+          return a;
+        });
     platform::setFileDialogResponder([this](const platform::FileDialogRequest& r) {
       dialogs.push_back(r);
       return nextPath;
@@ -70,6 +72,7 @@ class ShellFixture {
   QTemporaryDir dir;
   std::unique_ptr<Shell> shell;
   std::vector<std::string> messages;
+  std::vector<platform::MessageIcon> icons;  // one for each message
   std::deque<platform::MessageAnswer> answers;
   std::vector<platform::FileDialogRequest> dialogs;
   std::optional<std::string> nextPath;

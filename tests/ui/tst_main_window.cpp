@@ -1,5 +1,6 @@
 // The main window: its menus, the start-up it runs, the layout commands and
 // leaving the program.
+#include <QMenuBar>
 #include <QtTest>
 
 #include "core/app/window_layout.h"
@@ -7,6 +8,7 @@
 #include "ui/app/window_geometry.h"
 
 using kv::platform::MessageAnswer;
+using kv::platform::MessageIcon;
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -24,6 +26,7 @@ class TestMainWindow : public QObject {
   void saveAndLoadLayout();
   void preferencesNeedADesign();
   void aboutFetchesOnceAndFallsBack();
+  void websiteWithoutABrowserGivesTheAddress();
   void openSaveAndLeave();
 };
 
@@ -123,16 +126,25 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   QCOMPARE(s.workspace().view.main(kv::ViewId::Side).window, (kv::ViewWindow{5, -5, 2, -1}));
   QCOMPARE(s.workspace().hydro.volumeViewWindow, (kv::ViewWindow{0, 0, -10, 60}));
 
-  // The strip across the screen, 690 twips high; the five windows below it.
+  // The strip across the screen, as high as its menu bar (the offscreen
+  // platform draws no frame); the five windows below it.
   const kv::WindowRect strip = kv::outerRectTwips(&s.form1());
   QCOMPARE(strip.left, 0.0);
   QCOMPARE(strip.top, 0.0);
-  QCOMPARE(strip.height, 690.0);
+  QCOMPARE(s.form1().height(), s.form1().menuBar()->height());
+  QCOMPARE(strip.height, s.form1().stripHeightTwips());
+  // The stepper, once shown, lies wholly outside what shows of the strip.
+  s.form1().showStationStepper(true);
+  for (const QWidget* c :
+       {static_cast<QWidget*>(s.form1().Command1()), static_cast<QWidget*>(s.form1().Command2()),
+        static_cast<QWidget*>(s.form1().Text1())}) {
+    QVERIFY(!QRect(c->mapTo(&s.form1(), QPoint(0, 0)), c->size()).intersects(s.form1().rect()));
+  }
   for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
   const kv::WindowRect side = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
   const kv::WindowRect top = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
   const kv::WindowRect vol = kv::outerRectTwips(s.viewWindow(kv::ViewId::VolumeGraph));
-  QCOMPARE(side.top, 690.0);
+  QCOMPARE(side.top, strip.height);
   QCOMPARE(side.width, strip.width);
   QVERIFY(top.top > side.top);
   QVERIFY(vol.left > 0.0);
@@ -168,6 +180,7 @@ void TestMainWindow::exitWithChangesAsks() {
   exit->trigger();
   QCOMPARE(fx.ended, 0);
   QCOMPARE(fx.messages, std::vector<std::string>({"Do you wish to save your work?"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::None}));
 
   // Yes, and the save is cancelled or fails: the program goes on.
   fx.answers = {MessageAnswer::Yes};
@@ -406,6 +419,24 @@ void TestMainWindow::aboutFetchesOnceAndFallsBack() {
   QCOMPARE(about->fetchCount(), 1);
 }
 
+void TestMainWindow::websiteWithoutABrowserGivesTheAddress() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  std::vector<std::string> opened;
+  bool started = true;
+  s.openBrowser = [&](const std::string& address) {
+    opened.push_back(address);
+    return started;
+  };
+  s.form1().action("OSV")->trigger();  // works without a design
+  QCOMPARE(opened, std::vector<std::string>({kv::kWebsiteAddress}));
+  QVERIFY(fx.messages.empty());
+  started = false;
+  s.form1().action("OSV")->trigger();
+  QCOMPARE(fx.messages, std::vector<std::string>(
+                            {"No web browser could be started. The website is at https://korvanel.org/"}));
+}
+
 void TestMainWindow::openSaveAndLeave() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
@@ -460,9 +491,29 @@ void TestMainWindow::openSaveAndLeave() {
   app.design.designModified = 0;
   fx.nextPath = bad;
   fx.messages.clear();
+  fx.icons.clear();
   s.form1().action("Open")->trigger();
   QCOMPARE(fx.messages, std::vector<std::string>({"Error opening file - File is corrupt"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Information}));
   QVERIFY(app.designLoaded());
+
+  // Save As, cancelled: no message, the design still modified.
+  app.design.designModified = -1;
+  fx.messages.clear();
+  fx.icons.clear();
+  fx.nextPath.reset();
+  s.form1().action("SaveAs")->trigger();
+  QVERIFY(fx.dialogs.back().save);
+  QVERIFY(fx.messages.empty());
+  QVERIFY(app.designModified());
+  // Save As into a folder that does not exist: the failure, with the
+  // exclamation icon.
+  const std::string nowhere = (fx.dir.path() + "/no/such/folder/boat.KVL").toStdString();
+  fx.nextPath = nowhere;
+  s.form1().action("SaveAs")->trigger();
+  QCOMPARE(fx.messages, std::vector<std::string>({"Failed to save to the file: '" + nowhere + "'"}));
+  QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Exclamation}));
+  QVERIFY(app.designModified());
 }
 
 QTEST_MAIN(TestMainWindow)

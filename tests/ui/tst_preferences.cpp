@@ -10,7 +10,7 @@ class TestPreferences : public QObject {
   void showsTheSettings();
   void okWithOutOfRangeStations();
   void okStoresAndWritesPrf();
-  void defaultsComplainAboutThePrints();
+  void untouchedOkWithTheDefaultsIsQuiet();
   void unitSwitches();
   void gapOptions();
 };
@@ -30,7 +30,8 @@ void TestPreferences::showsTheSettings() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
   QCOMPARE(w.txtNumberofSections->text(), QString("99"));
-  QCOMPARE(w.txtNumberofSectionsPrints->text(), QString("999"));
+  // The default 1000 prints shows within the range the field takes.
+  QCOMPARE(w.txtNumberofSectionsPrints->text(), QString("1000"));
   QCOMPARE(w.txtStitchLength->text(), QString("4"));
   QCOMPARE(w.txtStitchMarkLength->text(), QString("0.25"));
   QCOMPARE(w.txtNumbuttocks->text(), QString("3"));
@@ -101,11 +102,12 @@ void TestPreferences::okStoresAndWritesPrf() {
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("60\n1500\n6\n0.5\n3\n1\n6\n"));
 }
 
-void TestPreferences::defaultsComplainAboutThePrints() {
+void TestPreferences::untouchedOkWithTheDefaultsIsQuiet() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
   w.Command1->click();
-  QCOMPARE(fx.messages, std::vector<std::string>({"Number of Stations must be within 1000 to 2000"}));
+  QVERIFY(fx.messages.empty());
+  QCOMPARE(int(fx.shell->workspace().prefs.stationCount), 100);
   QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), 1001);
 }
 

@@ -49,7 +49,9 @@ class TestRecomputeWiring : public QObject {
  private slots:
   void openFillsTheReadOutsAndPaintsEveryView();
   void stationsStepperWrapsAndShowsTheStation();
+  void everyStationReadOutFollowsEveryRoad();
   void bulkheadsAddAndRemove();
+  void menuShortcutsWorkFromAViewWindow();
   void dragCurvesShowsTheChart();
   void commandsWithoutADesignDoNothing();
 };
@@ -110,6 +112,44 @@ void TestRecomputeWiring::stationsStepperWrapsAndShowsTheStation() {
   QVERIFY(pixelsOf(st.SectionEdit(), qRgb(0, 0, 0)) > 0);
 }
 
+void TestRecomputeWiring::everyStationReadOutFollowsEveryRoad() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::Workspace& app = s.workspace();
+  QLineEdit* mainBox = s.form1().Text1();
+  QLineEdit* stationsBox = s.frmStationsView().Text1();
+  auto shown = [&](int station, double factor, const char* suffix) {
+    return QString::fromStdString(kv::StationReadOut(app.hydro.stations[static_cast<std::size_t>(station)].x,
+                                                     app.design.modelScale, factor, suffix));
+  };
+
+  // The main window's stepper moves the station: both boxes show it.
+  for (int i = 0; i < 3; ++i) s.form1().Command1()->click();
+  QCOMPARE(app.currentStation, 3);
+  QCOMPARE(mainBox->text(), shown(3, 1.0, "\""));
+  QCOMPARE(stationsBox->text(), shown(3, 1.0, "\""));
+
+  // Switching to metric: both boxes and the stations window's ruler in
+  // centimetres at once.
+  s.form1().action("preferences")->trigger();
+  kv::frmPreferences& prefs = s.preferencesWindow();
+  const QImage inches = s.frmStationsView().FrontView()->surface().image().copy();
+  prefs.OptCm->click();
+  QCOMPARE(mainBox->text(), shown(3, 2.54, " cm"));
+  QCOMPARE(stationsBox->text(), shown(3, 2.54, " cm"));
+  const QImage metric = s.frmStationsView().FrontView()->surface().image().copy();
+  QVERIFY(metric != inches);
+  s.frmStationsView().repaint();  // nothing left for a later repaint to change
+  QCOMPARE(s.frmStationsView().FrontView()->surface().image(), metric);
+
+  // Preferences OK puts the station back to 0: both boxes say so.
+  prefs.Command1->click();
+  QCOMPARE(app.currentStation, 0);
+  QCOMPARE(mainBox->text(), QString("0 cm"));
+  QCOMPARE(stationsBox->text(), QString("0 cm"));
+}
+
 void TestRecomputeWiring::bulkheadsAddAndRemove() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
@@ -123,6 +163,31 @@ void TestRecomputeWiring::bulkheadsAddAndRemove() {
   QCOMPARE(app.design.bulkheads[static_cast<std::size_t>(before + 1)].x * app.design.modelScale,
            12.0 * (before + 1));
   s.form1().action("RemoveBulkhead")->trigger();
+  QCOMPARE(app.design.bulkheadCount(), before);
+}
+
+void TestRecomputeWiring::menuShortcutsWorkFromAViewWindow() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::Workspace& app = s.workspace();
+  const int before = app.design.bulkheadCount();
+  // The user clicked into the side view: it has the focus, the strip has not.
+  QWidget* side = s.viewWindow(kv::ViewId::Side);
+  side->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(side));
+  QVERIFY(!s.form1().isActiveWindow());
+  QTest::keyClick(s.frmRightView().picture(), Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(app.design.bulkheadCount(), before + 1);
+  // The same from the stations window, and Ctrl+R takes it away again.
+  QWidget* stations = s.viewWindow(kv::ViewId::Stations);
+  stations->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(stations));
+  QTest::keyClick(stations, Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(app.design.bulkheadCount(), before);
+  // A disabled strip (a dialog of its own is open) takes no shortcut.
+  s.form1().setEnabled(false);
+  QTest::keyClick(stations, Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(app.design.bulkheadCount(), before);
 }
 

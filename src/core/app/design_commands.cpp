@@ -62,11 +62,9 @@ bool writeTo(Workspace& ws, const std::string& path, bool rename) {
 
 bool askAndWrite(Workspace& ws) {
   std::optional<std::string> path = ws.port() ? ws.port()->askSavePath() : std::nullopt;
-  if (!path || path->empty()) {
-    // The dialog empties the name after a cancel or a failure.
-    showMessage(ws, SaveFailedMessage(""), true);
-    return false;
-  }
+  // A cancelled dialog is the user's choice, not a failure: nothing is said,
+  // nothing is written, and the design stays modified.
+  if (!path || path->empty()) return false;
   return writeTo(ws, *path, true);
 }
 

@@ -14,23 +14,39 @@ std::int16_t saturate16(double v) {
   return static_cast<std::int16_t>(std::clamp(toInt(v), -32768, 32767));
 }
 
-// A station count typed as the number of intervals, lo to hi: kept one
-// higher. Outside the range the message is shown and the nearer end taken.
-std::int16_t intervalCount(double typed, double lo, double hi, const char* message,
-                           std::vector<std::string>& messages) {
-  if (typed < lo || typed > hi) {
-    messages.emplace_back(message);
-    return saturate16((typed < lo ? lo : hi) + 1.0);
+// A station count as the window shows and takes it: the number of
+// intervals less one, lo to hi.
+struct IntervalRange {
+  double lo;
+  double hi;
+  const char* message;
+};
+constexpr IntervalRange kStationsRange{10.0, 101.0, kStationsRangeMessage};
+constexpr IntervalRange kBlueprintRange{1000.0, 2000.0, kBlueprintRangeMessage};
+
+// A typed count is kept one higher. Outside the range the message is shown
+// and the nearer end taken.
+std::int16_t intervalCount(double typed, const IntervalRange& range, std::vector<std::string>& messages) {
+  if (typed < range.lo || typed > range.hi) {
+    messages.emplace_back(range.message);
+    return saturate16((typed < range.lo ? range.lo : range.hi) + 1.0);
   }
   return saturate16(typed + 1.0);
+}
+
+// The text a stored count shows: one less, held within the range the OK
+// takes, so that OK without a change stores what OK after the message would
+// have (the default 1000 prints shows 1000 and stays 1001) and says nothing.
+std::string intervalText(int count, const IntervalRange& range) {
+  return formatShownNumber(std::clamp(static_cast<double>(count) - 1.0, range.lo, range.hi));
 }
 
 }  // namespace
 
 PreferencesTexts preferencesTexts(const Preferences& p, double lengthUnitFactor) {
   PreferencesTexts t;
-  t.numberOfSections = formatShownNumber(p.stationCount - 1);
-  t.numberOfSectionsPrints = formatShownNumber(p.blueprintStationCount - 1);
+  t.numberOfSections = intervalText(p.stationCount, kStationsRange);
+  t.numberOfSectionsPrints = intervalText(p.blueprintStationCount, kBlueprintRange);
   t.stitchLength = formatShownNumber(p.stitchSpacing * lengthUnitFactor);
   t.stitchMarkLength = formatShownNumber(p.stitchMarkLength * lengthUnitFactor);
   t.numButtocks = formatShownNumber(p.buttockCount);
@@ -42,10 +58,9 @@ PreferencesOkResult preferencesOk(const PreferencesTexts& texts, const Preferenc
   PreferencesOkResult r;
   r.prefs = current;
 
-  r.prefs.stationCount =
-      intervalCount(leadingNumber(texts.numberOfSections), 10.0, 101.0, kStationsRangeMessage, r.messages);
-  r.prefs.blueprintStationCount = intervalCount(leadingNumber(texts.numberOfSectionsPrints), 1000.0, 2000.0,
-                                                kBlueprintRangeMessage, r.messages);
+  r.prefs.stationCount = intervalCount(leadingNumber(texts.numberOfSections), kStationsRange, r.messages);
+  r.prefs.blueprintStationCount =
+      intervalCount(leadingNumber(texts.numberOfSectionsPrints), kBlueprintRange, r.messages);
 
   // Rounded down, then made positive: -2.5 gives 3, 2.7 gives 2; and held
   // to what the buttock pass can take.

@@ -12,7 +12,8 @@ namespace kv {
 inline constexpr const char* kStationsRangeMessage = "Number of Stations must be within 10 to 101";
 inline constexpr const char* kBlueprintRangeMessage = "Number of Stations must be within 1000 to 2000";
 
-// The five text boxes of the window.
+// The five text boxes of the window. The two station counts show one less
+// than stored, held within the ranges OK takes (10..101, 1000..2000).
 struct PreferencesTexts {
   std::string numberOfSections;        // txtNumberofSections: stationCount - 1
   std::string numberOfSectionsPrints;  // txtNumberofSectionsPrints: blueprintStationCount - 1

@@ -18,11 +18,6 @@ void DesignLines::fail(const std::string& why) const {
 }
 
 std::string_view DesignLines::next(const char* what) {
-  if (pending_) {
-    pendingStore_ = std::move(*pending_);
-    pending_.reset();
-    return pendingStore_;
-  }
   if (index_ >= total_) {
     ++index_;
     fail(std::string("file ends before ") + what);
@@ -39,30 +34,19 @@ std::string_view DesignLines::next(const char* what) {
 }
 
 std::string DesignLines::versionItem() {
+  // The whole first line is consumed: whatever follows the item's comma is
+  // not read, and the items after the version start on the second line.
   std::string_view line = next("the version");
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   std::string_view item = line.substr(i);
-  std::optional<std::string> rest;
   if (!item.empty() && item.front() == '"') {
-    // A quoted item runs to the closing quote; a comma may follow it.
+    // A quoted item runs to the closing quote, commas inside included.
     const std::size_t close = item.find('"', 1);
-    std::string_view inner =
-        item.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    if (close != std::string_view::npos) {
-      const std::size_t comma = item.find(',', close + 1);
-      if (comma != std::string_view::npos) rest = std::string(item.substr(comma + 1));
-    }
-    item = inner;
-  } else {
-    const std::size_t comma = item.find(',');
-    if (comma != std::string_view::npos) {
-      rest = std::string(item.substr(comma + 1));
-      item = item.substr(0, comma);
-    }
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    return std::string(item.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
   }
-  if (rest) pending_ = std::move(rest);
+  item = item.substr(0, item.find(','));
+  while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
   return std::string(item);
 }
 

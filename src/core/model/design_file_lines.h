@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,7 @@ class DesignLines {
   explicit DesignLines(std::string_view bytes);
 
   // Lines not read yet.
-  std::size_t remaining() const { return total_ - index_ + (pending_ ? 1 : 0); }
+  std::size_t remaining() const { return total_ - index_; }
   // The number of the next line (1-based), for problem texts.
   std::size_t lineNumber() const { return index_ + 1; }
 
@@ -30,8 +29,8 @@ class DesignLines {
 
   // The first item of the first line, read the way earlier versions read a
   // list field into a text: leading blanks skipped, ending at a comma or the
-  // line's end, surrounding blanks and double quotes dropped. Whatever follows
-  // the comma becomes the next line to read.
+  // line's end, surrounding blanks and double quotes dropped. The rest of the
+  // line is skipped: the next read starts on the second line.
   std::string versionItem();
 
   // The value readings of the format.
@@ -54,11 +53,9 @@ class DesignLines {
 
  private:
   std::string_view bytes_;
-  std::size_t pos_ = 0;                 // offset of the next line in bytes_
-  std::size_t total_ = 0;               // lines in the file
-  std::size_t index_ = 0;               // lines read
-  std::optional<std::string> pending_;  // rest of the first line after a comma
-  std::string pendingStore_;
+  std::size_t pos_ = 0;    // offset of the next line in bytes_
+  std::size_t total_ = 0;  // lines in the file
+  std::size_t index_ = 0;  // lines read
 };
 
 }  // namespace kv

@@ -29,6 +29,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
 
   endProgram = [] { QCoreApplication::exit(0); };
   saveDesign = [this] { return SaveClick(); };
+  openBrowser = [](const std::string& address) { return platform::openInBrowser(address); };
   connectCommands();
 }
 
@@ -72,9 +73,12 @@ void Shell::Main() {
 
 void Shell::loadMainWindow() {
   // Shown first: the frame's size is known only then, and the strip's outer
-  // height is what counts.
+  // height is what counts. Only the title and the menu bar show (the old
+  // strip's 690 twips held just these); our client area would otherwise
+  // show the stepper half under the menus.
   form1_->show();
-  setOuterRectTwips(form1_.get(), WindowRect{0.0, 0.0, platform::screenWidthTwips(), 690.0});
+  setOuterRectTwips(form1_.get(),
+                    WindowRect{0.0, 0.0, platform::screenWidthTwips(), form1_->stripHeightTwips()});
   ws_.view.drawSolid = true;
   ws_.nudgeActive = false;
   ws_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
@@ -192,7 +196,7 @@ void Shell::connectCommands() {
   f.setCommand("Wireframe", [this] { ws_.setDrawMode(false); });
   f.setCommand("Solid", [this] { ws_.setDrawMode(true); });
   f.setCommand("About", [this] { showAbout(); });
-  f.setCommand("OSV", [] { platform::openInBrowser(kWebsiteAddress); });
+  f.setCommand("OSV", [this] { openWebsite(); });
 
   f.onCloseRequested = [this] {
     if (!ending_) leave();
@@ -242,7 +246,11 @@ void Shell::ViewData_Click() {
 
 // ---- ShellPort ---------------------------------------------------------------------------
 
-void Shell::showMessage(const std::string& text, bool) { platform::showMessage(text); }
+void Shell::showMessage(const std::string& text, bool exclamation) {
+  platform::showMessage(
+      text, platform::MessageButtons::Ok,
+      exclamation ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
+}
 
 std::optional<std::string> Shell::askSavePath() {
   const std::string path = mCommonDialog::askSaveFile(kDesignFilter, "KVL", form1_.get());
@@ -309,6 +317,11 @@ void Shell::showAbout() {
   about_->activateWindow();
 }
 
+void Shell::openWebsite() {
+  if (openBrowser && openBrowser(kWebsiteAddress)) return;
+  platform::showMessage(std::string(kNoBrowserMessage) + kWebsiteAddress);
+}
+
 void Shell::showPreferences() {
   if (!ws_.designLoaded()) return;
   preferences_->fillFields();
@@ -323,7 +336,9 @@ void Shell::stepStation(bool forward) { ws_.stepStation(forward); }
 
 bool Shell::confirmDiscardOrSave() {
   if (!ws_.designModified()) return true;
-  switch (platform::showMessage(kSaveWorkQuestion, platform::MessageButtons::YesNoCancel)) {
+  // The question carries no icon: nothing is wrong, the user only chooses.
+  switch (platform::showMessage(kSaveWorkQuestion, platform::MessageButtons::YesNoCancel,
+                                platform::MessageIcon::None)) {
     case platform::MessageAnswer::No:
       return true;
     case platform::MessageAnswer::Yes:

@@ -27,6 +27,9 @@ inline constexpr const char* kSaveWorkQuestion = "Do you wish to save your work?
 inline constexpr const char* kDesignFilter = "KVL Files (*.KVL)|*.KVL|All Files (*.*)|*.*";
 inline constexpr const char* kLayoutFilterSave = "TXT Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
 inline constexpr const char* kLayoutFilterOpen = "Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+// Help > Ostervale Website when no browser could be started: the address,
+// so the user can open it by hand.
+inline constexpr const char* kNoBrowserMessage = "No web browser could be started. The website is at ";
 // The data panel's width when it is docked and not built yet.
 inline constexpr double kDataPanelWidthTwips = 3975.0;
 
@@ -83,6 +86,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   bool SaveClick();
   bool SaveAsClick();
   void showAbout();
+  // Help > Ostervale Website.
+  void openWebsite();
   void showPreferences();
   void stepStation(bool forward);
   // View > Drag Curves.
@@ -110,6 +115,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::function<void()> endProgram;
   // How the About window fetches its terms (tests answer without a network).
   frmAbout::Fetcher termsFetcher;
+  // Opens an address in the user's browser; false when none could be
+  // started (tests replace it).
+  std::function<bool(const std::string&)> openBrowser;
 
   // ---- ShellPort ------------------------------------------------------------------
   void showMessage(const std::string& text, bool exclamation) override;

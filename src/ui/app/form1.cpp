@@ -114,6 +114,10 @@ QAction* Form1::addEntry(QMenu* menu, const QString& name, const QString& text, 
   QAction* a = menu->addAction(text);
   a->setObjectName(name);
   a->setShortcut(shortcut);
+  // The view windows are windows of their own; a shortcut of the strip's
+  // menus must work whichever of the program's windows has the focus. A
+  // disabled strip (while a dialog of its own is open) still takes none.
+  a->setShortcutContext(Qt::ApplicationShortcut);
   a->setCheckable(checkable);
   a->setEnabled(false);  // until its command is connected
   actions_[name] = a;
@@ -147,6 +151,11 @@ void Form1::showStationStepper(bool visible) {
   command1_->setVisible(visible);
   command2_->setVisible(visible);
   text1_->setVisible(visible);
+}
+
+double Form1::stripHeightTwips() const {
+  const int frame = frameGeometry().height() - geometry().height();
+  return (frame + menuBar()->sizeHint().height()) * platform::twipsPerPixelY();
 }
 
 void Form1::startTimer3() {

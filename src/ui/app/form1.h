@@ -43,6 +43,10 @@ class Form1 : public QMainWindow {
   QPushButton* Command2() const { return command2_; }
   QLineEdit* Text1() const { return text1_; }
   void showStationStepper(bool visible);
+  // The strip's outer height in twips: its frame and its menu bar and
+  // nothing more, so the stepper lies below what shows of the window (it is
+  // reached through the keyboard focus only).
+  double stripHeightTwips() const;
 
   // Timer1: one pass of the recompute chain 10 ms after it is started;
   // several starts before the tick give one pass. Timer3: the recompute 500 ms

@@ -185,7 +185,6 @@ TEST(SaveDesign, WritesClearsAndRedraws) {
 
 TEST(SaveDesign, NothingWithoutADesign) {
   Recorder rec;
-  Design& d = rec.ws.design;
   EXPECT_FALSE(SaveDesign(rec.ws));
   EXPECT_FALSE(SaveDesignAs(rec.ws));
   EXPECT_TRUE(rec.calls.empty());
@@ -198,11 +197,15 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
   d.designPath.clear();
   rec.savePath.reset();
   EXPECT_FALSE(SaveDesign(rec.ws));
-  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "message"}));
-  EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '' [!]");
+  // A cancel is no failure: no message, no caption, nothing written.
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog"}));
+  EXPECT_TRUE(rec.messages.empty());
   EXPECT_EQ(d.designModified, -1);
   EXPECT_EQ(d.designPath, "");
   EXPECT_EQ(d.vertices[3].pos.tag1, 0);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+      1);
 
   rec.calls.clear();
   rec.savePath = dir.file("named.KVL");
@@ -211,6 +214,19 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
   EXPECT_EQ(d.designPath, *rec.savePath);
   EXPECT_EQ(rec.caption, "Korvanel - " + *rec.savePath);
   EXPECT_TRUE(ReadDesignFile(*rec.savePath).ok);
+
+  // Save As on a named design, cancelled: the name and the caption stay.
+  const std::string named = d.designPath;
+  d.designModified = -1;
+  rec.caption = "unchanged";
+  rec.savePath.reset();
+  rec.calls.clear();
+  EXPECT_FALSE(SaveDesignAs(rec.ws));
+  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog"}));
+  EXPECT_TRUE(rec.messages.empty());
+  EXPECT_EQ(d.designPath, named);
+  EXPECT_EQ(rec.caption, "unchanged");
+  EXPECT_EQ(d.designModified, -1);
 }
 
 TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {

@@ -199,14 +199,35 @@ TEST(PreferencesWindow, OkTable) {
                                                   "Number of Stations must be within 1000 to 2000"}));
 }
 
-TEST(PreferencesWindow, DefaultsShowOneLessAndComplainAboutThePrints) {
-  const Preferences p;
-  const PreferencesTexts t = preferencesTexts(p, 1.0);
-  EXPECT_EQ(t, (PreferencesTexts{"99", "999", "4", "0.25", "3"}));
-  const auto r = preferencesOk(t, p, 1.0);
-  EXPECT_EQ(r.prefs.stationCount, 100);
-  EXPECT_EQ(r.prefs.blueprintStationCount, 1001);
-  EXPECT_EQ(r.messages.size(), 1u);
+TEST(PreferencesWindow, CountsShowOneLessWithinTheirRangesAndAnUntouchedOkStaysQuiet) {
+  EXPECT_EQ(preferencesTexts(Preferences{}, 1.0), (PreferencesTexts{"99", "1000", "4", "0.25", "3"}));
+  // Stored counts, what the window shows, and what OK without a change
+  // stores: the same as OK after the range message would.
+  const struct {
+    int stations;
+    int prints;
+    const char* shownStations;
+    const char* shownPrints;
+    int storedStations;
+    int storedPrints;
+  } cases[] = {
+      {100, 1000, "99", "1000", 100, 1001},  {11, 1001, "10", "1000", 11, 1001},
+      {102, 2001, "101", "2000", 102, 2001}, {5, 999, "10", "1000", 11, 1001},
+      {200, 3000, "101", "2000", 102, 2001}, {-32768, 32767, "10", "2000", 11, 2001},
+      {60, 1500, "59", "1499", 60, 1500},
+  };
+  for (const auto& c : cases) {
+    Preferences p;
+    p.stationCount = static_cast<std::int16_t>(c.stations);
+    p.blueprintStationCount = static_cast<std::int16_t>(c.prints);
+    const PreferencesTexts t = preferencesTexts(p, 1.0);
+    EXPECT_EQ(t.numberOfSections, c.shownStations) << c.stations;
+    EXPECT_EQ(t.numberOfSectionsPrints, c.shownPrints) << c.prints;
+    const auto r = preferencesOk(t, p, 1.0);
+    EXPECT_TRUE(r.messages.empty()) << c.stations << " " << c.prints;
+    EXPECT_EQ(r.prefs.stationCount, c.storedStations) << c.stations;
+    EXPECT_EQ(r.prefs.blueprintStationCount, c.storedPrints) << c.prints;
+  }
 }
 
 TEST(PreferencesWindow, StitchesAndButtocks) {

@@ -293,6 +293,28 @@ TEST(DesignFileVersions, BlanksAroundNumbersAndTheQuotedVersion) {
   EXPECT_EQ(ReadDesignText(test::joinCrlf(lines)).design.puzzleJoints[1].active, 0);
 }
 
+TEST(DesignFileVersions, TheVersionItemEndsAtACommaAndTheFirstLineIsSkipped) {
+  std::vector<std::string> lines = test::splitLines(test::readBytes(fixturePath("v1_4_1.KVL")));
+  const Design plain = ReadDesignText(test::joinCrlf(lines)).design;
+  // Whatever follows the comma is not read: the hull length is still the
+  // second line's.
+  for (const char* first : {"1.4.1,x", "\"1.4.1\",x", "1.4.1,204", "1.4.1 , 99", "  \"1.4.1\" , \"1.3\"",
+                            "1.4.1,", "\"1.4.1\"", "\t1.4.1"}) {
+    SCOPED_TRACE(first);
+    lines[0] = first;
+    const DesignReadResult r = ReadDesignText(test::joinCrlf(lines));
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_EQ(r.versionRead, "1.4.1");
+    EXPECT_TRUE(r.design == plain);
+  }
+  // The item decides the version, not what follows it.
+  for (const char* first : {"1.4.2,1.4.1", "x,1.4.1", ",1.4.1", "\"1.4\".1", "\"1.4.1,\""}) {
+    SCOPED_TRACE(first);
+    lines[0] = first;
+    EXPECT_FALSE(ReadDesignText(test::joinCrlf(lines)).ok);
+  }
+}
+
 // A decimal comma and a thousands point, as many users have.
 struct CommaPoint : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
