@@ -208,7 +208,9 @@ void Shell::connectCommands() {
 }
 
 void Shell::showChange(Change what) {
-  if (any(what, Change::Station | Change::Units)) showStation();
+  // The read-out is the current station's place along the hull: it follows the station,
+  // the units and every rebuild of the stations (a new length moves them).
+  if (any(what, Change::Station | Change::Units | Change::Sections)) showStation();
   if (any(what, Change::View)) syncMenuMarks();
   if (any(what, Change::Undo)) {
     form1_->action("Undo")->setEnabled(ws_.canUndo());
