@@ -27,6 +27,7 @@ class TestWizard : public QObject {
   void checksOnTheirPages();
   void aModifiedDesignIsOfferedASave();
   void metricUnitsAtCreation();
+  void anImportedDesignSkipsTheBowAndSternPage();
 };
 
 namespace {
@@ -230,6 +231,22 @@ void TestWizard::metricUnitsAtCreation() {
   fx.shell->workspace().setUnits(kv::inchUnits());
   QCOMPARE(fx.child<QLineEdit>("txtCockpitLength")->text(), QString("33"));
   QCOMPARE(fx.child<QLineEdit>("txtPaddlerWeight")->text(), QString("200"));
+}
+
+void TestWizard::anImportedDesignSkipsTheBowAndSternPage() {
+  Fixture fx;
+  QVERIFY(fx.shell->openAtStart(KORVANEL_FIXTURES "/v1_5.KVL"));
+  QVERIFY(fx.shell->workspace().design.yakLoaded());
+  kv::frmWizard& w = fx.open();
+  fx.click("Command6");
+  QCOMPARE(fx.page(), WizardPage::DeckStyle);
+  QCOMPARE(w.state().boatLength, fx.shell->workspace().design.imported->yakLength);
+  QVERIFY(!fx.child<QGroupBox>("frmWizardCockpit")->isVisible());
+  fx.child<QRadioButton>("optOneCockpit")->click();
+  QCOMPARE(w.state().deckStyle, 907);
+  QVERIFY(!fx.child<QGroupBox>("frmWizardCockpit")->isVisible());
+  fx.click("Command7");
+  QCOMPARE(fx.page(), WizardPage::General);
 }
 
 QTEST_MAIN(TestWizard)

@@ -133,42 +133,53 @@ void seedSectionFromImport(WizardState& s, const std::array<Point3D, 4>& p) {
 
 }  // namespace
 
+namespace {
+
+// Heights of an end outline from four imported hull points (millimetres,
+// measured downward); false when one is not a number.
+bool importedHeights(Point3D* const end[4], const ImportedSeed& seed, const int index[4]) {
+  double y[4];
+  for (int k = 0; k < 4; ++k) {
+    y[k] = -seed.yakHull[static_cast<std::size_t>(index[k])].y / 25.4;
+    if (!std::isfinite(y[k])) return false;
+  }
+  for (int k = 0; k < 4; ++k) end[k]->y = y[k];
+  return true;
+}
+
+}  // namespace
+
 void SeedHull(WizardState& s, const ImportedSeed* imported) {
   const double B = s.sliderBeam;
-  if (imported) {
-    s.boatLength = imported->yakLength;
-    if (imported->section) {
-      seedSectionFromImport(s, *imported->section);
-    } else {
-      seedSectionFromBeam(s, B);
-    }
+  // An imported length that is no length (a damaged file) gives way to the slider.
+  const bool importedLength = imported && imported->yakLength > 0.0 && std::isfinite(imported->yakLength);
+  s.boatLength = importedLength ? imported->yakLength : s.sliderLength;
+  if (imported && imported->section) {
+    seedSectionFromImport(s, *imported->section);
   } else {
-    s.boatLength = s.sliderLength;
     seedSectionFromBeam(s, B);
   }
   for (Point3D* p : {&s.hp1, &s.hp2, &s.hp3, &s.hp4, &s.hp5, &s.hp6, &s.hp7}) p->x = 0.0;
 
   // The bow is always standard: its outline lies in the centre plane.
   s.bowIsTransom = false;
-  Point3D* bow[4] = {&s.btp1, &s.btp2, &s.btp3, &s.btp4};
+  Point3D* const bow[4] = {&s.btp1, &s.btp2, &s.btp3, &s.btp4};
   for (Point3D* p : bow) p->z = 0.0;
-  if (imported) {
-    for (int k = 0; k < 4; ++k) bow[k]->y = -imported->yakHull[static_cast<std::size_t>(k + 1)].y / 25.4;
-  } else {
+  const int bowPoints[4] = {1, 2, 3, 4};
+  if (!imported || !importedHeights(bow, *imported, bowPoints)) {
     endHeights(s.btp1, s.btp2, s.btp3, s.btp4, B / 2.0, 0.05);
   }
 
   s.sternIsTransom = s.sternIndex == 1;
-  Point3D* stern[4] = {&s.stp1, &s.stp2, &s.stp3, &s.stp4};
+  Point3D* const stern[4] = {&s.stp1, &s.stp2, &s.stp3, &s.stp4};
+  const int sternPoints[4] = {13, 12, 11, 10};
   if (s.sternIsTransom) {
     const double z[4] = {B / 4.0, B / 4.0, B / 8.0, 0.0};
     for (int k = 0; k < 4; ++k) stern[k]->z = z[k];
     endHeights(s.stp1, s.stp2, s.stp3, s.stp4, (B / 2.0) * 0.9, 0.1);
   } else {
     for (Point3D* p : stern) p->z = 0.0;
-    if (imported) {
-      for (int k = 0; k < 4; ++k) stern[k]->y = -imported->yakHull[static_cast<std::size_t>(13 - k)].y / 25.4;
-    } else {
+    if (!imported || !importedHeights(stern, *imported, sternPoints)) {
       endHeights(s.stp1, s.stp2, s.stp3, s.stp4, (B / 2.0) * 0.9, 0.1);
     }
   }

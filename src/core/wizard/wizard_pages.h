@@ -63,7 +63,9 @@ struct ImportedSeed {
 
 // The bow and stern page's Next: seeds hp1..hp7, btp1..btp4, stp1..stp4,
 // boatLength and the transom flags, then runs the deck-style choice and
-// brings the deck-style page to the front.
+// brings the deck-style page to the front. `imported` is given exactly when
+// an imported design is loaded; a length or a height of it that is not a
+// number gives way to the sliders' value.
 void SeedHull(WizardState& s, const ImportedSeed* imported);
 
 // ---- checks --------------------------------------------------------------------------
@@ -91,7 +93,7 @@ CockpitCheck CheckCockpit(const WizardState& s, double lengthUnitFactor);
 
 struct WizardContext {
   bool yakLoaded = false;
-  const ImportedSeed* imported = nullptr;  // with yakLoaded
+  const ImportedSeed* imported = nullptr;  // set exactly when yakLoaded
   double weightUnitFactor = 1.0;
   double lengthUnitFactor = 1.0;
   std::string designsFolder;  // where the design file goes

@@ -422,9 +422,17 @@ void frmWizard::buildDeckPage() {
 
 // ---- showing the state -------------------------------------------------------------------------
 
-WizardContext frmWizard::context() const {
+WizardContext frmWizard::context() {
   WizardContext c;
   c.yakLoaded = ws_.design.yakLoaded() != 0;
+  if (c.yakLoaded) {
+    // The imported design's widest section comes with the imported-hull
+    // style; until then the section is seeded from the beam.
+    importedSeed_ = ImportedSeed{};
+    importedSeed_.yakLength = ws_.design.imported->yakLength;
+    importedSeed_.yakHull = ws_.design.imported->yakHull;
+    c.imported = &importedSeed_;
+  }
   c.weightUnitFactor = ws_.units.weightUnitFactor;
   c.lengthUnitFactor = ws_.units.lengthUnitFactor;
   c.designsFolder = designsFolderPath();

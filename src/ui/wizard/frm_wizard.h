@@ -55,7 +55,8 @@ class frmWizard : public QWidget {
   void buildSectionPage();
   void buildDeckPage();
 
-  WizardContext context() const;
+  // The units, the designs folder and the imported design, if one is loaded.
+  WizardContext context();
   // The controls from the state; the pictures of the page in front.
   void showState();
   void showDeckStylePicture();
@@ -74,6 +75,7 @@ class frmWizard : public QWidget {
   Workspace& ws_;
   std::string programFolder_;
   WizardState state_;
+  ImportedSeed importedSeed_;
   int subscription_ = 0;
   bool showing_ = false;  // the controls are being set from the state
   bool finishing_ = false;

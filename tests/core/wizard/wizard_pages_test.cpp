@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace kv {
@@ -157,6 +158,19 @@ TEST(Seeding, FromAnImportedDesign) {
   EXPECT_EQ(s.stp4.y, 10.0);
   EXPECT_EQ(s.deckStyle, 701);
   EXPECT_FALSE(s.cockpitFrameVisible);
+}
+
+TEST(Seeding, ADamagedImportGivesWayToTheSliders) {
+  WizardState s;
+  ImportedSeed seed;
+  seed.yakLength = std::nan("");
+  seed.yakHull[2].y = std::numeric_limits<double>::infinity();
+  seed.yakHull[12].y = -25.4;
+  SeedHull(s, &seed);
+  EXPECT_EQ(s.boatLength, 204.0);
+  EXPECT_EQ(s.btp1.y, 11.5);  // beam heights
+  EXPECT_EQ(s.stp2.y, 1.0);   // the stern's heights were all numbers
+  EXPECT_EQ(s.stp1.y, 0.0);
 }
 
 TEST(WizardFlow, NextAndBackFromEveryPage) {
