@@ -306,6 +306,8 @@ void Shell::showDragCurves() {
 
 void Shell::showWizard() {
   if (!prepareNewDesign()) return;
+  // The move marks go with the selection marks.
+  ClearVertexMarks(ws_.design);
   // A wizard closed with its title-bar button comes back as new, with the
   // texts in the units in force.
   if (!wizard_ || wizard_->closedByUser()) {
