@@ -41,7 +41,7 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
     bool checkable;
   } entries[] = {
       {"New", "New", "Ctrl+N", false, false},
-      {"Wizard", "New - Row Boat Wizard", "Ctrl+W", false, false},
+      {"Wizard", "New - Row Boat Wizard", "Ctrl+W", true, false},
       {"Open", "Open", "Ctrl+O", true, false},
       {"Save", "Save", "Ctrl+S", true, false},
       {"SaveAs", "Save As", "", true, false},

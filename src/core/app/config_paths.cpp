@@ -16,6 +16,16 @@ std::string configFolderPath() {
   return joinPath(".config", "korvanel");
 }
 
+std::string designsFolderPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    return joinPath(joinPath(xdg, "korvanel"), "designs");
+  }
+  const char* home = std::getenv("HOME");
+  const std::string base = home && *home ? joinPath(home, ".local/share") : std::string(".local/share");
+  return joinPath(joinPath(base, "korvanel"), "designs");
+}
+
 bool ensureFolder(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path), ec);

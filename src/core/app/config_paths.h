@@ -10,6 +10,11 @@ namespace kv {
 // the XDG rules say.
 std::string configFolderPath();
 
+// Where the wizard writes the designs it makes: $XDG_DATA_HOME/korvanel/designs,
+// or ~/.local/share/korvanel/designs (not created). A relative XDG_DATA_HOME
+// is ignored.
+std::string designsFolderPath();
+
 // Creates the folder and its parents; false when it does not exist afterwards.
 bool ensureFolder(const std::string& path);
 

@@ -38,6 +38,7 @@ Shell::~Shell() {
   destroying_ = true;
   ws_.setPort(nullptr);
   friction_.reset();
+  wizard_.reset();
   about_.reset();
   preferences_.reset();
   for (int id = kLayoutWindowCount; id >= 1; --id) {
@@ -196,6 +197,7 @@ void Shell::connectCommands() {
   f.setCommand("Wireframe", [this] { ws_.setDrawMode(false); });
   f.setCommand("Solid", [this] { ws_.setDrawMode(true); });
   f.setCommand("About", [this] { showAbout(); });
+  f.setCommand("Wizard", [this] { showWizard(); });
   f.setCommand("OSV", [this] { openWebsite(); });
 
   f.onCloseRequested = [this] {
@@ -310,6 +312,19 @@ void Shell::showDragCurves() {
   friction_->show();
   friction_->load(ws_.designLoaded(), ws_.hydro.waterlineLength, ws_.hydro.wettedSurface,
                   ws_.hydro.hullSpeed);
+}
+
+void Shell::showWizard() {
+  if (!prepareNewDesign()) return;
+  // The move marks go with the selection marks.
+  ClearVertexMarks(ws_.design);
+  // A wizard closed with its title-bar button comes back as new, with the
+  // texts in the units in force.
+  if (!wizard_ || wizard_->closedByUser()) {
+    wizard_ = std::make_unique<frmWizard>(ws_, ws_.programFolder);
+    wizard_->onLeave = [this] { form1_->setEnabled(true); };
+  }
+  wizard_->openForNewRun();
 }
 
 void Shell::showAbout() {

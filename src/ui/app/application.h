@@ -20,6 +20,7 @@
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
+#include "ui/wizard/frm_wizard.h"
 
 namespace kv {
 
@@ -67,6 +68,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // The resistance chart of View > Drag Curves; made afresh each time it is
   // shown after being closed.
   frmFriction* frictionWindow() { return friction_.get(); }
+  // The boat wizard; made on its first run and again after its close button.
+  frmWizard* wizardWindow() { return wizard_.get(); }
 
   // The data panel, docked at the left; set by the data panel when it lands.
   QWidget* frmInfo = nullptr;
@@ -92,6 +95,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void stepStation(bool forward);
   // View > Drag Curves.
   void showDragCurves();
+  // File > New - Row Boat Wizard: asks to save a modified design, then shows
+  // the wizard on page 0 over the disabled main window.
+  void showWizard();
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
   void syncMenuMarks();
@@ -149,6 +155,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmPreferences> preferences_;
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmFriction> friction_;
+  std::unique_ptr<frmWizard> wizard_;
   bool ending_ = false;
   bool destroying_ = false;
 };

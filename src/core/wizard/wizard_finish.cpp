@@ -1,0 +1,115 @@
+#include "core/wizard/wizard_finish.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/app/config_paths.h"
+#include "core/app/design_commands.h"
+#include "core/wizard/wizard_pages.h"
+
+namespace kv {
+
+namespace {
+
+// The shell's port with the event pump taken out: while the finish runs, a
+// second click on the wizard or a menu must not reach the program.
+class NoEventsPort : public ShellPort {
+ public:
+  explicit NoEventsPort(ShellPort& inner) : inner_(inner) {}
+  void showMessage(const std::string& text, bool exclamation) override {
+    inner_.showMessage(text, exclamation);
+  }
+  std::optional<std::string> askSavePath() override { return inner_.askSavePath(); }
+  void setCaption(const std::string& caption) override { inner_.setCaption(caption); }
+  void processEvents() override {}
+  void startRecomputeTimer() override { inner_.startRecomputeTimer(); }
+  void showStationStepper() override { inner_.showStationStepper(); }
+  void closeDataPanel() override { inner_.closeDataPanel(); }
+
+ private:
+  ShellPort& inner_;
+};
+
+// Puts the shell's own port back however the finish ends.
+class PortSwap {
+ public:
+  explicit PortSwap(Workspace& ws) : ws_(ws), inner_(ws.port()) {
+    if (inner_) {
+      quiet_.emplace(*inner_);
+      ws_.setPort(&*quiet_);
+    }
+  }
+  ~PortSwap() { ws_.setPort(inner_); }
+  PortSwap(const PortSwap&) = delete;
+  PortSwap& operator=(const PortSwap&) = delete;
+
+ private:
+  Workspace& ws_;
+  ShellPort* inner_;
+  std::optional<NoEventsPort> quiet_;
+};
+
+void say(Workspace& ws, const std::string& text) {
+  if (ws.port()) ws.port()->showMessage(text, true);
+}
+
+}  // namespace
+
+WizardGenerator FindWizardGenerator(int) { return nullptr; }
+
+std::string ReplaceDesignQuestion(const std::string& path) {
+  return "The design file " + path + " already exists. Do you want to replace it?";
+}
+
+std::string DesignNotWrittenMessage(const std::string& path) {
+  return "The design could not be written to " + path;
+}
+
+FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator generator,
+                           const std::function<bool(const std::string& path)>& confirmReplace) {
+  if (!generator) return FinishOutcome::NoGenerator;
+  PortSwap swap(ws);
+
+  const std::size_t n = static_cast<std::size_t>(std::max(s.hullPanelCount, 0)) + 1;
+  for (auto* list : {&s.stationFwd, &s.stationAft, &s.stationWork1, &s.stationWork2, &s.stationWork3,
+                     &s.stationWork4, &s.stationWork5, &s.stationWork6}) {
+    list->assign(n, Point3D{});
+  }
+  s.beamStationFraction = s.sliderBeamAtLengthPercent / 100.0;
+
+  const std::string& path = s.wizardDesignPath;
+  const std::filesystem::path file(path);
+  std::error_code ec;
+  if (path.empty() || !isUsableBoatName(file.filename().string()) ||
+      !ensureFolder(file.parent_path().string())) {
+    say(ws, DesignNotWrittenMessage(path));
+    return FinishOutcome::NotWritten;
+  }
+  if (std::filesystem::exists(file, ec)) {
+    if (std::filesystem::is_directory(file, ec)) {
+      say(ws, DesignNotWrittenMessage(path));
+      return FinishOutcome::NotWritten;
+    }
+    if (!confirmReplace || !confirmReplace(path)) return FinishOutcome::Declined;
+  }
+  if (!generator(s, path)) {
+    say(ws, DesignNotWrittenMessage(path));
+    return FinishOutcome::NotWritten;
+  }
+  // The imported-hull style writes a file of a version the read-back does
+  // not take: it stays on disk for File > Open, and the open design stays.
+  if (s.deckStyle == 907) return FinishOutcome::WrittenOnly;
+  if (!OpenWizardFile(ws, path)) return FinishOutcome::ReadBackFailed;
+
+  // A new design starts without flotation compartments.
+  ws.design.bowCompartmentOn = 0;
+  ws.design.sternCompartmentOn = 0;
+  ws.makesections();
+  ws.GetCalculations();
+  ws.notify(Change::Design | Change::Sections | Change::Hydrostatics);
+  return FinishOutcome::Opened;
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// The wizard's finish: the generator of the chosen deck style writes the
+// design file, which is then read back as the open design.
+//
+// The finish lets no window events run while it works (the wizard's buttons
+// stay dark until it returns), writes only to the user's designs folder,
+// replaces an existing file only after the caller confirmed it, and touches
+// the open design only when a new one was read back.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/app/workspace.h"
+#include "core/wizard/wizard_state.h"
+
+namespace kv {
+
+// Writes the design of the point set to `path`; false when the file could
+// not be written.
+using WizardGenerator = bool (*)(const WizardState& s, const std::string& path);
+
+// The generator of a deck-style code; nullptr for a style that has none yet
+// (the generators register here as they are built).
+WizardGenerator FindWizardGenerator(int deckStyle);
+
+inline constexpr const char* kNoGeneratorMessage = "This deck style cannot be built yet.";
+
+// The question before an existing design file is replaced.
+std::string ReplaceDesignQuestion(const std::string& path);
+// The message when the design file cannot be written.
+std::string DesignNotWrittenMessage(const std::string& path);
+
+enum class FinishOutcome {
+  NoGenerator,     // nothing done
+  Declined,        // the file exists and the user kept it
+  NotWritten,      // the folder or the file could not be written (message shown)
+  ReadBackFailed,  // written, but it could not be read back (message shown)
+  WrittenOnly,     // the imported-hull style: written and left on disk
+  Opened,          // written, read back, shown and saved
+};
+// Whether the wizard closes after this outcome.
+inline bool finishCloses(FinishOutcome o) {
+  return o == FinishOutcome::WrittenOnly || o == FinishOutcome::Opened;
+}
+
+// The finish with the given generator. confirmReplace is asked only when a
+// file already lies at the design path; without it an existing file is kept.
+FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator generator,
+                           const std::function<bool(const std::string& path)>& confirmReplace);
+
+}  // namespace kv

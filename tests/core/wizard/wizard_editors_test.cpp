@@ -1,0 +1,278 @@
+// The wizard's editors without a window: the section view's chine lists,
+// picking order and moves, the deck views' frame, and the limits every drag
+// keeps (dragged far past each of them, the point set stays valid).
+#include "core/wizard/wizard_editors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/geometry/vectors.h"
+#include "core/wizard/wizard_pages.h"
+#include "support/recording_surface.h"
+
+namespace kv {
+namespace {
+
+WizardState seeded(bool transomStern = false) {
+  WizardState s;
+  s.sternIndex = transomStern ? 1 : 0;
+  SeedHull(s, nullptr);
+  s.hullPanelCount = s.sliderHullPanels;
+  SetFrontViewScale(s);
+  return s;
+}
+
+bool finite(const Point3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Presses at a point as the view does: a move records the position first.
+bool pressAt(WizardState& s, double z, double y) {
+  SectionMouseMove(s, z, y);
+  return SectionMouseDown(s);
+}
+
+TEST(SectionView, ChineListsEndOnTheEndPoints) {
+  for (int n : {1, 2, 7, 10}) {
+    WizardState s = seeded(true);
+    s.hullPanelCount = n;
+    test::RecordingSurface v(600, 400);
+    DrawWizardFrontView(s, v, 1.0);
+    ASSERT_EQ(s.stationMid.size(), static_cast<std::size_t>(n) + 1);
+    EXPECT_EQ(s.stationMid.front(), s.hp1);
+    EXPECT_EQ(s.stationMid.back(), s.hp4);
+    EXPECT_EQ(s.stationStern.back(), s.stp4);
+    EXPECT_EQ(s.stationBow.back(), s.btp4);
+    EXPECT_EQ(s.stationBow.front(), s.btp1);
+    for (const Point3D& p : s.stationMid) EXPECT_TRUE(finite(p));
+    // Every chine point of the widest section lies on the section, below the sheer.
+    for (const Point3D& p : s.stationMid) EXPECT_LE(p.y, s.hp1.y + 1e-9);
+  }
+  WizardState s = seeded();
+  EXPECT_DOUBLE_EQ(s.pickRadius, (2.7 + 0.1) * (23 / 2.0 * 0.75) / 100.0);
+}
+
+TEST(SectionView, PickingOrderAndHiddenHandles) {
+  WizardState s = seeded();
+  s.hp2 = s.hp1;
+  s.hp2.y -= s.pickRadius / 2;
+  EXPECT_TRUE(pressAt(s, s.hp1.z, s.hp1.y - s.pickRadius / 4));
+  EXPECT_EQ(s.sectionPicked, SectionPoint::hp1);  // hp1 before hp2
+  SectionMouseUp(s);
+  EXPECT_FALSE(s.dragging);
+
+  // A standard stern's handles shape the outline but cannot be picked.
+  EXPECT_FALSE(pressAt(s, s.stp2.z, s.stp2.y));
+  EXPECT_EQ(s.sectionPicked, SectionPoint::None);
+  WizardState t = seeded(true);
+  EXPECT_TRUE(pressAt(t, t.stp2.z, t.stp2.y));
+  EXPECT_EQ(t.sectionPicked, SectionPoint::stp2);
+
+  // The press is tested where the mouse last moved.
+  WizardState u = seeded();
+  SectionMouseMove(u, 100, 100);
+  EXPECT_FALSE(SectionMouseDown(u));
+}
+
+TEST(SectionView, MovesFollowTheirRules) {
+  WizardState s = seeded();
+  ASSERT_TRUE(pressAt(s, s.hp1.z, s.hp1.y));
+  const Point3D hp2 = s.hp2;
+  const double z1 = s.hp1.z;
+  SectionMouseMove(s, -5, s.hp1.y);  // left of the centre line
+  EXPECT_EQ(s.hp1.z, 0.0);
+  EXPECT_EQ(s.hp2.z, hp2.z - z1);  // moved by the clamped offset only
+  SectionMouseUp(s);
+
+  WizardState t = seeded();
+  ASSERT_TRUE(pressAt(t, t.hp6.z, t.hp6.y));
+  const Point3D hp5 = t.hp5, hp7 = t.hp7;
+  SectionMouseMove(t, t.hp6.z - 1, t.hp6.y + 2);
+  EXPECT_DOUBLE_EQ(t.hp5.z, hp5.z - 1);
+  EXPECT_DOUBLE_EQ(t.hp7.y, hp7.y + 2);
+  SectionMouseUp(t);
+
+  // Keel points move only up and down; a standard end's top stays on the centre line.
+  ASSERT_TRUE(pressAt(t, t.btp4.z, t.btp4.y));
+  SectionMouseMove(t, 5, 1);
+  EXPECT_EQ(t.btp4.z, 0.0);
+  EXPECT_EQ(t.btp4.y, 1.0);
+  SectionMouseUp(t);
+  ASSERT_TRUE(pressAt(t, t.stp1.z, t.stp1.y));
+  SectionMouseMove(t, 5, 9);
+  EXPECT_EQ(t.stp1.z, 0.0);
+  EXPECT_EQ(t.stp1.y, 9.0);
+}
+
+// Every point dragged far past every limit: nothing turns invalid.
+TEST(SectionView, FarDragsKeepTheSectionValid) {
+  const double far[] = {-1e7, -30, 0, 30, 1e7};
+  for (bool transom : {false, true}) {
+    for (int p = static_cast<int>(SectionPoint::hp1); p <= static_cast<int>(SectionPoint::stp4); ++p) {
+      for (double z : far) {
+        for (double y : far) {
+          WizardState s = seeded(transom);
+          s.dragging = true;
+          s.sectionPicked = static_cast<SectionPoint>(p);
+          SectionMouseMove(s, z, y);
+          SectionMouseMove(s, -z, y / 2);
+          UpdateSectionChines(s);
+          const std::string where = std::to_string(p) + " " + std::to_string(z) + " " + std::to_string(y);
+          EXPECT_GE(s.hp1.z, 0.0) << where;
+          EXPECT_GT(s.hp1.y, s.hp4.y) << where;
+          EXPECT_EQ(s.hp4.z, 0.0) << where;
+          for (const Point3D* q : {&s.stp1, &s.stp2, &s.stp3}) {
+            EXPECT_GE(q->z, 0.0) << where;
+            if (transom) {
+              EXPECT_LE(q->z, s.hp1.z) << where;
+            }
+          }
+          EXPECT_EQ(s.stp4.z, 0.0) << where;
+          EXPECT_EQ(s.btp1.z, 0.0) << where;
+          for (const auto* list : {&s.stationMid, &s.stationBow, &s.stationStern}) {
+            for (const Point3D& q : *list) EXPECT_TRUE(finite(q)) << where;
+          }
+        }
+      }
+    }
+  }
+  // Not a number from the window is ignored.
+  WizardState s = seeded();
+  s.dragging = true;
+  s.sectionPicked = SectionPoint::hp1;
+  EXPECT_FALSE(SectionMouseMove(s, std::nan(""), 1));
+  EXPECT_TRUE(finite(s.hp1));
+}
+
+// A recessed-cockpit deck placed by hand as its set-up places it (length
+// 204, beam 23 at 55 %, cockpit 33 x 18, 11 aft of the centre of gravity).
+WizardState cockpitDeck() {
+  WizardState s = seeded();
+  s.deckStyle = 701;
+  s.previewLength = 204;
+  const double xw = 112.2;
+  s.sheerBow = Point3D{0, s.btp1.y, 0};
+  s.sheerStern = Point3D{204, s.stp1.y, 0};
+  s.sheerWidest = Point3D{xw, s.hp1.y, s.hp1.z};
+  s.sheerWidestMirror = Point3D{xw, s.hp1.y, -s.hp1.z};
+  s.sheerWidestFwd = Point3D{xw - 34, s.hp1.y, s.hp1.z};
+  s.sheerWidestAft = Point3D{xw + 34, s.hp1.y, s.hp1.z};
+  s.sheerBowHandle = MirrorAcrossMidplane(s.sheerWidest, s.sheerBow, s.sheerWidestFwd);
+  s.sheerSternHandle = MirrorAcrossMidplane(s.sheerWidest, s.sheerStern, s.sheerWidestAft);
+  s.centerBow = Point3D{0, s.btp1.y, 0};
+  s.frontDeck = Point3D{81.95, 10.996875, 0};
+  s.frontDeckHandle = Point3D{64.95, 10.996875, 0};
+  s.deckBack = Point3D{129.8, 8.816666666666666, 0};
+  s.deckBackHandle = Point3D{146.8, 8.816666666666666, 0};
+  s.deckSternCrown = Point3D{204, s.stp1.y, 0};
+  s.rimSide = Point3D{xw, 7.753822, 10.25};
+  DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+  return s;
+}
+
+TEST(DeckViews, FrameAndWhatCanBePicked) {
+  WizardState s = cockpitDeck();
+  EXPECT_DOUBLE_EQ(s.pickRadius, 204 * 1.05 / 200);
+  EXPECT_EQ(s.deckPanelCount, 3);
+  EXPECT_EQ(s.seamFwdEnd.size(), 4u);
+  const DeckViewExtents e = DeckViewWindow(s);
+  EXPECT_DOUBLE_EQ(e.left, -5.1);
+  EXPECT_DOUBLE_EQ(e.top, s.previewBeam / 2);
+
+  // Until a style's arms are built it shows none of its points.
+  s.mouseX = s.frontDeck.x;
+  s.mouseY = s.frontDeck.y;
+  EXPECT_FALSE(SideMouseDown(s));
+  s.mouseX = s.rimSide.x;
+  s.mouseY = s.rimSide.z;
+  EXPECT_FALSE(TopMouseDown(s));
+
+  const struct {
+    int code;
+    bool front, back, rim;
+  } shown[] = {{0, true, false, false}, {10, true, false, false}, {2, true, true, true},
+               {701, true, true, true}, {16, true, true, true},   {907, true, true, true},
+               {5, false, false, false}};
+  for (const auto& c : shown) {
+    EXPECT_EQ(DeckStyleShowsPoint(c.code, DeckPoint::frontDeck), c.front) << c.code;
+    EXPECT_EQ(DeckStyleShowsPoint(c.code, DeckPoint::deckBack), c.back) << c.code;
+    EXPECT_EQ(DeckStyleShowsPoint(c.code, DeckPoint::rimSide), c.rim) << c.code;
+  }
+
+  // Rulers: the horizontal one from the bow, long ticks every foot.
+  test::RecordingSurface top(800, 200), side(800, 200);
+  DrawWizardDeckViews(s, &top, &side, 1.0);
+  EXPECT_EQ(top.lines.size(), side.lines.size());
+  EXPECT_EQ(side.lines.size(), 2u + 210u + 13u);  // axes, 0..209, 0..12
+}
+
+TEST(DeckViews, BackDragRebuildsTheRimOnTheCrown) {
+  WizardState s = cockpitDeck();
+  s.dragging = true;
+  s.deckPicked = DeckPoint::deckBack;
+  ASSERT_TRUE(SideMouseMove(s, 0, 8.816666666666666));
+  EXPECT_NEAR(s.rimSide.y, 7.753822, 1e-6);
+  EXPECT_EQ(s.deckBack.x, 129.8);  // only its height moves
+  EXPECT_DOUBLE_EQ(s.rimSideAftHandle.x, 112.2 + (129.8 - 112.2) * 7 / 8);
+  EXPECT_EQ(s.rimBackHandle.z, 10.25 / 2);
+
+  // Level with the sheer there is no crown circle: the drag is refused.
+  const Point3D before = s.deckBack;
+  EXPECT_FALSE(SideMouseMove(s, 0, s.hp1.y));
+  EXPECT_EQ(s.deckBack, before);
+  EXPECT_TRUE(SideMouseUp(s));
+  EXPECT_FALSE(s.dragging);
+}
+
+TEST(DeckViews, FarDragsKeepTheDeckValid) {
+  const double far[] = {-1e7, -50, 0, 50, 1e7};
+  for (int code : {701, 0, 2}) {
+    for (double x : far) {
+      for (double y : far) {
+        WizardState s = cockpitDeck();
+        s.deckStyle = code;
+        for (DeckPoint p : {DeckPoint::frontDeck, DeckPoint::deckBack, DeckPoint::rimSide}) {
+          s.dragging = true;
+          s.deckPicked = p;
+          if (p == DeckPoint::rimSide) {
+            TopMouseMove(s, x, y);
+            TopMouseUp(s);
+          } else {
+            SideMouseMove(s, x, y);
+            SideMouseUp(s);
+          }
+        }
+        const std::string where = std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y);
+        EXPECT_GT(s.frontDeck.x, 0.0) << where;
+        if (code != 0) {
+          EXPECT_LT(s.frontDeck.x, s.rimSide.x) << where;
+        }
+        EXPECT_LT(s.frontDeck.x, s.previewLength) << where;
+        EXPECT_GT(s.rimSide.z, 0.0) << where;
+        EXPECT_LT(s.rimSide.z, s.hp1.z) << where;
+        EXPECT_NE(s.deckBack.y, s.hp1.y) << where;
+        for (const Point3D* q :
+             {&s.frontDeck, &s.deckBack, &s.rimSide, &s.rimSideFwdHandle, &s.rimSideAftHandle,
+              &s.rimFrontHandle, &s.rimBackHandle, &s.deckBowHandle, &s.deckSternHandle}) {
+          EXPECT_TRUE(finite(*q)) << where;
+        }
+      }
+    }
+  }
+}
+
+TEST(DeckViews, PlottersEndOnTheLastPoint) {
+  test::RecordingSurface v(100, 100);
+  const Point3D p0{0, 0, 0}, p1{1, 2, 3}, p2{2, 2, 3}, p3{3, 1, 5};
+  DrawBezierXZ(v, p0, p1, p2, p3);
+  ASSERT_EQ(v.lines.size(), 101u);  // 100 samples (0 .. about 0.99) and the closing chord
+  EXPECT_EQ(v.lines.front().x1, 0.0);
+  EXPECT_EQ(v.lines.back().x2, 3.0);
+  EXPECT_EQ(v.lines.back().y2, 5.0);
+  v.lines.clear();
+  DrawBezier2D(v, 255, 0, 0, p0, p1, p2, p3);
+  EXPECT_EQ(v.lines.back().y2, 1.0);
+  EXPECT_EQ(v.lines.back().colour, rgb(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace kv

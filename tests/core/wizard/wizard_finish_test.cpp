@@ -1,0 +1,133 @@
+// The wizard's finish with stand-in generators: where the file goes, the
+// question before a file is replaced, what a failure leaves, and that no
+// window event runs meanwhile.
+#include "core/wizard/wizard_finish.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/app/design_commands.h"
+#include "core/model/model_test_util.h"
+#include "core/wizard/wizard_pages.h"
+
+namespace kv {
+namespace {
+
+struct Port : ShellPort {
+  int events = 0;
+  std::vector<std::string> messages;
+  void showMessage(const std::string& text, bool) override { messages.push_back(text); }
+  std::optional<std::string> askSavePath() override { return std::nullopt; }
+  void setCaption(const std::string&) override {}
+  void processEvents() override { ++events; }
+  void startRecomputeTimer() override {}
+  void showStationStepper() override {}
+  void closeDataPanel() override {}
+};
+
+int generatorRuns = 0;
+bool writesFixture(const WizardState&, const std::string& path) {
+  ++generatorRuns;
+  std::filesystem::copy_file(test::fixturePath("v1_4_1.KVL"), path,
+                             std::filesystem::copy_options::overwrite_existing);
+  return true;
+}
+bool writesJunk(const WizardState&, const std::string& path) {
+  ++generatorRuns;
+  std::ofstream(path) << "not a design\n";
+  return true;
+}
+bool fails(const WizardState&, const std::string&) {
+  ++generatorRuns;
+  return false;
+}
+
+struct Finish : ::testing::Test {
+  test::ScratchDir dir;
+  Port port;
+  Workspace ws;
+  WizardState s;
+  Finish() {
+    ws.setPort(&port);
+    generatorRuns = 0;
+    WizardContext c;
+    c.designsFolder = (dir.path() / "designs" / "deep").string();
+    s.txtFileName = "Boat";
+    EXPECT_EQ(WizardNext(s, c), "");
+    s.hullPanelCount = 4;
+  }
+  std::string path() const { return s.wizardDesignPath; }
+};
+
+TEST_F(Finish, WritesReadsBackAndShows) {
+  ws.design.bowCompartmentOn = 1;
+  const FinishOutcome r = FinishWizard(ws, s, writesFixture, nullptr);
+  EXPECT_EQ(r, FinishOutcome::Opened);
+  EXPECT_TRUE(finishCloses(r));
+  EXPECT_EQ(generatorRuns, 1);
+  EXPECT_TRUE(ws.designLoaded());
+  EXPECT_EQ(ws.design.designPath, path());
+  EXPECT_EQ(ws.design.bowCompartmentOn, 0);
+  EXPECT_EQ(ws.design.sternCompartmentOn, 0);
+  EXPECT_EQ(s.stationWork6.size(), 5u);
+  EXPECT_EQ(s.beamStationFraction, 0.55);
+  EXPECT_EQ(port.events, 0);  // the read-back let no event run
+  EXPECT_EQ(ws.port(), &port);
+  EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(Finish, AnExistingFileIsReplacedOnlyWhenConfirmed) {
+  std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+  std::ofstream(path()) << "mine\n";
+  std::vector<std::string> asked;
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture,
+                         [&](const std::string& p) {
+                           asked.push_back(p);
+                           return false;
+                         }),
+            FinishOutcome::Declined);
+  EXPECT_EQ(asked, std::vector<std::string>{path()});
+  EXPECT_EQ(generatorRuns, 0);
+  EXPECT_FALSE(ws.designLoaded());
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, [](const std::string&) { return true; }),
+            FinishOutcome::Opened);
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::Declined);
+}
+
+TEST_F(Finish, FailuresLeaveTheOpenDesign) {
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+  port.events = 0;
+  ws.design.bowCompartmentOn = 1;
+  const std::string before = ws.design.designPath;
+
+  EXPECT_EQ(FinishWizard(ws, s, nullptr, nullptr), FinishOutcome::NoGenerator);
+  EXPECT_EQ(FinishWizard(ws, s, fails, nullptr), FinishOutcome::NotWritten);
+  EXPECT_EQ(port.messages.back(), DesignNotWrittenMessage(path()));
+  EXPECT_EQ(FinishWizard(ws, s, writesJunk, [](const std::string&) { return true; }),
+            FinishOutcome::ReadBackFailed);
+  EXPECT_FALSE(finishCloses(FinishOutcome::ReadBackFailed));
+  EXPECT_EQ(ws.design.designPath, before);
+  EXPECT_EQ(ws.design.bowCompartmentOn, 1);
+
+  // The imported-hull style leaves its file for File > Open.
+  s.deckStyle = 907;
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, [](const std::string&) { return true; }),
+            FinishOutcome::WrittenOnly);
+  EXPECT_EQ(ws.design.designPath, before);
+  EXPECT_EQ(ws.design.bowCompartmentOn, 1);
+  EXPECT_EQ(port.events, 0);
+
+  // A name that is no file name never reaches the disk.
+  s.deckStyle = 701;
+  s.wizardDesignPath = (dir.path() / "..").string();
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
+}
+
+TEST(DeckStyleGenerators, NoneYet) {
+  for (const DeckStyleRow& row : DeckStyleTable()) EXPECT_EQ(FindWizardGenerator(row.code), nullptr);
+}
+
+}  // namespace
+}  // namespace kv
