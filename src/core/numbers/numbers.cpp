@@ -141,6 +141,13 @@ double leadingNumber(std::string_view text) {
   return toDouble(s);
 }
 
+std::optional<double> leadingNumberIfAny(std::string_view text) {
+  std::string s;
+  scanNumber(text, s);
+  if (s.empty()) return std::nullopt;
+  return toDouble(s);
+}
+
 std::optional<double> parseNumber(std::string_view text) {
   std::string s;
   const std::size_t used = scanNumber(text, s);
@@ -211,9 +218,7 @@ std::string formatSignedNumber(double v) {
   return (v < 0 ? "-" : " ") + positional15(v, false);
 }
 
-std::string formatSignedInt(long long v) {
-  return (v < 0 ? "" : " ") + std::to_string(v);
-}
+std::string formatSignedInt(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
 
 std::string formatRoundTrip(double v) {
   if (v == 0.0) return std::signbit(v) ? "-0" : "0";
