@@ -17,6 +17,7 @@
 #include "ui/app/form1.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/frm_preferences.h"
+#include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
@@ -27,8 +28,6 @@ inline constexpr const char* kSaveWorkQuestion = "Do you wish to save your work?
 inline constexpr const char* kDesignFilter = "KVL Files (*.KVL)|*.KVL|All Files (*.*)|*.*";
 inline constexpr const char* kLayoutFilterSave = "TXT Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
 inline constexpr const char* kLayoutFilterOpen = "Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
-// The data panel's width when it is docked and not built yet.
-inline constexpr double kDataPanelWidthTwips = 3975.0;
 
 class Shell : public QObject, public ViewHost, public ShellPort {
   Q_OBJECT
@@ -65,8 +64,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // shown after being closed.
   frmFriction* frictionWindow() { return friction_.get(); }
 
-  // The data panel, docked at the left; set by the data panel when it lands.
+  // The data panel, docked at the left when shown.
   QWidget* frmInfo = nullptr;
+  DataPanel& dataPanel() { return *dataPanel_; }
 
   // ---- layout -------------------------------------------------------------------
   void LoadLayout(std::string& path);
@@ -123,6 +123,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
  private:
   LayoutArea currentArea() const;
   bool dataPanelVisible() const { return frmInfo && frmInfo->isVisible(); }
+  // Shows the data panel at the screen's left edge, full height, or hides it.
+  void dockDataPanel(bool shown);
   void loadMainWindow();
   void connectCommands();
   void EndProgram();
@@ -139,6 +141,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<StationsViewFrame> stations_;
   std::unique_ptr<VolDistViewFrame> volDist_;
   std::unique_ptr<frmPreferences> preferences_;
+  std::unique_ptr<DataPanel> dataPanel_;
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmFriction> friction_;
   bool ending_ = false;
