@@ -57,12 +57,16 @@ class TabRows {
   TabRows& operator=(const TabRows&) = delete;
 
   // A box with its Set button, and a unit label when named.
+  // A box with its Set button. With a unit label the caption takes a line
+  // of its own and the box the width of two columns: a weight in kilograms
+  // runs to many digits.
   void input(const QString& caption, const char* boxName, const char* setName,
              const char* unitName = nullptr) {
-    label(caption);
+    label(caption, unitName != nullptr);
+    if (unitName) ++row_;
     auto* e = add(new QLineEdit(page_), boxName);
     e->setMinimumWidth(kValueWidth);
-    grid_->addWidget(e, row_, 1);
+    grid_->addWidget(e, row_, unitName ? 0 : 1, 1, unitName ? 2 : 1);
     auto* side = new QWidget(page_);
     auto* h = new QHBoxLayout(side);
     h->setContentsMargins(0, 0, 0, 0);
@@ -101,10 +105,11 @@ class TabRows {
     f->setFrameShadow(QFrame::Sunken);
     grid_->addWidget(f, row_++, 0, 1, 3);
   }
-  QLabel* label(const QString& caption) {
+  // A caption in the first column, or across all three.
+  QLabel* label(const QString& caption, bool wholeRow = false) {
     auto* l = new QLabel(caption, page_);
     l->setWordWrap(true);
-    grid_->addWidget(l, row_, 0);
+    grid_->addWidget(l, row_, 0, 1, wholeRow ? 3 : 1);
     return l;
   }
   QWidget* page() const { return page_; }
@@ -468,7 +473,10 @@ void DataPanel::showReadOuts() {
 
 void DataPanel::showInputs() {
   for (const auto& [name, text] : dataPanelInputTexts(ws_)) {
-    if (QLineEdit* e = box(QString::fromStdString(name))) e->setText(QString::fromStdString(text));
+    if (QLineEdit* e = box(QString::fromStdString(name))) {
+      e->setText(QString::fromStdString(text));
+      e->setCursorPosition(0);
+    }
   }
 }
 
@@ -516,6 +524,7 @@ void DataPanel::activate() {
   tabs_->setTabVisible(tabIndex("Cockpits"), d.cockpitCount == 1 || d.cockpitCount == 2);
   tabs_->setTabVisible(tabIndex("Seats"), false);
   showInputs();
+  showUnitLabels();
   // The compartment boxes follow the design's switches; one that changes
   // places a compartment never placed.
   if (!ws_.designLoaded()) return;
