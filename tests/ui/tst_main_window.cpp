@@ -52,7 +52,7 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
       {"RemoveBulkhead", "Remove Bulkhead", "Ctrl+R", true, false},
       {"mPuzzleJoints", "Puzzle Joints", "", false, false},
       {"preferences", "Preferences", "", true, false},
-      {"ViewData", "Data", "", false, true},
+      {"ViewData", "Data", "", true, true},
       {"ViewWaterLine", "Water Line", "", true, true},
       {"Buttocks", "Buttocks", "Ctrl+B", true, true},
       {"ShowPanelNumbers", "Panel Numbers", "", true, true},

@@ -163,9 +163,7 @@ void Workspace::clearSelection() {
 }
 
 void Workspace::emptyUndoRing() {
-  undoPosition = 0;
-  undoNewest = 0;
-  undoOldest = 0;
+  undo.reset();
   notify(Change::Undo);
 }
 
@@ -236,6 +234,14 @@ void Workspace::setDrawMode(bool solid) {
 void Workspace::setUnits(const DisplayUnits& newUnits) {
   previousUnits = units;
   units = newUnits;
+  // The "Measured From:" texts are in display units and the pass reads them:
+  // they change units before it runs.
+  for (std::string* text : {&passInputs.startMeasuredFrom, &passInputs.endMeasuredFrom}) {
+    if (previousUnits.lengthUnitFactor == units.lengthUnitFactor) break;
+    if (previousUnits.lengthUnitFactor != 1.0)
+      *text = convertUnitText(*text, previousUnits.lengthUnitFactor, false, false);
+    if (units.lengthUnitFactor != 1.0) *text = convertUnitText(*text, units.lengthUnitFactor, true, false);
+  }
   GetCalculations();
   notify(Change::Units | Change::Hydrostatics);
 }

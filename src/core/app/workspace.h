@@ -27,9 +27,11 @@
 #include "core/app/preferences.h"
 #include "core/app/shell_port.h"
 #include "core/app/window_layout.h"
+#include "core/editing/vertex_move.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/model/hull_model.h"
 #include "core/numbers/display_units.h"
+#include "core/undo/undo_ring.h"
 #include "core/views/view_state.h"
 
 namespace kv {
@@ -113,10 +115,17 @@ class Workspace {
   bool nudgeActive = false;
   std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};
 
-  // The undo ring's positions; all 0 is an empty ring.
-  int undoPosition = 0;
-  int undoNewest = 0;
-  int undoOldest = 0;
+  // The undo ring; empty at start and after Open, Save and Save As.
+  UndoRing undo;
+  // The moved item before the move, for its linked vertices and its undo
+  // entry: written by a pick, the first nudge of a run and a typed
+  // coordinate.
+  MoveSnapshot moveSnapshot;
+  // The data panel's "Auto": edits of the hull or the load search the water
+  // line again.
+  bool autoDetect = false;
+  // A water line search is running (it lets nothing start another).
+  bool searchingWaterline = false;
 
   WindowLayout layout = defaultLayout();
   bool applyingLayout = false;
@@ -161,8 +170,8 @@ class Workspace {
   // station, and passInputs for the rest.
   HydroSettings hydroSettings() const;
 
-  bool canUndo() const { return undoPosition != undoOldest; }
-  bool canRedo() const { return undoPosition != undoNewest; }
+  bool canUndo() const { return undo.canUndo(); }
+  bool canRedo() const { return undo.canRedo(); }
 
   // ---- the passes (no announcement: the sequences announce) ----------------------
   void GetCalculations();
@@ -188,8 +197,14 @@ class Workspace {
 
   // Clears every vertex's selection mark and the selection.
   void clearSelection();
-  // undoPosition, undoNewest and undoOldest to 0: Undo and Redo go dark.
+  // Empties the undo ring: Undo and Redo go dark.
   void emptyUndoRing();
+  // Edit > Undo and Edit > Redo (undo_steps.cpp): put back the values the
+  // entry held before (after) the edit, bring the derived data in line,
+  // mark the design modified and announce it; Timer1 recomputes once more.
+  // Nothing but the menu's state when there is nothing to undo (redo).
+  void undoStep();
+  void redoStep();
   // The per-design view state that a design file does not carry: the
   // current station 0 and View > Water Line unchecked.
   void resetViewState();

@@ -141,6 +141,13 @@ double leadingNumber(std::string_view text) {
   return toDouble(s);
 }
 
+std::optional<double> leadingNumberIfAny(std::string_view text) {
+  std::string s;
+  scanNumber(text, s);
+  if (s.empty()) return std::nullopt;
+  return toDouble(s);
+}
+
 std::optional<double> parseNumber(std::string_view text) {
   std::string s;
   const std::size_t used = scanNumber(text, s);
@@ -208,11 +215,17 @@ std::string formatSignedNumber(double v) {
   if (std::isnan(v)) return " NaN";
   if (std::isinf(v)) return v < 0 ? "-Infinity" : " Infinity";
   if (v == 0.0) return " 0";
-  return (v < 0 ? "-" : " ") + positional15(v, false);
+  // Appended rather than prepended: GCC 12 warns of a bogus overlap in
+  // const char* + std::string&& when optimising.
+  std::string out = v < 0 ? "-" : " ";
+  out += positional15(v, false);
+  return out;
 }
 
 std::string formatSignedInt(long long v) {
-  return (v < 0 ? "" : " ") + std::to_string(v);
+  std::string out = v < 0 ? "" : " ";
+  out += std::to_string(v);
+  return out;
 }
 
 std::string formatRoundTrip(double v) {

@@ -36,6 +36,10 @@ std::optional<std::int16_t> toInt16(double v);
 // decimal point is "." whatever the locale.
 double leadingNumber(std::string_view text);
 
+// The same reading, but nullopt when the text does not begin with a number
+// (for a typed value, where "no number" must not pass for 0).
+std::optional<double> leadingNumberIfAny(std::string_view text);
+
 // Reads a text that must hold one number and nothing else (surrounding blanks
 // allowed). nullopt when it does not.
 std::optional<double> parseNumber(std::string_view text);

@@ -25,6 +25,8 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   stations_ = std::make_unique<StationsViewFrame>(*this);
   volDist_ = std::make_unique<VolDistViewFrame>(*this);
   preferences_ = std::make_unique<frmPreferences>(ws_);
+  dataPanel_ = std::make_unique<DataPanel>(ws_);
+  frmInfo = dataPanel_.get();
   ws_.subscribe([this](Change what) { showChange(what); });
 
   endProgram = [] { QCoreApplication::exit(0); };
@@ -40,6 +42,8 @@ Shell::~Shell() {
   friction_.reset();
   wizard_.reset();
   about_.reset();
+  frmInfo = nullptr;
+  dataPanel_.reset();
   preferences_.reset();
   for (int id = kLayoutWindowCount; id >= 1; --id) {
     if (QWidget* w = viewWindow(viewOfLayoutWindow(id))) w->hide();
@@ -106,7 +110,7 @@ void Shell::syncMenuMarks() {
 // ---- layout -----------------------------------------------------------------------
 
 LayoutArea Shell::currentArea() const {
-  const double panelWidth = frmInfo ? outerRectTwips(frmInfo).width : kDataPanelWidthTwips;
+  const double panelWidth = frmInfo ? outerRectTwips(frmInfo).width : kDataPanelWidth;
   return layoutArea(platform::screenWidthTwips(), platform::screenHeightTwips(),
                     outerRectTwips(form1_.get()).height, ws_.layout.showDataPanel, panelWidth);
 }
@@ -123,7 +127,9 @@ void Shell::ApplyLayout() {
   if (destroying_) return;
   const bool wasApplying = ws_.applyingLayout;
   ws_.applyingLayout = true;
-  if (ws_.layout.showDataPanel != ws_.viewDataMark) ViewData_Click();
+  // The data panel as the layout has it, with or without a design: a layout
+  // that docks it shows it there, not an empty band.
+  dockDataPanel(ws_.layout.showDataPanel);
 
   const LayoutArea area = currentArea();
   form1_->show();
@@ -168,6 +174,9 @@ void Shell::connectCommands() {
   f.setCommand("SaveAs", [this] { SaveAsClick(); });
   f.setCommand("Exit", [this] { leave(); });
   f.setCommand("preferences", [this] { showPreferences(); });
+  f.setCommand("Undo", [this] { ws_.undoStep(); });
+  f.setCommand("Redo", [this] { ws_.redoStep(); });
+  f.setCommand("ViewData", [this] { ViewData_Click(); });
   f.setCommand("ViewWaterLine", [this] { ws_.toggleWaterLine(); });
   f.setCommand("AddBulkhead", [this] { ws_.addBulkhead(); });
   f.setCommand("RemoveBulkhead", [this] { ws_.removeBulkhead(); });
@@ -207,6 +216,8 @@ void Shell::connectCommands() {
     if (ws_.designLoaded()) form1_->startTimer1();
   };
   f.onStationStep = [this](bool forward) { stepStation(forward); };
+  // Undo and Redo go dark until there is something to undo or redo.
+  showChange(Change::Undo);
 }
 
 void Shell::showChange(Change what) {
@@ -226,23 +237,25 @@ void Shell::showStation() {
   stations_->Text1()->setText(text);
 }
 
+void Shell::dockDataPanel(bool shown) {
+  if (!frmInfo) return;
+  if (shown) {
+    frmInfo->show();
+    const WindowRect r = outerRectTwips(frmInfo);
+    setOuterRectTwips(frmInfo, WindowRect{0.0, 0.0, r.width, platform::screenHeightTwips()});
+  } else {
+    frmInfo->hide();
+  }
+  ws_.viewDataMark = shown;
+  syncMenuMarks();
+}
+
 void Shell::ViewData_Click() {
   if (!ws_.designLoaded() || !frmInfo) {
     syncMenuMarks();
     return;
   }
-  if (frmInfo->isVisible()) {
-    frmInfo->hide();
-    ws_.layout.showDataPanel = false;
-    ws_.viewDataMark = false;
-  } else {
-    frmInfo->show();
-    ws_.viewDataMark = true;
-    ws_.layout.showDataPanel = true;
-    const WindowRect r = outerRectTwips(frmInfo);
-    setOuterRectTwips(frmInfo, WindowRect{0.0, 0.0, r.width, platform::screenHeightTwips()});
-  }
-  syncMenuMarks();
+  ws_.layout.showDataPanel = !frmInfo->isVisible();
   ApplyLayout();
   ws_.recalculate();
   form1_->startTimer1();
@@ -269,11 +282,9 @@ void Shell::setCaption(const std::string& caption) {
 void Shell::processEvents() { QCoreApplication::processEvents(); }
 
 void Shell::closeDataPanel() {
-  if (ws_.viewDataMark) {
-    ws_.viewDataMark = false;
-    syncMenuMarks();
-    ViewData_Click();
-  }
+  if (!dataPanelVisible() && !ws_.layout.showDataPanel) return;
+  ws_.layout.showDataPanel = false;
+  ApplyLayout();
 }
 
 void Shell::OpenClick() {

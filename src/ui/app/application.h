@@ -17,6 +17,7 @@
 #include "ui/app/form1.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/frm_preferences.h"
+#include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
@@ -31,8 +32,6 @@ inline constexpr const char* kLayoutFilterOpen = "Txt Files (*.TXT)|*.TXT|All Fi
 // Help > Ostervale Website when no browser could be started: the address,
 // so the user can open it by hand.
 inline constexpr const char* kNoBrowserMessage = "No web browser could be started. The website is at ";
-// The data panel's width when it is docked and not built yet.
-inline constexpr double kDataPanelWidthTwips = 3975.0;
 
 class Shell : public QObject, public ViewHost, public ShellPort {
   Q_OBJECT
@@ -71,8 +70,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // The boat wizard; made on its first run and again after its close button.
   frmWizard* wizardWindow() { return wizard_.get(); }
 
-  // The data panel, docked at the left; set by the data panel when it lands.
+  // The data panel, docked at the left when shown.
   QWidget* frmInfo = nullptr;
+  DataPanel& dataPanel() { return *dataPanel_; }
 
   // ---- layout -------------------------------------------------------------------
   void LoadLayout(std::string& path);
@@ -137,6 +137,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
  private:
   LayoutArea currentArea() const;
   bool dataPanelVisible() const { return frmInfo && frmInfo->isVisible(); }
+  // Shows the data panel at the screen's left edge, full height, or hides it.
+  void dockDataPanel(bool shown);
   void loadMainWindow();
   void connectCommands();
   void EndProgram();
@@ -153,6 +155,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<StationsViewFrame> stations_;
   std::unique_ptr<VolDistViewFrame> volDist_;
   std::unique_ptr<frmPreferences> preferences_;
+  std::unique_ptr<DataPanel> dataPanel_;
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmFriction> friction_;
   std::unique_ptr<frmWizard> wizard_;

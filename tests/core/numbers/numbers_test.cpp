@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace kv {
 namespace {
@@ -36,10 +38,24 @@ TEST(Numbers, LeadingNumber) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"12.5", 12.5},     {"  12.5in", 12.5}, {"1 2 3", 123},  {"-.25", -0.25}, {"abc", 0},
-               {"", 0},            {"1e3", 1000},      {"1E-07", 1e-7}, {"2D2", 200},    {"3e", 3},
-               {"+4", 4},          {".", 0},           {"1.2.3", 1.2},  {"7,5", 7},      {"1e999", 1.7976931348623157e308}};
+  } cases[] = {{"12.5", 12.5},  {"  12.5in", 12.5}, {"1 2 3", 123},
+               {"-.25", -0.25}, {"abc", 0},         {"", 0},
+               {"1e3", 1000},   {"1E-07", 1e-7},    {"2D2", 200},
+               {"3e", 3},       {"+4", 4},          {".", 0},
+               {"1.2.3", 1.2},  {"7,5", 7},         {"1e999", 1.7976931348623157e308}};
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
+  // The same reading, except that a text without a number gives none.
+  for (const auto& c : cases) {
+    const std::optional<double> v = leadingNumberIfAny(c.text);
+    const bool none = std::string_view(c.text).empty() || c.text == std::string_view("abc") ||
+                      c.text == std::string_view(".");
+    EXPECT_EQ(v.has_value(), !none) << c.text;
+    if (v) {
+      EXPECT_EQ(*v, c.value) << c.text;
+    }
+  }
+  EXPECT_FALSE(leadingNumberIfAny("NaN").has_value());
+  EXPECT_FALSE(leadingNumberIfAny("-inf").has_value());
 }
 
 TEST(Numbers, ParseNumberNeedsWholeText) {
@@ -54,8 +70,15 @@ TEST(Numbers, ShownText) {
   struct Case {
     double v;
     const char* text;
-  } cases[] = {{33 * 2.54, "83.82"}, {0.25, "0.25"}, {-3.12, "-3.12"}, {7, "7"}, {12.5, "12.5"},
-               {0, "0"},             {1e-7, "0.0000001"}, {1e16, "10000000000000000"}, {1.0 / 3, "0.333333333333333"}};
+  } cases[] = {{33 * 2.54, "83.82"},
+               {0.25, "0.25"},
+               {-3.12, "-3.12"},
+               {7, "7"},
+               {12.5, "12.5"},
+               {0, "0"},
+               {1e-7, "0.0000001"},
+               {1e16, "10000000000000000"},
+               {1.0 / 3, "0.333333333333333"}};
   for (const auto& c : cases) EXPECT_EQ(formatShownNumber(c.v), c.text) << c.v;
 }
 
