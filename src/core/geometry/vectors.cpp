@@ -130,19 +130,36 @@ double VectorAngle2D(double x, double y) {
   return y > 0.0 ? P - atn : atn + P;
 }
 
-Point3D RotateAboutAxis(const Point3D& p, const Point3D& axis, double angle) {
+AxisRotation::AxisRotation(const Point3D& axis, double angle) {
   const double k = std::cos(angle);
-  const double m = std::sin(angle);
+  const double s = std::sin(angle);
   const double a = axis.x;
   const double b = axis.y;
   const double e = axis.z;
-  const double x = (a * a + (1.0 - a * a) * k) * p.x + (a * b * (1.0 - k) + e * m) * p.y +
-                   (a * e * (1.0 - k) - b * m) * p.z;
-  const double y = (a * b * (1.0 - k) - e * m) * p.x + (b * b + (1.0 - b * b) * k) * p.y +
-                   (b * e * (1.0 - k) + a * m) * p.z;
-  const double z = (a * e * (1.0 - k) + b * m) * p.x + (b * e * (1.0 - k) - a * m) * p.y +
-                   (e * e + (1.0 - e * e) * k) * p.z;
-  return makePoint(x, y, z);
+  m[0][0] = a * a + (1.0 - a * a) * k;
+  m[0][1] = a * b * (1.0 - k) + e * s;
+  m[0][2] = a * e * (1.0 - k) - b * s;
+  m[1][0] = a * b * (1.0 - k) - e * s;
+  m[1][1] = b * b + (1.0 - b * b) * k;
+  m[1][2] = b * e * (1.0 - k) + a * s;
+  m[2][0] = a * e * (1.0 - k) + b * s;
+  m[2][1] = b * e * (1.0 - k) - a * s;
+  m[2][2] = e * e + (1.0 - e * e) * k;
+}
+
+Point3D AxisRotation::apply(const Point3D& p) const {
+  return makePoint(m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z,
+                   m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+                   m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z);
+}
+
+Point3D AxisRotation::applyAbout(const Point3D& p, const Point3D& pivot) const {
+  const Point3D q = apply(makePoint(p.x - pivot.x, p.y - pivot.y, p.z - pivot.z));
+  return makePoint(q.x + pivot.x, q.y + pivot.y, q.z + pivot.z);
+}
+
+Point3D RotateAboutAxis(const Point3D& p, const Point3D& axis, double angle) {
+  return AxisRotation(axis, angle).apply(p);
 }
 
 double SectionArea(int count, std::span<const Point3D> points) {

@@ -77,6 +77,20 @@ double VectorAngle2D(double x, double y);
 // radians, clockwise seen from the tip of the axis.
 Point3D RotateAboutAxis(const Point3D& p, const Point3D& axis, double angle);
 
+// The turn of RotateAboutAxis with its cosine, sine and coefficients worked
+// out once, for turning many points by one angle: apply(p) gives exactly
+// RotateAboutAxis(p, axis, angle), to the last bit.
+struct AxisRotation {
+  AxisRotation(const Point3D& axis, double angle);
+  Point3D apply(const Point3D& p) const;
+  // p turned about the axis through `pivot`: the turn of p - pivot, plus
+  // pivot. Tags 0.
+  Point3D applyAbout(const Point3D& p, const Point3D& pivot) const;
+
+  // Row r, column c of the turn: x' = m[0][0] p.x + m[0][1] p.y + m[0][2] p.z.
+  double m[3][3];
+};
+
 // Area of the closed polygon of points 1..count in the y-z plane (x is
 // ignored, element 0 is not read). A count below 1 gives 0; a count beyond
 // the list is cut to the points the list holds.

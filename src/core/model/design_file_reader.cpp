@@ -375,11 +375,15 @@ class Reader {
     p.edge1Last = in_.toInteger("plate edge 1 last");
     p.edge2First = in_.toInteger("plate edge 2 first");
     p.edge1First = in_.toInteger("plate edge 1 first");
-    p.picked = in_.toFlag("plate picked");
+    // A plate is picked only while the layout's mouse holds it; a stored -1
+    // would make it follow every mouse move.
+    in_.toFlag("plate picked");
+    p.picked = 0;
     p.panel = in_.toInteger("plate panel");
     checkId(p.panel, d_.panelCount(), "plate panel");
     p.rotation = in_.toDouble("plate rotation");
-    p.layoutPos.picked = in_.toFlag("plate position picked");
+    in_.toFlag("plate position picked");
+    p.layoutPos.picked = 0;
     p.layoutPos.x = in_.toDouble("plate position x");
     p.layoutPos.y = in_.toDouble("plate position y");
     p.startJoint = in_.toInteger("plate start joint");

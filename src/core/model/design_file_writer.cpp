@@ -234,10 +234,10 @@ class Writer {
     integer(p.edge1Last);
     integer(p.edge2First);
     integer(p.edge1First);
-    integer(p.picked);
+    integer(0);  // picked: only while the layout's mouse holds the plate
     integer(p.panel);
     number(p.rotation);
-    integer(p.layoutPos.picked);
+    integer(0);
     number(p.layoutPos.x);
     number(p.layoutPos.y);
     integer(p.startJoint);
