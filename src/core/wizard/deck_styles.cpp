@@ -138,10 +138,16 @@ void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const Cockp
       // length behind the rim and a quarter ahead of it.
       const bool recessed = st.family == DO::RecessedKayakCockpit;
       const double back = xw + c.aftToCG;
-      s.innerRimBack = Point3D{back, s.hp1.y + rise / 3.0, 0.0};
-      s.deckBack = Point3D{recessed ? back + c.length / 5.0 : back, s.hp1.y + rise / 3.0, 0.0};
-      s.innerRimFront = Point3D{back - c.length, s.hp1.y + rise / 2.0, 0.0};
-      s.frontDeck = Point3D{recessed ? s.innerRimFront.x - c.length / 4.0 : back - c.length, high, 0.0};
+      const double backY = s.hp1.y + rise / 3.0;
+      if (recessed) {
+        s.innerRimBack = Point3D{back, backY, 0.0};
+        s.deckBack = Point3D{back + c.length / 5.0, backY, 0.0};
+        s.innerRimFront = Point3D{back - c.length, s.hp1.y + rise / 2.0, 0.0};
+        s.frontDeck = Point3D{s.innerRimFront.x - c.length / 4.0, high, 0.0};
+      } else {
+        s.deckBack = Point3D{back, backY, 0.0};
+        s.frontDeck = Point3D{back - c.length, high, 0.0};
+      }
       s.frontDeckHandle = Point3D{s.frontDeck.x - L / 12.0, s.frontDeck.y, 0.0};
       s.deckBackHandle = Point3D{s.deckBack.x + L / 12.0, s.deckBack.y, 0.0};
       s.deckSternHandle = MirrorAcrossMidplane(s.deckBack, s.sheerStern, s.deckBackHandle);
