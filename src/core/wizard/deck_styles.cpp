@@ -512,7 +512,6 @@ void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side)
   drawDeck(s, *st, top, side);
   s.seamTally = 0;
   s.transomSeamCount = 0;
-  s.seamError.clear();
   const int D = s.deckPanelCount;
   const SeamPass pass(s, *st, D);
   bool complete = true;

@@ -418,6 +418,7 @@ void DrawWizardDeckViews(WizardState& s, PictureSurface* top, PictureSurface* si
                      &s.seamMidAft, &s.seamMidFwdHandle, &s.seamMidAftHandle}) {
     list->assign(n, Point3D{});
   }
+  s.seamError.clear();
   if (const DeckStyleArms* arms = FindDeckStyleArms(s.deckStyle); arms && arms->preview) {
     arms->preview(s, top, side);
   }

@@ -283,7 +283,11 @@ TEST(DeckSeams, SeamsThatCannotBePlacedLeaveNoList) {
   EXPECT_TRUE(s.seamMid.empty());
   EXPECT_TRUE(s.seamFwdEnd.empty());
   EXPECT_EQ(s.seamTally, 0);
-  // Moved back, the next preview fills them again.
+  // Another style's redraw (here one without a deck of its own) starts
+  // afresh; so does the style's own once its points are sound again.
+  s.deckStyle = 907;
+  DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+  EXPECT_TRUE(s.seamError.empty());
   s = DeckStyleState(701, 4);
   EXPECT_TRUE(s.seamError.empty());
   EXPECT_EQ(s.seamMid.size(), 5u);
