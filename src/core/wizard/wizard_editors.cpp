@@ -9,6 +9,7 @@
 #include "core/geometry/small_helpers.h"
 #include "core/geometry/vectors.h"
 #include "core/numbers/numbers.h"
+#include "core/wizard/deck_styles.h"
 
 namespace kv {
 
@@ -372,10 +373,11 @@ double sheerHalfBreadthAt(const WizardState& s, double x) {
 
 }  // namespace
 
-const DeckStyleArms* FindDeckStyleArms(int) {
-  // No deck style has its starting points and preview yet; they register
-  // here as they are built.
-  return nullptr;
+const DeckStyleArms* FindDeckStyleArms(int deckStyle) {
+  // Every style the program draws itself shares one set-up and one preview,
+  // which read the style's description; the imported hull has its own.
+  static const DeckStyleArms drawn{&SetUpDeckStyle, &PreviewDeckStyle};
+  return DeckStyleShapeOf(deckStyle) ? &drawn : nullptr;
 }
 
 void WizardDeckScreensInit(WizardState& s, double lengthUnitFactor) {
@@ -416,6 +418,7 @@ void DrawWizardDeckViews(WizardState& s, PictureSurface* top, PictureSurface* si
                      &s.seamMidAft, &s.seamMidFwdHandle, &s.seamMidAftHandle}) {
     list->assign(n, Point3D{});
   }
+  s.seamError.clear();
   if (const DeckStyleArms* arms = FindDeckStyleArms(s.deckStyle); arms && arms->preview) {
     arms->preview(s, top, side);
   }

@@ -71,6 +71,11 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
                            const std::function<bool(const std::string& path)>& confirmReplace) {
   if (!generator) return FinishOutcome::NoGenerator;
   PortSwap swap(ws);
+  // A deck whose seams could not all be placed is never written.
+  if (!s.seamError.empty()) {
+    say(ws, s.seamError);
+    return FinishOutcome::NotWritten;
+  }
 
   const std::size_t n = static_cast<std::size_t>(std::max(s.hullPanelCount, 0)) + 1;
   for (auto* list : {&s.stationFwd, &s.stationAft, &s.stationWork1, &s.stationWork2, &s.stationWork3,

@@ -132,6 +132,9 @@ struct WizardState {
   int transomSeamCount = 0;
   int transomSeamSplit = 0;
   int seamTally = 0;
+  // Why the last preview could not place every seam (the lists are then
+  // empty); empty when it could.
+  std::string seamError;
 
   // ---- previews and editors ----------------------------------------------------------
   double previewBeam = 0.0;

@@ -478,12 +478,18 @@ void frmWizard::showState() {
   if (s.page == WizardPage::Deck) drawDeckViews();
   const bool buildable = FindWizardGenerator(s.deckStyle) != nullptr;
   finish_->setEnabled(buildable && !finishing_);
-  finishNote_->setText(buildable ? QString() : QString(kNoGeneratorMessage));
+  showFinishNote();
 }
 
 void frmWizard::showDeckStylePicture() {
   const QSize size = picDeckStyle_->size();
   QImage image = platform::loadBmp(joinPath(programFolder_, state_.deckStylePicture));
+  if (image.isNull()) {
+    // The program ships its pictures as PNG under the same names.
+    const QString name = QString::fromStdString(state_.deckStylePicture);
+    const QString png = name.left(name.lastIndexOf('.')) + ".png";
+    image.load(QString::fromStdString(joinPath(programFolder_, png.toStdString())), "PNG");
+  }
   if (image.isNull()) {
     // The style's own picture is not shipped yet: a plain card naming the choice.
     image = QImage(size, QImage::Format_RGB32);
@@ -509,6 +515,16 @@ void frmWizard::drawDeckViews() {
   DrawWizardDeckViews(state_, &picTop_->surface(), &picSide_->surface(), ws_.units.lengthUnitFactor);
   picTop_->update();
   picSide_->update();
+  showFinishNote();
+}
+
+void frmWizard::showFinishNote() {
+  // A deck whose seams cannot be placed says so where the finish is.
+  if (!state_.seamError.empty()) {
+    finishNote_->setText(QString::fromStdString(state_.seamError));
+    return;
+  }
+  finishNote_->setText(FindWizardGenerator(state_.deckStyle) ? QString() : QString(kNoGeneratorMessage));
 }
 
 void frmWizard::convertUnits(const DisplayUnits& from, const DisplayUnits& to) {

@@ -62,6 +62,7 @@ class frmWizard : public QWidget {
   void showDeckStylePicture();
   void drawFrontView();
   void drawDeckViews();
+  void showFinishNote();
   void next();
   void back();
   void cancel();

@@ -178,13 +178,19 @@ TEST(DeckViews, FrameAndWhatCanBePicked) {
   EXPECT_DOUBLE_EQ(e.left, -5.1);
   EXPECT_DOUBLE_EQ(e.top, s.previewBeam / 2);
 
-  // Until a style's arms are built it shows none of its points.
+  // A style without its arms (the imported hull's, for now) shows none of
+  // its points; a drawn style shows them.
+  const int drawn = s.deckStyle;
+  s.deckStyle = 907;
   s.mouseX = s.frontDeck.x;
   s.mouseY = s.frontDeck.y;
   EXPECT_FALSE(SideMouseDown(s));
   s.mouseX = s.rimSide.x;
   s.mouseY = s.rimSide.z;
   EXPECT_FALSE(TopMouseDown(s));
+  s.deckStyle = drawn;
+  EXPECT_TRUE(TopMouseDown(s));
+  EXPECT_TRUE(TopMouseUp(s));
 
   const struct {
     int code;
@@ -198,8 +204,10 @@ TEST(DeckViews, FrameAndWhatCanBePicked) {
     EXPECT_EQ(DeckStyleShowsPoint(c.code, DeckPoint::rimSide), c.rim) << c.code;
   }
 
-  // Rulers: the horizontal one from the bow, long ticks every foot.
+  // Rulers: the horizontal one from the bow, long ticks every foot (drawn
+  // for a code without a deck of its own, so the frame stands alone).
   test::RecordingSurface top(800, 200), side(800, 200);
+  s.deckStyle = 5;
   DrawWizardDeckViews(s, &top, &side, 1.0);
   EXPECT_EQ(top.lines.size(), side.lines.size());
   EXPECT_EQ(side.lines.size(), 2u + 210u + 13u);  // axes, 0..209, 0..12

@@ -119,8 +119,16 @@ TEST_F(Finish, FailuresLeaveTheOpenDesign) {
   EXPECT_EQ(ws.design.bowCompartmentOn, 1);
   EXPECT_EQ(port.events, 0);
 
-  // A name that is no file name never reaches the disk.
+  // A deck whose seams could not be placed is never written.
   s.deckStyle = 701;
+  s.seamError = "no seams";
+  generatorRuns = 0;
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
+  EXPECT_EQ(generatorRuns, 0);
+  EXPECT_EQ(port.messages.back(), "no seams");
+  s.seamError.clear();
+
+  // A name that is no file name never reaches the disk.
   s.wizardDesignPath = (dir.path() / "..").string();
   EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
 }

@@ -1,0 +1,43 @@
+// The deck styles' starting points, previews and deck seams.
+//
+// The sixteen styles are described by the rows of DeckStyleTable(): what
+// covers the boat (the family: covered deck, covered ends, kayak cockpit,
+// recessed kayak cockpit), where the deck lines start (the centre line or the
+// outer edge) and the stern (standard or transom). One set-up and one preview
+// serve them all, each reading the row's three settings where the styles
+// differ.
+//
+// The seam lists (0..deckPanelCount, seam i in element i for i = 0..D - 2)
+// and the counts seamTally, transomSeamCount and transomSeamSplit are what the
+// generators read. A preview whose seams cannot all be placed with finite
+// points leaves the lists empty and says why in seamError, so a generator
+// never writes half a deck.
+#pragma once
+
+#include <optional>
+
+#include "core/draw/picture_surface.h"
+#include "core/wizard/wizard_state.h"
+
+namespace kv {
+
+struct DeckStyleShape {
+  DeckOption family = DeckOption::CoveredDeck;
+  DeckLines lines = DeckLines::Centerline;
+  bool transom = false;
+};
+// The description of a deck style drawn by the program itself; none for the
+// imported hull's style or an unknown code.
+std::optional<DeckStyleShape> DeckStyleShapeOf(int deckStyle);
+
+// The starting control points of the current style (hp1.x already 0).
+void SetUpDeckStyle(WizardState& s, double lengthUnitFactor);
+// Draws the current style's deck into the two views (either may be null) and
+// rebuilds its seams and counts; the frame has sized the seam lists first.
+void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side);
+
+// The texts a failed seam pass leaves in seamError.
+inline constexpr const char* kDeckSeamsMessage =
+    "The deck seams cannot be placed on this deck. Move the deck points back toward their starting places.";
+
+}  // namespace kv
