@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/hydrostatics/section_sampling.h"
+#include "core/hydrostatics/vertex_stations.h"
 #include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
@@ -69,13 +70,6 @@ void ClampCurrentStation(const Design& d, HydroSettings& settings) {
   if (settings.currentStation < 0) settings.currentStation = 0;
 }
 
-// The even spacing: the reciprocal first, then times the index, as the
-// station positions have always been computed (1/49 * 49 is a hair below 1).
-double EvenStationX(int count, int index) {
-  if (count <= 0) return 0.0;
-  return (1.0 / count) * index;
-}
-
 void ComputePanelLabels(Design& d, const HydroState& s) {
   const int stern = d.endVertices[2];
   if (!d.validVertex(stern)) return;
@@ -114,13 +108,12 @@ void FinishSectionPass(Design& d, HydroState& s, HydroSettings& settings, bool w
   ClampCurrentStation(d, settings);
 }
 
-struct StationEntry {
-  double x = 0.0;
-  std::int16_t flag = 0;
-  std::string text;
-};
-
 }  // namespace
+
+double EvenStationX(int count, int index) {
+  if (count <= 0) return 0.0;
+  return (1.0 / count) * index;
+}
 
 void ComputeHullExtents(const Design& d, bool honourExcluded, Point3D& hullMin, Point3D& hullMax) {
   hullMin = Point3D{};
@@ -150,65 +143,8 @@ void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragAc
 
 void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings) {
   if (d.designLoaded == 0) return;
-  const int n0 = std::max(0, d.stationCount);
   s.uniformStationCount = d.stationCount;
-
-  std::vector<StationEntry> entries;
-  entries.reserve(static_cast<std::size_t>(n0) + 1 + d.vertexCount() + 2 * d.jointCount());
-  for (int k = 0; k <= n0; ++k) entries.push_back({EvenStationX(n0, k), 0, " "});
-
-  // The curve points in x order. The exchange sort (swapping equal x too)
-  // decides in which order the chine texts of coinciding points are joined.
-  std::vector<int> points;
-  for (int v = 1; v <= d.vertexCount(); ++v) {
-    if (d.vertices[v].kind == 0) points.push_back(v);
-  }
-  const std::size_t np = points.size();
-  for (std::size_t k = 0; k + 1 < np; ++k) {
-    for (std::size_t f = k + 1; f < np; ++f) {
-      if (d.vertices[points[k]].pos.x >= d.vertices[points[f]].pos.x) std::swap(points[k], points[f]);
-    }
-  }
-  double previousX = 0.0;
-  for (int v : points) {
-    const double x = d.vertices[v].pos.x;
-    if (x != previousX) {
-      entries.push_back({x, -1, ChinesThroughVertex(d, v) + " "});
-    } else {
-      entries.back().text += " " + ChinesThroughVertex(d, v) + " ";
-    }
-    previousX = x;
-  }
-  if (d.modelScale != 0.0) {
-    for (int j = 1; j <= d.jointCount(); ++j) {
-      entries.push_back({d.puzzleJoints[j].topPoint.x / d.modelScale, 0, " "});
-      entries.push_back({d.puzzleJoints[j].bottomPoint.x / d.modelScale, 0, " "});
-    }
-  }
-
-  // Exchange sort on strict "greater", then drop exact duplicates keeping
-  // the first: the order that panel development has always seen.
-  const std::size_t ne = entries.size();
-  std::vector<std::size_t> order(ne);
-  std::vector<double> keys(ne);
-  for (std::size_t k = 0; k < ne; ++k) {
-    order[k] = k;
-    keys[k] = entries[k].x;
-  }
-  for (std::size_t k = 0; k + 1 < ne; ++k) {
-    for (std::size_t g = k + 1; g < ne; ++g) {
-      if (keys[k] > keys[g]) {
-        std::swap(keys[k], keys[g]);
-        std::swap(order[k], order[g]);
-      }
-    }
-  }
-  std::vector<StationEntry> sorted;
-  sorted.reserve(ne);
-  for (std::size_t k = 0; k < ne; ++k) {
-    if (!sorted.empty() && sorted.back().x == keys[k]) continue;
-    sorted.push_back(std::move(entries[order[k]]));
-  }
+  std::vector<StationEntry> sorted = VertexStationList(d, d.stationCount);
   d.stationCount = static_cast<int>(sorted.size()) - 1;
 
   ComputeHullExtents(d, false, s.hullMin, s.hullMax);

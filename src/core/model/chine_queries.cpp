@@ -364,14 +364,20 @@ int ChinePassesThroughVertex(const Design& d, const Vertex& vertex, int chineNum
   return 0;
 }
 
+namespace {
+
+void appendChineNumber(std::string& text, int k) {
+  text += ' ';
+  text += formatSignedInt(k);
+  text += ' ';
+}
+
+}  // namespace
+
 std::string ChinesThroughVertex(const Design& d, const Vertex& vertex) {
   std::string text = " ";
   for (int k = 1; k <= d.chineCount(); ++k) {
-    if (ChinePassesThroughVertex(d, vertex, k) != 0) {
-      text += ' ';
-      text += formatSignedInt(k);
-      text += ' ';
-    }
+    if (ChinePassesThroughVertex(d, vertex, k) != 0) appendChineNumber(text, k);
   }
   return text;
 }
@@ -379,6 +385,37 @@ std::string ChinesThroughVertex(const Design& d, const Vertex& vertex) {
 std::string ChinesThroughVertex(const Design& d, int vertexId) {
   if (!d.validVertex(vertexId)) return " ";
   return ChinesThroughVertex(d, d.vertices[static_cast<std::size_t>(vertexId)]);
+}
+
+std::vector<std::string> ChinesThroughEveryVertex(const Design& d) {
+  // Every (vertex id, chine) pair a segment runs through, by id and then
+  // chine: a vertex's chines are then one run, in ascending order.
+  std::vector<std::pair<int, int>> through;
+  auto addList = [&](const std::vector<std::int16_t>& list, int k) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (!d.validSegment(list[i])) continue;
+      const ChineSegment& s = d.chineSegments[static_cast<std::size_t>(list[i])];
+      if (s.cutType != 2) through.emplace_back(s.startVertex, k);
+      if (s.cutType != 1) through.emplace_back(s.endVertex, k);
+    }
+  };
+  for (int k = 1; k <= d.chineCount(); ++k) {
+    const Chine& c = d.chines[static_cast<std::size_t>(k)];
+    addList(c.segments, k);
+    if (c.hasPlanList == 1) addList(c.planSegments, k);
+  }
+  std::sort(through.begin(), through.end());
+  through.erase(std::unique(through.begin(), through.end()), through.end());
+
+  std::vector<std::string> texts(static_cast<std::size_t>(std::max(d.vertexCount(), 0)) + 1, " ");
+  for (int v = 1; v <= d.vertexCount(); ++v) {
+    // The comparison is by the vertex's own id, as ChinePassesThroughVertex makes it.
+    const int id = d.vertices[static_cast<std::size_t>(v)].id;
+    auto it = std::lower_bound(through.begin(), through.end(), std::make_pair(id, 0));
+    for (; it != through.end() && it->first == id; ++it)
+      appendChineNumber(texts[static_cast<std::size_t>(v)], it->second);
+  }
+  return texts;
 }
 
 int AlwaysTrue(const Station&) { return -1; }

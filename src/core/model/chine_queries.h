@@ -94,6 +94,9 @@ int ChinePassesThroughVertex(const Design& d, const Vertex& vertex, int chineNum
 // ascending order: chines 2 and 5 give "   2   5 ".
 std::string ChinesThroughVertex(const Design& d, const Vertex& vertex);
 std::string ChinesThroughVertex(const Design& d, int vertexId);
+// ChinesThroughVertex of every vertex 0..vertexCount at once, from one walk
+// over the chines' segments instead of one per vertex.
+std::vector<std::string> ChinesThroughEveryVertex(const Design& d);
 
 // Always -1: every section outline in the stations window is drawn alike.
 int AlwaysTrue(const Station& station);
