@@ -1,7 +1,9 @@
 // The recompute chain's two passes on an 8-panel kayak: the hydrostatics
 // pass and the stations at the usual 101, and the stations with a station at
 // every curve point at the plan count of 2001 (on the kayak, and on a hull
-// of many curve points).
+// of many curve points). The design does not change from one iteration to
+// the next, so the passes after the first keep every chine's sections;
+// drag_step_bench.cpp times passes after an edit.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

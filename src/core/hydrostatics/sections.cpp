@@ -27,27 +27,31 @@ void SampleSection(const Design& d, double x, SectionSample& out) {
 
 namespace {
 
-// Threads that may share the cutting of a long list of stations.
-constexpr unsigned kMaxStationThreads = 4;
-
 // Each station's points at its x: element i is chine i's point (x, y, z),
-// element 0 left empty.
-void FillStationPoints(const Design& d, std::span<Station> stations) {
-  const int n = d.chineCount();
-  std::vector<double> xs;
-  xs.reserve(stations.size());
-  for (const Station& st : stations) xs.push_back(st.x);
+// element 0 left empty. With a cache, the chines kept from the last pass at
+// the same stations are not cut again.
+void FillStationPoints(const Design& d, std::span<Station> stations, SectionCache* cache = nullptr) {
+  const int n = std::max(d.chineCount(), 0);
+  const std::size_t width = static_cast<std::size_t>(n) + 1;
+  const ChineStationCutter cutter(d);
   std::vector<Point3D> cut;
-  ChineStationCutter(d).pointsAtStations(xs, kMaxStationThreads, cut);
-  const std::size_t width = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  SectionSample sec;
+  if (cache != nullptr) {
+    cache->begin(d);
+  } else {
+    std::vector<double> xs;
+    xs.reserve(stations.size());
+    for (const Station& st : stations) xs.push_back(st.x);
+    cutter.pointsAtStations(xs, cut);
+  }
   for (std::size_t k = 0; k < stations.size(); ++k) {
     Station& st = stations[k];
-    st.points.assign(static_cast<std::size_t>(n) + 1, Point3D{});
-    for (int i = 1; i <= n; ++i) {
-      const Point3D& p = cut[k * width + static_cast<std::size_t>(i)];
+    if (cache != nullptr) cache->section(cutter, k, st.x, sec);
+    st.points.assign(width, Point3D{});
+    for (std::size_t i = 1; i < width; ++i) {
       st.points[i].x = st.x;
-      st.points[i].y = p.y;
-      st.points[i].z = p.z;
+      st.points[i].y = cache != nullptr ? sec.y[i] : cut[k * width + i].y;
+      st.points[i].z = cache != nullptr ? sec.z[i] : cut[k * width + i].z;
     }
   }
 }
@@ -137,7 +141,7 @@ void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragAc
   const int count = std::max(0, d.stationCount);
   s.stations.assign(static_cast<std::size_t>(count) + 1, Station{});
   for (int l = 0; l <= count; ++l) s.stations[l].x = EvenStationX(count, l);
-  FillStationPoints(d, s.stations);
+  FillStationPoints(d, s.stations, &s.stationSections);
   FinishSectionPass(d, s, settings, true, dragActive);
 }
 
