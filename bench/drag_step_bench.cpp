@@ -14,6 +14,8 @@
 //   BM_DragPass       the edit, GetCalculations and makesections;
 //   BM_Paint<View>    one view's repaint after such a pass;
 //   BM_DragStep       the whole step, the views painted one after another;
+//   BM_DragStepParallel  the whole step, the views painted side by side as
+//                     the view windows paint them (wall time);
 //   BM_PassVsFloor    the pass and, in the same run, the floor: a tight loop
 //                     of as many cubic solves as the pass makes (Newton from
 //                     the chord guess on the same segments at the same x),
@@ -23,6 +25,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "../tests/core/hydrostatics/test_hulls.h"
@@ -34,6 +37,7 @@
 #include "core/views/stations_view_painter.h"
 #include "offscreen_main.h"
 #include "platform/image_surface.h"
+#include "platform/parallel_jobs.h"
 
 namespace {
 
@@ -155,6 +159,39 @@ void BM_DragStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragStep)->Apply(PanelCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The step as the view windows run it: the five repaints side by side
+// (RunJobs, the stations window first as the longest), then their results
+// kept in turn.
+void BM_DragStepParallel(benchmark::State& state) {
+  DragScene s(static_cast<int>(state.range(0)));
+  kv::SideViewResult side;
+  kv::PlanViewResult top;
+  kv::PlanViewResult bottom;
+  kv::StationsViewResult stations;
+  const std::vector<std::function<void()>> jobs = {
+      [&] { stations = kv::drawSECTIONscreens(s.front, s.section, s.design, s.hydro, s.settings, s.view); },
+      [&] { side = kv::drawRIGHTVIEWscreen(s.side, s.design, s.hydro, s.settings, s.view); },
+      [&] {
+        top = kv::DrawPlanView(kv::PlanSide::Top, s.top, {s.design, s.hydro, s.settings, s.view});
+      },
+      [&] {
+        bottom = kv::DrawPlanView(kv::PlanSide::Bottom, s.bottom, {s.design, s.hydro, s.settings, s.view});
+      },
+      [&] { s.paintVolume(); },
+  };
+  for (auto _ : state) {
+    s.move();
+    s.recompute();
+    kv::platform::RunJobs(jobs);
+    kv::StoreSideViewResult(s.view, s.design, side);
+    kv::StorePlanViewResult(s.view, top);
+    kv::StorePlanViewResult(s.view, bottom);
+    kv::StoreStationsViewResult(s.view, stations);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DragStepParallel)->Apply(PanelCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- the floor ------------------------------------------------------------------
 

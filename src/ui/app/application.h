@@ -20,6 +20,7 @@
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
+#include "ui/views/view_repaints.h"
 
 namespace kv {
 
@@ -50,6 +51,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void SwapViewSlots(ViewId a, ViewId b) override;
   QWidget* viewWindow(ViewId id) override;
   void startTimer1() override { form1_->startTimer1(); }
+  ViewRepaints& viewRepaints() override { return *repaints_; }
 
   // ---- windows --------------------------------------------------------------------
   Form1& form1() { return *form1_; }
@@ -133,6 +135,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
   Workspace ws_;
   std::unique_ptr<Form1> form1_;
+  // Before the view frames, which join it, and gone after them.
+  std::unique_ptr<ViewRepaints> repaints_;
   std::unique_ptr<MainViewFrame> right_;
   std::unique_ptr<MainViewFrame> top_;
   std::unique_ptr<MainViewFrame> bottom_;
