@@ -68,8 +68,9 @@ class MarkedBelow {
 //
 // Which one that is follows from how the sort moves entries of one x (v)
 // among the entries of smaller x (s). Each pass takes one s out (the
-// smallest, to the front), and in doing so moves the first v to just
-// before the next s only when no s stands before it; the other v stay.
+// smallest, to the front); when no s stands before the first v, that v
+// moves on to where the next s stood, behind the other v before it, and
+// the other v stay.
 // Seen as a queue: the v before the first s still in the list, in their
 // current order, turn over by one each time an s leaves, and the v after
 // it join at the back as the s before them go. When all s are gone the
