@@ -91,6 +91,8 @@ QPainter& ImageSurface::painter() {
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&image_);
     prepare(*painter_);
+    penSet_ = false;
+    brushSet_ = false;
   }
   return *painter_;
 }
@@ -99,6 +101,39 @@ void ImageSurface::endPainting() const {
   if (painter_) {
     painter_->end();
     painter_.reset();
+  }
+  penSet_ = false;
+  brushSet_ = false;
+}
+
+QPainter& ImageSurface::painterWithPen(Rgb c) {
+  QPainter& p = painter();
+  const PenKey key{c, drawWidth_, drawStyle_};
+  if (!penSet_ || !(penKey_ == key)) {
+    p.setPen(pen(c));
+    penKey_ = key;
+    penSet_ = true;
+  }
+  return p;
+}
+
+void ImageSurface::useFillBrush(QPainter& p) {
+  if (fillStyle_ != FillStyle::Solid) {
+    useNoBrush(p);
+    return;
+  }
+  if (!brushSet_ || brushColour_ != fill_) {
+    p.setBrush(qcolor(fill_));
+    brushColour_ = fill_;
+    brushSet_ = true;
+  }
+}
+
+void ImageSurface::useNoBrush(QPainter& p) {
+  if (!brushSet_ || brushColour_) {
+    p.setBrush(Qt::NoBrush);
+    brushColour_.reset();
+    brushSet_ = true;
   }
 }
 
@@ -195,8 +230,7 @@ void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c)
   if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
   const double margin = drawWidth_ + 2.0;
   if (!clipSegment(x1, y1, x2, y2, -margin, image_.width() + margin, image_.height() + margin)) return;
-  QPainter& p = painter();
-  p.setPen(pen(c));
+  QPainter& p = painterWithPen(c);
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
   if (a == b) {
@@ -217,8 +251,8 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Rgb c) {
   const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
   QPainter& p = painter();
   if (fillStyle_ == FillStyle::Solid) p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(fill_));
-  p.setPen(pen(c));
-  p.setBrush(Qt::NoBrush);
+  painterWithPen(c);
+  useNoBrush(p);
   if (l == r || t == btm) {
     p.drawLine(QPoint(l, t), QPoint(r, btm));
   } else {
@@ -243,13 +277,8 @@ void ImageSurface::circle(double cx, double cy, double radius, Rgb c) {
   if (!finite(px) || !finite(py) || !finite(pr)) return;
   if (std::fabs(px) > kDeviceLimit || std::fabs(py) > kDeviceLimit || pr > kDeviceLimit) return;
   const int x = devicePixel(px), y = devicePixel(py), r = devicePixel(pr);
-  QPainter& p = painter();
-  p.setPen(pen(c));
-  if (fillStyle_ == FillStyle::Solid) {
-    p.setBrush(qcolor(fill_));
-  } else {
-    p.setBrush(Qt::NoBrush);
-  }
+  QPainter& p = painterWithPen(c);
+  useFillBrush(p);
   if (r == 0) {
     p.drawPoint(x, y);
     return;
@@ -271,9 +300,8 @@ void ImageSurface::arc(double cx, double cy, double radius, double startAngle, d
   // Angles go counter-clockwise on the screen, as a picture box draws them.
   const int start16 = toInt(start * 180.0 / std::numbers::pi * 16.0);
   const int span16 = toInt(span * 180.0 / std::numbers::pi * 16.0);
-  QPainter& p = painter();
-  p.setPen(pen(c));
-  p.setBrush(Qt::NoBrush);
+  QPainter& p = painterWithPen(c);
+  useNoBrush(p);
   if (r == 0) {
     p.drawPoint(x, y);
     return;
@@ -289,6 +317,7 @@ void ImageSurface::point(double x, double y, Rgb c) {
     if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height()) {
       QPainter& p = painter();
       p.setPen(QPen(qcolor(c), 1));
+      penSet_ = false;
       p.drawPoint(ix, iy);
     }
     return;
@@ -296,6 +325,8 @@ void ImageSurface::point(double x, double y, Rgb c) {
   QPainter& p = painter();
   p.setPen(Qt::NoPen);
   p.setBrush(qcolor(c));
+  penSet_ = false;
+  brushSet_ = false;
   const int r = drawWidth_ / 2;
   p.drawEllipse(QRect(ix - r, iy - r, drawWidth_, drawWidth_));
 }
@@ -309,6 +340,7 @@ void ImageSurface::text(double x, double y, std::string_view s) {
   QPainter& p = painter();
   p.setFont(f);
   p.setPen(qcolor(fore_));
+  penSet_ = false;
   int top = devicePixel(py);
   const int left = devicePixel(px);
   for (const QString& lineText : all.split(QLatin1Char('\n'))) {
@@ -417,19 +449,44 @@ QPoint ImageSurface::logicalToDevice(IntPoint p) const {
   return clampedPoint(x + viewportOrg_.x, y + viewportOrg_.y);
 }
 
-void ImageSurface::polygon(const IntPoint* points, int count) {
-  if (!points || count < 2) return;
+QPolygon ImageSurface::devicePolygon(const IntPoint* points, int count) const {
   QPolygon poly;
   poly.reserve(count);
   for (int i = 0; i < count; ++i) poly << logicalToDevice(points[i]);
-  QPainter& p = painter();
-  p.setPen(pen(fore_));
-  if (fillStyle_ == FillStyle::Solid) {
-    p.setBrush(qcolor(fill_));
-  } else {
-    p.setBrush(Qt::NoBrush);
-  }
+  return poly;
+}
+
+void ImageSurface::polygon(const IntPoint* points, int count) {
+  if (!points || count < 2) return;
+  const QPolygon poly = devicePolygon(points, count);
+  QPainter& p = painterWithPen(fore_);
+  useFillBrush(p);
   p.drawPolygon(poly, Qt::OddEvenFill);
+}
+
+void ImageSurface::polygonUnderCover(const IntPoint* points, int count, const IntPoint* cover,
+                                     int coverCount) {
+  if (fillStyle_ != FillStyle::Solid || !cover || coverCount < 3) {
+    polygon(points, count);
+    return;
+  }
+  if (!points || count < 2) return;
+  // A pixel belongs to the fill of both polygons under the alternate rule
+  // exactly when it belongs to one of them alone: the raster engine decides
+  // each crossing of each edge on its own. Filling the two as one path thus
+  // fills what the polygon alone fills, less what the cover fills, plus
+  // what only the cover fills, which the cover's own fill takes next.
+  const QPolygon poly = devicePolygon(points, count);
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  path.addPolygon(QPolygonF(poly));
+  path.closeSubpath();
+  path.addPolygon(QPolygonF(devicePolygon(cover, coverCount)));
+  path.closeSubpath();
+  QPainter& p = painterWithPen(fore_);
+  p.fillPath(path, qcolor(fill_));
+  useNoBrush(p);
+  p.drawPolygon(poly);
 }
 
 // ---- paths -----------------------------------------------------------------
@@ -471,9 +528,8 @@ void ImageSurface::endPath() {
 
 void ImageSurface::strokePath() {
   if (!pathReady_) return;
-  QPainter& p = painter();
-  p.setPen(pen(fore_));
-  p.setBrush(Qt::NoBrush);
+  QPainter& p = painterWithPen(fore_);
+  useNoBrush(p);
   for (const Figure& f : figures_) {
     if (f.points.size() == 1) {
       continue;
@@ -486,6 +542,20 @@ void ImageSurface::strokePath() {
 
 void ImageSurface::strokeAndFillPath() {
   if (!pathReady_) return;
+  const auto drawn =
+      std::count_if(figures_.begin(), figures_.end(), [](const Figure& f) { return f.points.size() >= 2; });
+  if (drawn == 1) {
+    // One figure (every panel is one): one polygon, filled and outlined in
+    // one go, draws the same pixels as the path's fill and then its outline.
+    const Figure& f =
+        *std::find_if(figures_.begin(), figures_.end(), [](const Figure& g) { return g.points.size() >= 2; });
+    QPainter& p = painterWithPen(fore_);
+    useFillBrush(p);
+    p.drawPolygon(f.points, Qt::OddEvenFill);
+    figures_.clear();
+    pathReady_ = false;
+    return;
+  }
   // Every figure is closed; the insides follow the alternate rule over all
   // figures together.
   QPainterPath path;
@@ -495,10 +565,9 @@ void ImageSurface::strokeAndFillPath() {
     path.addPolygon(QPolygonF(f.points));
     path.closeSubpath();
   }
-  QPainter& p = painter();
+  QPainter& p = painterWithPen(fore_);
   if (fillStyle_ == FillStyle::Solid) p.fillPath(path, qcolor(fill_));
-  p.setPen(pen(fore_));
-  p.setBrush(Qt::NoBrush);
+  useNoBrush(p);
   for (const Figure& f : figures_) {
     if (f.points.size() < 2) continue;
     p.drawPolygon(f.points);

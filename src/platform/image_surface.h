@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ class ImageSurface : public PictureSurface {
   double fromPixelY(double py) const;
   // A logical point through the device-context mapping, in pixels.
   QPoint logicalToDevice(IntPoint p) const;
+  // A polygon's logical points in pixels.
+  QPolygon devicePolygon(const IntPoint* points, int count) const;
 
   int pixelWidth() const override { return image_.width(); }
   int pixelHeight() const override { return image_.height(); }
@@ -111,6 +114,10 @@ class ImageSurface : public PictureSurface {
   ViewMapping mapping() const override;
 
   void polygon(const IntPoint* points, int count) override;
+  // Fills only where the polygon's inside and the cover's differ (the
+  // alternate rule over both), then outlines the polygon: a polygon nested
+  // in the one before it no longer fills that one's whole inside again.
+  void polygonUnderCover(const IntPoint* points, int count, const IntPoint* cover, int coverCount) override;
 
   void beginPath() override;
   void moveTo(int x, int y) override;
@@ -123,6 +130,12 @@ class ImageSurface : public PictureSurface {
   void fixIsotropic();
   QFont qfont() const;
   QPen pen(Rgb c) const;
+  // The painter's pen for lines in colour c, and its brush: the fill colour
+  // when the fill style is solid, else none. Each is set on the painter only
+  // when it differs from the one set last: most lines share one pen.
+  QPainter& painterWithPen(Rgb c);
+  void useFillBrush(QPainter& p);
+  void useNoBrush(QPainter& p);
   // Draws a line between device points (clipped in doubles first, so far-off
   // end points keep the line's slope).
   void deviceLine(double x1, double y1, double x2, double y2, Rgb c);
@@ -135,6 +148,18 @@ class ImageSurface : public PictureSurface {
 
   QImage image_;
   mutable std::unique_ptr<QPainter> painter_;
+  // What the open painter holds, as painterWithPen and the brush setters
+  // last set it; penSet_ / brushSet_ false: unknown.
+  struct PenKey {
+    Rgb colour;
+    int width;
+    DrawStyle style;
+    friend bool operator==(const PenKey&, const PenKey&) = default;
+  };
+  mutable bool penSet_ = false;
+  PenKey penKey_{};
+  mutable bool brushSet_ = false;
+  std::optional<Rgb> brushColour_;  // nullopt: no brush
   double twipsX_ = 15.0;
   double twipsY_ = 15.0;
   double left_ = 0.0, top_ = 0.0, width_ = 1.0, height_ = 1.0;

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -338,6 +341,125 @@ TEST_F(Surface, PathsFollowTheMapping) {
   s.strokePath();
   EXPECT_EQ(s.pixel(50, 50), kRed);
   EXPECT_EQ(s.pixel(10, 50), kRed);
+}
+
+// Random polygons in and beyond a small picture, some nested in the one
+// before, with outlines 1 and 2 pixels wide.
+struct RandomPolygons {
+  std::mt19937 rng{11};
+  std::vector<IntPoint> polygon(int w, int h) {
+    const int n = std::uniform_int_distribution<int>(3, 14)(rng);
+    const int reach = std::uniform_int_distribution<int>(0, 2)(rng) == 0 ? 2 : 8;
+    std::vector<IntPoint> out;
+    for (int i = 0; i < n; ++i) {
+      out.push_back({std::uniform_int_distribution<int>(-w / reach, w + w / reach)(rng),
+                     std::uniform_int_distribution<int>(-h / reach, h + h / reach)(rng)});
+    }
+    return out;
+  }
+  // Three quarters of p about the picture's middle, a little off.
+  std::vector<IntPoint> nested(const std::vector<IntPoint>& p, int w, int h) {
+    const int dx = std::uniform_int_distribution<int>(-2, 2)(rng);
+    std::vector<IntPoint> out;
+    for (const IntPoint& q : p)
+      out.push_back({w / 2 + (q.x - w / 2) * 3 / 4 + dx, h / 2 + (q.y - h / 2) * 3 / 4});
+    return out;
+  }
+};
+
+// A single closed figure filled and outlined as one polygon: the pixels of
+// the path fill followed by the outline, as a picture box's paths have
+// always been drawn (the painter calls below).
+TEST_F(Surface, OneFigurePathIsThePathFillThenItsOutline) {
+  RandomPolygons random;
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<IntPoint> figure = random.polygon(100, 100);
+    const int width = 1 + trial % 2;
+    s.clear();
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillColor(kGreen);
+    s.setForeColor(kRed);
+    s.setDrawWidth(width);
+    s.beginPath();
+    s.moveTo(figure[0].x, figure[0].y);
+    for (std::size_t i = 1; i < figure.size(); ++i) s.lineTo(figure[i].x, figure[i].y);
+    s.endPath();
+    s.strokeAndFillPath();
+
+    QImage want(100, 100, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      QPolygon poly;
+      for (const IntPoint& q : figure) poly << QPoint(q.x, q.y);
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      path.addPolygon(QPolygonF(poly));
+      path.closeSubpath();
+      p.fillPath(path, QColor(0, 128, 0));
+      QPen pen(QColor(255, 0, 0));
+      pen.setWidth(width);
+      pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+      pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
+      p.setPen(pen);
+      p.drawPolygon(poly);
+    }
+    ASSERT_EQ(s.image(), want) << "trial " << trial;
+  }
+}
+
+// A polygon drawn under its cover, then the cover: the same picture as the
+// two polygons drawn whole, the cover nested in the polygon or anywhere.
+TEST_F(Surface, APolygonUnderItsCoverEndsAsTheTwoDrawnWhole) {
+  RandomPolygons random;
+  ImageSurface whole(100, 100);
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::vector<IntPoint> below = random.polygon(100, 100);
+    const std::vector<IntPoint> cover =
+        trial % 2 == 0 ? random.nested(below, 100, 100) : random.polygon(100, 100);
+    for (ImageSurface* t : {&s, &whole}) {
+      t->clear();
+      t->setFillStyle(FillStyle::Solid);
+      t->setFillColor(kGreen);
+      t->setForeColor(kRed);
+      t->setDrawWidth(1 + trial % 3 / 2);
+    }
+    s.polygonUnderCover(below.data(), static_cast<int>(below.size()), cover.data(),
+                        static_cast<int>(cover.size()));
+    whole.polygon(below.data(), static_cast<int>(below.size()));
+    for (ImageSurface* t : {&s, &whole}) {
+      t->setFillColor(kBlue);
+      t->setForeColor(kWhite);
+      t->polygon(cover.data(), static_cast<int>(cover.size()));
+    }
+    ASSERT_EQ(s.image(), whole.image()) << "trial " << trial;
+  }
+}
+
+// The pen is kept from line to line, and changes with the colour, width
+// and style, after text and points, and after the image was read.
+TEST_F(Surface, LinesTakeTheirColourWidthAndStyleEveryTime) {
+  s.line(0, 10, 99, 10, kRed);
+  s.line(0, 20, 99, 20, kBlue);
+  s.setDrawWidth(3);
+  s.line(0, 30, 99, 30, kBlue);
+  s.setDrawWidth(1);
+  s.point(50, 40, kGreen);
+  s.line(0, 50, 99, 50, kBlue);
+  s.text(0, 60, "x");
+  s.line(0, 70, 99, 70, kBlue);
+  EXPECT_EQ(s.pixel(50, 70), kBlue);  // the image read: a new painter
+  s.setDrawStyle(DrawStyle::Dotted);
+  s.line(0, 80, 99, 80, kBlue);
+  EXPECT_EQ(s.pixel(50, 10), kRed);
+  EXPECT_EQ(s.pixel(50, 20), kBlue);
+  EXPECT_EQ(rowsOf(s, 50, kBlue).first, 20);
+  EXPECT_EQ(s.pixel(50, 29), kBlue);
+  EXPECT_EQ(s.pixel(50, 31), kBlue);
+  EXPECT_EQ(s.pixel(50, 40), kGreen);
+  EXPECT_EQ(s.pixel(50, 49), kWhite);
+  EXPECT_EQ(s.pixel(50, 50), kBlue);
+  EXPECT_NE(s.pixel(10, 80) == kBlue, s.pixel(11, 80) == kBlue);  // dotted
 }
 
 TEST_F(Surface, ResizeKeepsAUserScaleAndClears) {

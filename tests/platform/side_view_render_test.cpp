@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 
@@ -391,6 +392,45 @@ TEST(StationsRender, NothingToDrawLeavesThePictures) {
   g.settings.currentStation = 400;
   g.paint();
   EXPECT_EQ(countColour(g.front, rgb(255, 0, 0)), 0);
+}
+
+// The surface as the stations window used to be drawn on: every section
+// polygon filled whole, whatever is drawn over it next.
+class WholePolygonSurface : public ImageSurface {
+ public:
+  using ImageSurface::ImageSurface;
+  void polygonUnderCover(const IntPoint* points, int count, const IntPoint*, int) override {
+    polygon(points, count);
+  }
+};
+
+// Sections filled only where the next one does not cover them leave the
+// same picture, on hulls whose sections shrink towards the ends, cross one
+// another or are ragged, at every station count and current station.
+TEST(StationsRender, SectionsUnderTheNextOneLeaveTheSamePicture) {
+  std::mt19937 rng(5);
+  for (int trial = 0; trial < 60; ++trial) {
+    StationsFixture f(2 + trial % 9);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    f.design.stationCount = 1 + pick(60);
+    if (trial % 3 == 1) {
+      // Chines moved about: sections that are no longer nested.
+      for (int v = 1; v <= f.design.vertexCount(); ++v) {
+        f.design.vertices[v].pos.z += 0.02 * (pick(11) - 5) / 5.0;
+        f.design.vertices[v].pos.y += 0.01 * (pick(11) - 5) / 5.0;
+      }
+    }
+    makesections(f.design, f.hydro, f.settings);
+    f.settings.currentStation = pick(f.design.stationCount + 1);
+    f.design.waterLevel = 0.5 * (pick(9) - 4);
+    WholePolygonSurface front(240, 200);
+    WholePolygonSurface section(240, 200);
+    front.setTwipsPerPixel(15, 15);
+    section.setTwipsPerPixel(15, 15);
+    drawSECTIONscreens(front, section, f.design, f.hydro, f.settings, f.view);
+    f.paint();
+    ASSERT_EQ(front.image(), f.front.image()) << "trial " << trial;
+  }
 }
 
 TEST(StationsRender, GoldenFrontAndSection) {

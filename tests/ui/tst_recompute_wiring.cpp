@@ -54,6 +54,7 @@ class TestRecomputeWiring : public QObject {
   void menuShortcutsWorkFromAViewWindow();
   void dragCurvesShowsTheChart();
   void commandsWithoutADesignDoNothing();
+  void viewsPaintedTogetherAsOneByOne();
 };
 
 void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
@@ -226,6 +227,52 @@ void TestRecomputeWiring::commandsWithoutADesignDoNothing() {
   s.form1().action("ShowPanelNumbers")->trigger();
   QVERIFY(s.workspace().showButtocks);
   QVERIFY(s.workspace().view.showPanelNumbers);
+}
+
+// After a change the five views are painted side by side: each picture is
+// the one the view paints alone, and each view is painted once.
+void TestRecomputeWiring::viewsPaintedTogetherAsOneByOne() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  openKayak(fx, s);
+  kv::Workspace& ws = s.workspace();
+  const std::vector<kv::ViewFrame*> frames = {&s.frmRightView(), &s.frmTopView(), &s.frmBottomView(),
+                                              &s.frmStationsView(), &s.frmVolDistView()};
+  auto pictures = [&] {
+    std::vector<QImage> out;
+    for (kv::MainViewFrame* f : {&s.frmRightView(), &s.frmTopView(), &s.frmBottomView()})
+      out.push_back(f->picture()->surface().image().copy());
+    out.push_back(s.frmStationsView().FrontView()->surface().image().copy());
+    out.push_back(s.frmStationsView().SectionEdit()->surface().image().copy());
+    out.push_back(s.frmVolDistView().VolDistView()->surface().image().copy());
+    return out;
+  };
+  const std::vector<std::function<void()>> changes = {
+      [&] { ws.timer1Pass(); },
+      [&] { ws.stepStation(true); },
+      [&] { ws.toggleButtocks(); },
+      [&] { ws.togglePanelNumbers(); },  // text in three views at once
+      [&] {
+        ws.view.activeView = kv::ViewId::Top;
+        ws.setDrawMode(false);
+      },
+      [&] {
+        ws.design.vertices[5].pos.y += 0.002;
+        ws.timer1Pass();
+      },
+  };
+  for (std::size_t c = 0; c < changes.size(); ++c) {
+    std::vector<int> before;
+    for (kv::ViewFrame* f : frames) before.push_back(f->repaintCount());
+    changes[c]();
+    const std::vector<QImage> together = pictures();
+    for (std::size_t i = 0; i < frames.size(); ++i) QVERIFY(frames[i]->repaintCount() - before[i] <= 1);
+    QCOMPARE(s.frmStationsView().repaintCount() - before[3], 1);
+    for (kv::ViewFrame* f : frames) f->repaint();
+    const std::vector<QImage> alone = pictures();
+    for (std::size_t i = 0; i < together.size(); ++i)
+      QVERIFY2(together[i] == alone[i], qPrintable(QString("change %1, picture %2").arg(c).arg(i)));
+  }
 }
 
 QTEST_MAIN(TestRecomputeWiring)

@@ -120,6 +120,16 @@ class PictureSurface {
   // width, inside with the fill colour when the fill style is solid
   // (alternate fill rule).
   virtual void polygon(const IntPoint* points, int count) = 0;
+  // polygon(points, count) for a caller that next fills `cover` (coverCount
+  // logical points, through the same mapping) with a solid polygon of its
+  // own, before anything is read back: the pixels inside both polygons end
+  // up in the cover's fill whatever is drawn there now, so a surface may
+  // leave them. The default draws the polygon whole.
+  virtual void polygonUnderCover(const IntPoint* points, int count, const IntPoint* cover, int coverCount) {
+    (void)cover;
+    (void)coverCount;
+    polygon(points, count);
+  }
 
   // Paths in logical coordinates.
   virtual void beginPath() = 0;

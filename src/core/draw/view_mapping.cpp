@@ -56,7 +56,7 @@ Rectangle ViewWorldRect(ViewId /*view*/, const ViewWindow& w) {
 int HundredthsOfInch(double inches) { return toInt(inches * 100.0); }
 
 void FillViewPolygonHundredths(PictureSurface& surface, ViewId view, const ViewWindow& window,
-                               const std::vector<IntPoint>& points) {
+                               const std::vector<IntPoint>& points, const std::vector<IntPoint>* cover) {
   if (points.empty()) return;
   const Rectangle worldRect = ViewWorldRect(view, window);
   // A view window of no width or height maps nothing: no polygon rather than
@@ -65,7 +65,12 @@ void FillViewPolygonHundredths(PictureSurface& surface, ViewId view, const ViewW
   const Rectangle deviceRect{0, 0, surface.pixelWidth(), surface.pixelHeight()};
   const ViewMapping mapping = MakeViewMapping(deviceRect, worldRect, false);
   const ViewMapping previous = ApplyViewMapping(surface, mapping);
-  surface.polygon(points.data(), static_cast<int>(points.size()));
+  if (cover != nullptr && !cover->empty()) {
+    surface.polygonUnderCover(points.data(), static_cast<int>(points.size()), cover->data(),
+                              static_cast<int>(cover->size()));
+  } else {
+    surface.polygon(points.data(), static_cast<int>(points.size()));
+  }
   ApplyViewMapping(surface, previous);
 }
 

@@ -57,9 +57,12 @@ Rectangle ViewWorldRect(ViewId view, const ViewWindow& window);
 // Fills a polygon given in hundredths of an inch on the surface, laid over
 // the view's world rectangle. The outline takes the surface's fore colour and
 // draw width, the inside its fill colour and style; the surface's mapping is
-// the same afterwards as before.
+// the same afterwards as before. With a cover (hundredths, the same view and
+// window) that the caller fills next with a solid polygon, the surface may
+// leave the pixels inside both (PictureSurface::polygonUnderCover).
 void FillViewPolygonHundredths(PictureSurface& surface, ViewId view, const ViewWindow& window,
-                               const std::vector<IntPoint>& points);
+                               const std::vector<IntPoint>& points,
+                               const std::vector<IntPoint>* cover = nullptr);
 
 // Fills the polygon of points 1..count of a list (element 0 is never read) of
 // points in inches (any record with x and y, such as Point2D). Points are

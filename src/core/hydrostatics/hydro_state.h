@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/draw/view_mapping.h"
+#include "core/hydrostatics/section_cache.h"
 #include "core/model/hull_model.h"
 #include "core/numbers/display_units.h"
 
@@ -128,6 +129,13 @@ struct HydroState {
   // The data panel's read-outs by control name. A pass overwrites the ones
   // it writes; the others keep their text.
   std::map<std::string, std::string> readOuts;
+
+  // ---- kept from pass to pass (no results) -------------------------------------
+  // The sections the passes cut, for the next pass: a chine that has not
+  // changed is not cut again.
+  SectionCache sweepSections;    // the hydrostatics' samples
+  SectionCache centreSections;   // the centre search's samples
+  SectionCache stationSections;  // makesections' even stations
 };
 
 }  // namespace kv

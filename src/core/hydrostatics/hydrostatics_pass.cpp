@@ -18,9 +18,6 @@ namespace {
 
 constexpr double kSampleStep = 0.001;
 constexpr int kWaterplaneSamples = 1000;
-// Threads that cut the sweep's sections: enough to bring a pass well under a
-// millisecond, few enough to leave the rest of the machine alone.
-constexpr unsigned kMaxSweepThreads = 4;
 
 // Whole section area and girth from chine 1 down to the last chine, half a
 // section, hull lengths.
@@ -112,49 +109,6 @@ double WetGirth(const std::vector<Point3D>& poly, int count) {
   return g;
 }
 
-// The sweep's sections, cut before the sweep adds them up. The centre
-// search walks the same x values again from the forward end of the waterline
-// and reuses them instead of cutting the hull a second time. A section is
-// reused only at exactly the same x, so the results are those of cutting it
-// again.
-class SweepSections {
- public:
-  // Cuts the hull at every x (shared out among a few threads).
-  void cut(const ChineStationCutter& cutter, int chineCount, const std::vector<double>& xs) {
-    n_ = std::max(chineCount, 0);
-    x_ = xs;
-    cutter.pointsAtStations(xs, kMaxSweepThreads, points_);
-  }
-  bool load(long long k, double x, SectionSample& sec) const {
-    if (k < 0 || k >= static_cast<long long>(x_.size()) || x_[static_cast<std::size_t>(k)] != x) return false;
-    const std::size_t width = static_cast<std::size_t>(n_) + 1;
-    const std::size_t from = static_cast<std::size_t>(k) * width;
-    sec.y.resize(width);
-    sec.z.resize(width);
-    for (std::size_t i = 0; i < width; ++i) {
-      sec.y[i] = points_[from + i].y;
-      sec.z[i] = points_[from + i].z;
-    }
-    return true;
-  }
-
- private:
-  int n_ = 0;
-  std::vector<double> x_;
-  std::vector<Point3D> points_;  // station after station, chines 0..n
-};
-
-// SampleSection through the pass's cutter.
-void CutSection(const ChineStationCutter& cutter, int n, double x, SectionSample& out) {
-  out.y.resize(static_cast<std::size_t>(n) + 1);
-  out.z.resize(static_cast<std::size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) {
-    const Point3D p = cutter.pointAt(i, x);
-    out.y[i] = p.y;
-    out.z[i] = p.z;
-  }
-}
-
 double Quotient(double numerator, double denominator) {
   return denominator != 0.0 ? numerator / denominator : 0.0;
 }
@@ -227,8 +181,9 @@ struct SweepResult {
 // The station sweep and the centres, which walk the same sections: the hull
 // length and its square and cube (hull lengths to inches, square inches and
 // cubic inches), the chine count, the water level in hull lengths, the cutter
-// and the sweep's sections, and one section's buffers, reused from sample to
-// sample. The design stays as it is from the sweep to the centres.
+// and one section's buffers, reused from sample to sample. The sections come
+// through the caches the state keeps from pass to pass. The design stays as
+// it is from the sweep to the centres.
 class SectionWalk {
  public:
   SectionWalk(const Design& d, double length)
@@ -242,7 +197,7 @@ class SectionWalk {
   }
 
   SweepResult sweepStations(const Design& d, HydroState& s);
-  void findCentres(HydroState& s, long long forwardSample);
+  void findCentres(const Design& d, HydroState& s, long long forwardSample);
 
  private:
   static constexpr double dx = kSampleStep;
@@ -252,7 +207,6 @@ class SectionWalk {
   const int n;
   const double w;
   const ChineStationCutter cutter;
-  SweepSections sweep;
   SectionSample sec;
   std::vector<Point3D> poly;  // the wet polygon
 };
@@ -267,14 +221,11 @@ SweepResult SectionWalk::sweepStations(const Design& d, HydroState& s) {
   double a = 0.0;  // wet half-section area, kept from sample to sample
   double g = 0.0;  // wet girth
   s.volumeBars.reserve(kWaterplaneSamples);
-  std::vector<double> sweepX;
-  sweepX.reserve(kWaterplaneSamples + 1);
-  for (double x = 0.0; x <= 1; x += dx) sweepX.push_back(x);
-  sweep.cut(cutter, n, sweepX);
+  s.sweepSections.begin(d);
   long long sample = -1;
   for (double x = 0.0; x <= 1; x += dx) {
     ++sample;
-    sweep.load(sample, x, sec);  // always there: the same x values, in the same order
+    s.sweepSections.section(cutter, static_cast<std::size_t>(sample), x, sec);
     for (int i = 1; i <= n; ++i) {
       const double yi = sec.y[i] * L;
       if (yi < r.lowest) r.lowest = yi;
@@ -328,15 +279,19 @@ SweepResult SectionWalk::sweepStations(const Design& d, HydroState& s) {
 // The centres of buoyancy and flotation: walking the waterline from its
 // forward end, each is the first sample at which the sum of the samples
 // before it has reached half the total.
-void SectionWalk::findCentres(HydroState& s, long long forwardSample) {
+void SectionWalk::findCentres(const Design& d, HydroState& s, long long forwardSample) {
   const double xs = s.waterlineStartX / L;
   const double xe = s.waterlineEndX / L;
   bool buoyancyFound = false;
   bool flotationFound = false;
-  long long k = forwardSample;
-  for (double x = xs; x <= xe; x += dx, ++k) {
+  // The walk starts at the waterline's forward end, where the sweep found
+  // it: its sections are the sweep's wherever it meets the sweep's x.
+  s.centreSections.begin(d);
+  std::size_t j = 0;
+  for (double x = xs; x <= xe; x += dx, ++j) {
     if (n < 1) break;
-    if (!sweep.load(k, x, sec)) CutSection(cutter, n, x, sec);
+    s.centreSections.section(cutter, j, x, sec, &s.sweepSections,
+                             static_cast<std::size_t>(forwardSample) + j);
     double area = 0.0;
     double zc = 0.0;
     bool accumulate = true;
@@ -465,7 +420,7 @@ void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
   gethalfwidths(d, s);
   gethalfangles(s);
 
-  walk.findCentres(s, swept.forwardSample);
+  walk.findCentres(d, s, swept.forwardSample);
   WorkOutMainMeasures(d, s, swept.lowest);
   WorkOutCoefficients(s);
   PlaceCentresOnWaterline(s);

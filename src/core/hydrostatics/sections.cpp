@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/hydrostatics/section_sampling.h"
+#include "core/hydrostatics/vertex_stations.h"
 #include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
@@ -26,27 +27,31 @@ void SampleSection(const Design& d, double x, SectionSample& out) {
 
 namespace {
 
-// Threads that may share the cutting of a long list of stations.
-constexpr unsigned kMaxStationThreads = 4;
-
 // Each station's points at its x: element i is chine i's point (x, y, z),
-// element 0 left empty.
-void FillStationPoints(const Design& d, std::span<Station> stations) {
-  const int n = d.chineCount();
-  std::vector<double> xs;
-  xs.reserve(stations.size());
-  for (const Station& st : stations) xs.push_back(st.x);
+// element 0 left empty. With a cache, the chines kept from the last pass at
+// the same stations are not cut again.
+void FillStationPoints(const Design& d, std::span<Station> stations, SectionCache* cache = nullptr) {
+  const int n = std::max(d.chineCount(), 0);
+  const std::size_t width = static_cast<std::size_t>(n) + 1;
+  const ChineStationCutter cutter(d);
   std::vector<Point3D> cut;
-  ChineStationCutter(d).pointsAtStations(xs, kMaxStationThreads, cut);
-  const std::size_t width = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  SectionSample sec;
+  if (cache != nullptr) {
+    cache->begin(d);
+  } else {
+    std::vector<double> xs;
+    xs.reserve(stations.size());
+    for (const Station& st : stations) xs.push_back(st.x);
+    cutter.pointsAtStations(xs, cut);
+  }
   for (std::size_t k = 0; k < stations.size(); ++k) {
     Station& st = stations[k];
-    st.points.assign(static_cast<std::size_t>(n) + 1, Point3D{});
-    for (int i = 1; i <= n; ++i) {
-      const Point3D& p = cut[k * width + static_cast<std::size_t>(i)];
+    if (cache != nullptr) cache->section(cutter, k, st.x, sec);
+    st.points.assign(width, Point3D{});
+    for (std::size_t i = 1; i < width; ++i) {
       st.points[i].x = st.x;
-      st.points[i].y = p.y;
-      st.points[i].z = p.z;
+      st.points[i].y = cache != nullptr ? sec.y[i] : cut[k * width + i].y;
+      st.points[i].z = cache != nullptr ? sec.z[i] : cut[k * width + i].z;
     }
   }
 }
@@ -67,13 +72,6 @@ void ClampCurrentStation(const Design& d, HydroSettings& settings) {
   const int last = std::max(0, d.stationCount);
   if (settings.currentStation > last) settings.currentStation = last;
   if (settings.currentStation < 0) settings.currentStation = 0;
-}
-
-// The even spacing: the reciprocal first, then times the index, as the
-// station positions have always been computed (1/49 * 49 is a hair below 1).
-double EvenStationX(int count, int index) {
-  if (count <= 0) return 0.0;
-  return (1.0 / count) * index;
 }
 
 void ComputePanelLabels(Design& d, const HydroState& s) {
@@ -114,13 +112,12 @@ void FinishSectionPass(Design& d, HydroState& s, HydroSettings& settings, bool w
   ClampCurrentStation(d, settings);
 }
 
-struct StationEntry {
-  double x = 0.0;
-  std::int16_t flag = 0;
-  std::string text;
-};
-
 }  // namespace
+
+double EvenStationX(int count, int index) {
+  if (count <= 0) return 0.0;
+  return (1.0 / count) * index;
+}
 
 void ComputeHullExtents(const Design& d, bool honourExcluded, Point3D& hullMin, Point3D& hullMax) {
   hullMin = Point3D{};
@@ -144,71 +141,14 @@ void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragAc
   const int count = std::max(0, d.stationCount);
   s.stations.assign(static_cast<std::size_t>(count) + 1, Station{});
   for (int l = 0; l <= count; ++l) s.stations[l].x = EvenStationX(count, l);
-  FillStationPoints(d, s.stations);
+  FillStationPoints(d, s.stations, &s.stationSections);
   FinishSectionPass(d, s, settings, true, dragActive);
 }
 
 void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings) {
   if (d.designLoaded == 0) return;
-  const int n0 = std::max(0, d.stationCount);
   s.uniformStationCount = d.stationCount;
-
-  std::vector<StationEntry> entries;
-  entries.reserve(static_cast<std::size_t>(n0) + 1 + d.vertexCount() + 2 * d.jointCount());
-  for (int k = 0; k <= n0; ++k) entries.push_back({EvenStationX(n0, k), 0, " "});
-
-  // The curve points in x order. The exchange sort (swapping equal x too)
-  // decides in which order the chine texts of coinciding points are joined.
-  std::vector<int> points;
-  for (int v = 1; v <= d.vertexCount(); ++v) {
-    if (d.vertices[v].kind == 0) points.push_back(v);
-  }
-  const std::size_t np = points.size();
-  for (std::size_t k = 0; k + 1 < np; ++k) {
-    for (std::size_t f = k + 1; f < np; ++f) {
-      if (d.vertices[points[k]].pos.x >= d.vertices[points[f]].pos.x) std::swap(points[k], points[f]);
-    }
-  }
-  double previousX = 0.0;
-  for (int v : points) {
-    const double x = d.vertices[v].pos.x;
-    if (x != previousX) {
-      entries.push_back({x, -1, ChinesThroughVertex(d, v) + " "});
-    } else {
-      entries.back().text += " " + ChinesThroughVertex(d, v) + " ";
-    }
-    previousX = x;
-  }
-  if (d.modelScale != 0.0) {
-    for (int j = 1; j <= d.jointCount(); ++j) {
-      entries.push_back({d.puzzleJoints[j].topPoint.x / d.modelScale, 0, " "});
-      entries.push_back({d.puzzleJoints[j].bottomPoint.x / d.modelScale, 0, " "});
-    }
-  }
-
-  // Exchange sort on strict "greater", then drop exact duplicates keeping
-  // the first: the order that panel development has always seen.
-  const std::size_t ne = entries.size();
-  std::vector<std::size_t> order(ne);
-  std::vector<double> keys(ne);
-  for (std::size_t k = 0; k < ne; ++k) {
-    order[k] = k;
-    keys[k] = entries[k].x;
-  }
-  for (std::size_t k = 0; k + 1 < ne; ++k) {
-    for (std::size_t g = k + 1; g < ne; ++g) {
-      if (keys[k] > keys[g]) {
-        std::swap(keys[k], keys[g]);
-        std::swap(order[k], order[g]);
-      }
-    }
-  }
-  std::vector<StationEntry> sorted;
-  sorted.reserve(ne);
-  for (std::size_t k = 0; k < ne; ++k) {
-    if (!sorted.empty() && sorted.back().x == keys[k]) continue;
-    sorted.push_back(std::move(entries[order[k]]));
-  }
+  std::vector<StationEntry> sorted = VertexStationList(d, d.stationCount);
   d.stationCount = static_cast<int>(sorted.size()) - 1;
 
   ComputeHullExtents(d, false, s.hullMin, s.hullMax);

@@ -30,6 +30,11 @@ void RestoreStationCount(Design& d, HydroState& s, HydroSettings& settings, int 
 // for x and z only.
 void ComputeHullExtents(const Design& d, bool honourExcluded, Point3D& hullMin, Point3D& hullMax);
 
+// Station index of count even stations in hull lengths: the reciprocal
+// first, then times the index, as the positions have always been computed
+// (1/49 * 49 is a hair below 1). 0 without a count.
+double EvenStationX(int count, int index);
+
 // Steps of the pass, callable on their own.
 void ComputeBulkheadSections(Design& d);
 void ComputeCompartmentsAndSeats(Design& d);

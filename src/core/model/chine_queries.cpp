@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <system_error>
-#include <thread>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/segment_solve.h"
@@ -236,38 +236,38 @@ Point3D ChinePointAtStation(const Design& d, int chine, double x) {
   return c != nullptr ? ChinePointAtStation(d, *c, x) : Point3D{};
 }
 
-void ChineStationCutter::pointsAtStations(const std::vector<double>& xs, unsigned maxThreads,
-                                          std::vector<Point3D>& out) const {
+void ChineStationCutter::pointsAtStations(const std::vector<double>& xs, std::vector<Point3D>& out) const {
   const int n = std::max(d_.chineCount(), 0);
   const std::size_t width = static_cast<std::size_t>(n) + 1;
-  const std::size_t count = xs.size();
-  out.assign(count * width, Point3D{});
-  auto cutRange = [&](std::size_t from, std::size_t to) {
-    for (std::size_t k = from; k < to; ++k) {
-      for (int i = 1; i <= n; ++i) out[k * width + static_cast<std::size_t>(i)] = pointAt(i, xs[k]);
+  out.assign(xs.size() * width, Point3D{});
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    for (int i = 1; i <= n; ++i) out[k * width + static_cast<std::size_t>(i)] = pointAt(i, xs[k]);
+  }
+}
+
+bool ChineStationInputs(const Design& d, int chine, std::vector<double>& inputs) {
+  const Chine* c = chineByNumber(d, chine);
+  if (c == nullptr) return true;  // no chine: the origin everywhere
+  bool own = true;
+  // Every segment of a list: whether it is usable, then its control points,
+  // kind of cut and cut positions.
+  auto addList = [&](const std::vector<std::int16_t>& list) {
+    inputs.push_back(static_cast<double>(list.size()));
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const ChineSegment* s = segmentById(d, list[i]);
+      inputs.push_back(s != nullptr ? 1.0 : 0.0);
+      if (s == nullptr) continue;
+      const Controls p = controlsOf(d, *s);
+      for (const Point3D* q : {&p.p0, &p.p1, &p.p2, &p.p3}) inputs.insert(inputs.end(), {q->x, q->y, q->z});
+      inputs.insert(inputs.end(), {static_cast<double>(s->cutType), cutPos(d, s->cutVertex1).x,
+                                   cutPos(d, s->cutVertex2).x});
+      if (s->followsImportedCurve != 0) own = false;
     }
   };
-  // A thread is worth starting for a few thousand points, not for fewer.
-  constexpr std::size_t kPointsPerThread = 2000;
-  std::size_t workers = std::min<std::size_t>({maxThreads, std::thread::hardware_concurrency(),
-                                               count * static_cast<std::size_t>(n) / kPointsPerThread});
-  if (followsImported_ || workers < 1) workers = 1;
-  const std::size_t chunk = (count + workers - 1) / workers;
-  // This thread cuts the first chunk, each helper one chunk after it.
-  std::vector<std::thread> helpers;
-  std::size_t next = std::min(count, chunk);
-  while (next < count && helpers.size() + 1 < workers) {
-    const std::size_t to = std::min(count, next + chunk);
-    try {
-      helpers.emplace_back(cutRange, next, to);
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: this thread cuts the rest
-    }
-    next = to;
-  }
-  cutRange(0, std::min(count, chunk));
-  cutRange(next, count);
-  for (std::thread& t : helpers) t.join();
+  addList(c->segments);
+  inputs.push_back(static_cast<double>(c->hasPlanList));
+  if (c->hasPlanList == 1) addList(c->planSegments);
+  return own;
 }
 
 namespace {
@@ -364,14 +364,20 @@ int ChinePassesThroughVertex(const Design& d, const Vertex& vertex, int chineNum
   return 0;
 }
 
+namespace {
+
+void appendChineNumber(std::string& text, int k) {
+  text += ' ';
+  text += formatSignedInt(k);
+  text += ' ';
+}
+
+}  // namespace
+
 std::string ChinesThroughVertex(const Design& d, const Vertex& vertex) {
   std::string text = " ";
   for (int k = 1; k <= d.chineCount(); ++k) {
-    if (ChinePassesThroughVertex(d, vertex, k) != 0) {
-      text += ' ';
-      text += formatSignedInt(k);
-      text += ' ';
-    }
+    if (ChinePassesThroughVertex(d, vertex, k) != 0) appendChineNumber(text, k);
   }
   return text;
 }
@@ -379,6 +385,37 @@ std::string ChinesThroughVertex(const Design& d, const Vertex& vertex) {
 std::string ChinesThroughVertex(const Design& d, int vertexId) {
   if (!d.validVertex(vertexId)) return " ";
   return ChinesThroughVertex(d, d.vertices[static_cast<std::size_t>(vertexId)]);
+}
+
+std::vector<std::string> ChinesThroughEveryVertex(const Design& d) {
+  // Every (vertex id, chine) pair a segment runs through, by id and then
+  // chine: a vertex's chines are then one run, in ascending order.
+  std::vector<std::pair<int, int>> through;
+  auto addList = [&](const std::vector<std::int16_t>& list, int k) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      if (!d.validSegment(list[i])) continue;
+      const ChineSegment& s = d.chineSegments[static_cast<std::size_t>(list[i])];
+      if (s.cutType != 2) through.emplace_back(s.startVertex, k);
+      if (s.cutType != 1) through.emplace_back(s.endVertex, k);
+    }
+  };
+  for (int k = 1; k <= d.chineCount(); ++k) {
+    const Chine& c = d.chines[static_cast<std::size_t>(k)];
+    addList(c.segments, k);
+    if (c.hasPlanList == 1) addList(c.planSegments, k);
+  }
+  std::sort(through.begin(), through.end());
+  through.erase(std::unique(through.begin(), through.end()), through.end());
+
+  std::vector<std::string> texts(static_cast<std::size_t>(std::max(d.vertexCount(), 0)) + 1, " ");
+  for (int v = 1; v <= d.vertexCount(); ++v) {
+    // The comparison is by the vertex's own id, as ChinePassesThroughVertex makes it.
+    const int id = d.vertices[static_cast<std::size_t>(v)].id;
+    auto it = std::lower_bound(through.begin(), through.end(), std::make_pair(id, 0));
+    for (; it != through.end() && it->first == id; ++it)
+      appendChineNumber(texts[static_cast<std::size_t>(v)], it->second);
+  }
+  return texts;
 }
 
 int AlwaysTrue(const Station&) { return -1; }

@@ -43,11 +43,8 @@ class ChineStationCutter {
 
   // The points of chines 1..chineCount at every x of xs, station after
   // station: element k * (chineCount + 1) + i is pointAt(i, xs[k]), element
-  // k * (chineCount + 1) is left at the origin. The stations do not depend on
-  // one another, so up to maxThreads threads share a long list out (never
-  // when an imported curve is followed: that code is outside this library);
-  // each point is exactly the one pointAt gives.
-  void pointsAtStations(const std::vector<double>& xs, unsigned maxThreads, std::vector<Point3D>& out) const;
+  // k * (chineCount + 1) is left at the origin.
+  void pointsAtStations(const std::vector<double>& xs, std::vector<Point3D>& out) const;
 
  private:
   struct Entry {
@@ -60,6 +57,13 @@ class ChineStationCutter {
   std::vector<Entry> entries_;           // the usable profile segments, chine by chine
   std::vector<std::size_t> firstEntry_;  // chine k's entries: firstEntry_[k] .. firstEntry_[k + 1]
 };
+
+// Appends to `inputs` every value that chine's points at a station are made
+// from (its segments' control points, cut positions and kinds), in a fixed
+// order: the same values give the same points, bit for bit. False when its
+// points also read an imported curve, which lies outside the design's
+// segments.
+bool ChineStationInputs(const Design& d, int chine, std::vector<double>& inputs);
 
 // The segment and Bezier parameter that hold station x, in the profile list
 // and in the plan list; zeros where nothing spans x.
@@ -94,6 +98,9 @@ int ChinePassesThroughVertex(const Design& d, const Vertex& vertex, int chineNum
 // ascending order: chines 2 and 5 give "   2   5 ".
 std::string ChinesThroughVertex(const Design& d, const Vertex& vertex);
 std::string ChinesThroughVertex(const Design& d, int vertexId);
+// ChinesThroughVertex of every vertex 0..vertexCount at once, from one walk
+// over the chines' segments instead of one per vertex.
+std::vector<std::string> ChinesThroughEveryVertex(const Design& d);
 
 // Always -1: every section outline in the stations window is drawn alike.
 int AlwaysTrue(const Station& station);

@@ -1,6 +1,7 @@
 #include "core/views/stations_view_painter.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/numbers/numbers.h"
@@ -66,18 +67,36 @@ struct Sweep {
   PictureSurface& p;
   const ViewWindow& window;
   int current;
-  std::vector<Point2D>& polygon;
 };
 
-// One station of a sweep: its shaded section polygon on one half (side -1
-// the left, +1 the right), then each chine to the neighbour towards the
-// sweep's start.
-void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
+// Station d's section polygon on one half (side -1 the left, +1 the right)
+// in hundredths of an inch: from the centreline at chine 1's height out
+// through every chine and back to the centreline at the last chine's
+// height. False for a station without a point for every chine: it is not
+// drawn.
+bool SectionPolygon(const Sweep& sw, int d, int side, std::vector<IntPoint>& out) {
+  const int chines = sw.d.chineCount();
+  const double s = sw.d.modelScale;
+  const auto& pts = sw.stations[d].points;
+  if (chines < 1 || static_cast<int>(pts.size()) <= chines) return false;
+  out.clear();
+  out.push_back(IntPoint{HundredthsOfInch(0), HundredthsOfInch(s * pts[1].y)});
+  for (int i = 1; i <= chines; ++i) {
+    out.push_back(IntPoint{HundredthsOfInch(side * s * pts[i].z), HundredthsOfInch(s * pts[i].y)});
+  }
+  out.push_back(IntPoint{HundredthsOfInch(0), HundredthsOfInch(s * pts[chines].y)});
+  return true;
+}
+
+// One station of a sweep: its shaded section polygon, then each chine to
+// the neighbour towards the sweep's start. The next station of the sweep,
+// when there is one, is drawn over it: its polygon is the cover.
+void drawStation(Sweep& sw, int d, double q, int side, int neighbour, const std::vector<IntPoint>& polygon,
+                 const std::vector<IntPoint>* cover) {
   const Design& design = sw.d;
   const double s = design.modelScale;
   const int chines = design.chineCount();
   const auto& pts = sw.stations[d].points;
-  if (chines < 1 || static_cast<int>(pts.size()) <= chines) return;
   PictureSurface& p = sw.p;
   p.setFillColor(StationShade(q));
   if (d == sw.current) {
@@ -87,11 +106,7 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
     p.setForeColor(kBlack);
     p.setDrawWidth(1);
   }
-  auto& poly = sw.polygon;
-  poly[1] = Point2D{0, s * pts[1].y, 0};
-  for (int i = 1; i <= chines; ++i) poly[i + 1] = Point2D{side * s * pts[i].z, s * pts[i].y, 0};
-  poly[chines + 2] = Point2D{0, s * pts[chines].y, 0};
-  FillViewPolygon(p, ViewId::Stations, sw.window, chines + 2, poly);
+  FillViewPolygonHundredths(p, ViewId::Stations, sw.window, polygon, cover);
   p.setForeColor(kBlack);
   p.setDrawWidth(1);
 
@@ -102,6 +117,24 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour) {
   if (static_cast<int>(next.size()) <= chines) return;
   for (int i = 1; i <= chines; ++i) {
     p.line(side * s * pts[i].z, s * pts[i].y, side * s * next[i].z, s * next[i].y, kBlack);
+  }
+}
+
+// The stations first, first + step, ..., last on one half, each shaded by
+// shade(d). Every station is drawn over the one before it, so each one's
+// polygon is worked out once and serves as the cover of the one before.
+template <class Shade>
+void drawSweep(Sweep& sw, int first, int last, int step, int side, Shade shade) {
+  std::vector<IntPoint> polygon;
+  std::vector<IntPoint> cover;
+  bool drawn = SectionPolygon(sw, first, side, polygon);
+  for (int d = first;; d += step) {
+    const bool more = d != last;
+    const bool coverDrawn = more && SectionPolygon(sw, d + step, side, cover);
+    if (drawn) drawStation(sw, d, shade(d), side, d - step, polygon, coverDrawn ? &cover : nullptr);
+    if (!more) break;
+    std::swap(polygon, cover);
+    drawn = coverDrawn;
   }
 }
 
@@ -150,15 +183,12 @@ StationsViewResult drawSECTIONscreens(PictureSurface& frontView, PictureSurface&
   }
 
   if (n >= 0) {
-    thread_local std::vector<Point2D> polygon;
-    polygon.assign(static_cast<std::size_t>(design.chineCount()) + 3, Point2D{});
-    Sweep sw{design, stations, frontView, w, currentValid ? current : -1, polygon};
+    Sweep sw{design, stations, frontView, w, currentValid ? current : -1};
     // A single station (n = 0) has no spacing to shade by: it is the lightest.
     auto shade = [n](int num) { return n == 0 ? 1.0 : static_cast<double>(num) / n; };
     // From near mid-length, the largest and darkest sections, out to each end.
-    for (int d = static_cast<int>(std::floor(0.75 * n)); d >= 0; --d)
-      drawStation(sw, d, shade(n - d), -1, d + 1);
-    for (int d = static_cast<int>(std::floor(0.25 * n)); d <= n; ++d) drawStation(sw, d, shade(d), 1, d - 1);
+    drawSweep(sw, static_cast<int>(std::floor(0.75 * n)), 0, -1, -1, [&](int d) { return shade(n - d); });
+    drawSweep(sw, static_cast<int>(std::floor(0.25 * n)), n, 1, 1, shade);
   }
   frontView.setDrawWidth(1);
 

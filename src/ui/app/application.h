@@ -21,6 +21,7 @@
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
+#include "ui/views/view_repaints.h"
 #include "ui/wizard/frm_wizard.h"
 
 namespace kv {
@@ -53,6 +54,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void SwapViewSlots(ViewId a, ViewId b) override;
   QWidget* viewWindow(ViewId id) override;
   void startTimer1() override { form1_->startTimer1(); }
+  ViewRepaints& viewRepaints() override { return *repaints_; }
 
   // ---- windows --------------------------------------------------------------------
   Form1& form1() { return *form1_; }
@@ -149,6 +151,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
   Workspace ws_;
   std::unique_ptr<Form1> form1_;
+  // Before the view frames, which join it, and gone after them.
+  std::unique_ptr<ViewRepaints> repaints_;
   std::unique_ptr<MainViewFrame> right_;
   std::unique_ptr<MainViewFrame> top_;
   std::unique_ptr<MainViewFrame> bottom_;

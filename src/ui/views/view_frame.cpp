@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <memory>
 
 #include "core/hydrostatics/volume_graph.h"
 #include "core/views/plan_view_painter.h"
@@ -12,6 +13,7 @@
 #include "core/views/stations_view_painter.h"
 #include "platform/screen.h"
 #include "ui/app/window_geometry.h"
+#include "ui/views/view_repaints.h"
 
 namespace kv {
 
@@ -28,16 +30,20 @@ ViewFrame::ViewFrame(ViewHost& host, ViewId id, const QString& objectName, const
     : QWidget(nullptr, kViewWindowFlags), host_(host), id_(id) {
   setObjectName(objectName);
   setWindowTitle(caption);
-  subscription_ = host_.workspace().subscribe([this](Change what) {
-    if (shows(what)) repaint();
-  });
+  host_.viewRepaints().add(this);
 }
 
-ViewFrame::~ViewFrame() { host_.workspace().unsubscribe(subscription_); }
+ViewFrame::~ViewFrame() { host_.viewRepaints().remove(this); }
+
+ViewFrame::Repaint ViewFrame::nextRepaint() {
+  ++repaints_;
+  return prepareRepaint();
+}
 
 void ViewFrame::repaint() {
-  ++repaints_;
-  paint();
+  const Repaint r = nextRepaint();
+  r.draw();
+  r.keep();
 }
 
 void ViewFrame::changeEvent(QEvent* event) {
@@ -116,19 +122,30 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
 
 QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
 
-void MainViewFrame::paint() {
+ViewFrame::Repaint MainViewFrame::prepareRepaint() {
   Workspace& ws = host_.workspace();
-  const HydroSettings settings = ws.hydroSettings();
   ws.view.main(id_).minimized = isMinimized();
+  auto settings = std::make_shared<const HydroSettings>(ws.hydroSettings());
   if (id_ == ViewId::Side) {
-    StoreSideViewResult(ws.view, ws.design,
-                        drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, settings, ws.view));
-  } else {
-    const PlanSide side = id_ == ViewId::Top ? PlanSide::Top : PlanSide::Bottom;
-    const PlanViewContext ctx{ws.design, ws.hydro, settings, ws.view};
-    StorePlanViewResult(ws.view, DrawPlanView(side, picture_->surface(), ctx));
+    auto result = std::make_shared<SideViewResult>();
+    return {[this, &ws, settings, result] {
+              *result = drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, *settings, ws.view);
+            },
+            [this, &ws, result] {
+              StoreSideViewResult(ws.view, ws.design, *result);
+              picture_->update();
+            }};
   }
-  picture_->update();
+  const PlanSide side = id_ == ViewId::Top ? PlanSide::Top : PlanSide::Bottom;
+  auto result = std::make_shared<PlanViewResult>();
+  return {[this, &ws, settings, result, side] {
+            const PlanViewContext ctx{ws.design, ws.hydro, *settings, ws.view};
+            *result = DrawPlanView(side, picture_->surface(), ctx);
+          },
+          [this, &ws, result] {
+            StorePlanViewResult(ws.view, *result);
+            picture_->update();
+          }};
 }
 
 int& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
@@ -248,13 +265,19 @@ void StationsViewFrame::resized() {
   if (host_.workspace().designLoaded()) repaint();
 }
 
-void StationsViewFrame::paint() {
+ViewFrame::Repaint StationsViewFrame::prepareRepaint() {
   Workspace& ws = host_.workspace();
-  const HydroSettings settings = ws.hydroSettings();
-  StoreStationsViewResult(ws.view, drawSECTIONscreens(front_->surface(), section_->surface(), ws.design,
-                                                      ws.hydro, settings, ws.view));
-  front_->update();
-  section_->update();
+  auto settings = std::make_shared<const HydroSettings>(ws.hydroSettings());
+  auto result = std::make_shared<StationsViewResult>();
+  return {[this, &ws, settings, result] {
+            *result = drawSECTIONscreens(front_->surface(), section_->surface(), ws.design, ws.hydro,
+                                         *settings, ws.view);
+          },
+          [this, &ws, result] {
+            StoreStationsViewResult(ws.view, *result);
+            front_->update();
+            section_->update();
+          }};
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -292,9 +315,10 @@ VolDistViewFrame::VolDistViewFrame(ViewHost& host)
   });
 }
 
-void VolDistViewFrame::paint() {
-  PaintVolumeDistribution(picture_->surface(), host_.workspace().hydro);
-  picture_->update();
+ViewFrame::Repaint VolDistViewFrame::prepareRepaint() {
+  const HydroState& hydro = host_.workspace().hydro;
+  return {[this, &hydro] { PaintVolumeDistribution(picture_->surface(), hydro); },
+          [this] { picture_->update(); }};
 }
 
 // The graph shows the hydrostatics of a design; without one the last graph stays.

@@ -1,7 +1,8 @@
 // The five floating view windows. Each is a frame around one or two pictures
 // that it paints itself from the workspace, whenever the workspace announces
-// a change the pictures show and whenever the pictures take a new size. What
-// the mouse does there goes to the editing handlers.
+// a change the pictures show (through the host's ViewRepaints, which paints
+// the frames of one change side by side) and whenever the pictures take a
+// new size. What the mouse does there goes to the editing handlers.
 //
 // Every frame records the window layout with its id when it gets the focus,
 // when it is resized (not while the layout is being applied) and when its
@@ -34,6 +35,20 @@ class ViewFrame : public QWidget {
   // How many times the pictures were painted (tests tell a repaint from none).
   int repaintCount() const { return repaints_; }
 
+  // One repaint in two steps. draw() paints the pictures; it reads the
+  // workspace and writes only this frame's pictures and the repaint's own
+  // result, so it may run on any thread while nothing changes the
+  // workspace. keep() then stores what the painter worked out and shows the
+  // pictures, on the GUI thread.
+  struct Repaint {
+    std::function<void()> draw;
+    std::function<void()> keep;
+  };
+  // The next repaint, counted; repaint() runs it at once.
+  Repaint nextRepaint();
+  // The changes that make this frame repaint.
+  virtual bool shows(Change what) const { return any(what, kViewPictureChanges); }
+
  protected:
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -44,10 +59,9 @@ class ViewFrame : public QWidget {
   QRect inner() const { return rect().adjusted(1, 1, -1, -1); }
   // Called by resizeEvent; each frame lays out its pictures and records.
   virtual void resized() = 0;
-  // Draws the pictures; repaint() counts and calls it.
-  virtual void paint() = 0;
-  // The changes that make this frame repaint.
-  virtual bool shows(Change what) const { return any(what, kViewPictureChanges); }
+  // The frame's repaint; what the GUI thread must do first (reading the
+  // window's own state into the workspace) it does here.
+  virtual Repaint prepareRepaint() = 0;
   // A picture clears itself when it takes a new size. A size that arrives
   // outside the frame's own resize (a hidden window gets its size only when
   // it is shown) repaints the frame, so a shown picture is never left blank.
@@ -58,7 +72,6 @@ class ViewFrame : public QWidget {
   bool inResize_ = false;
 
  private:
-  int subscription_ = 0;
   int repaints_ = 0;
 };
 
@@ -94,7 +107,7 @@ class MainViewFrame : public ViewFrame {
 
  protected:
   void resized() override;
-  void paint() override;
+  Repaint prepareRepaint() override;
 
  private:
   int& modeRef() const;
@@ -132,7 +145,7 @@ class StationsViewFrame : public ViewFrame {
 
  protected:
   void resized() override;
-  void paint() override;
+  Repaint prepareRepaint() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -151,11 +164,11 @@ class VolDistViewFrame : public ViewFrame {
   explicit VolDistViewFrame(ViewHost& host);
   platform::PictureWidget* VolDistView() const { return picture_; }
   platform::Timer& TmrVolDistViewRedraw() { return timer_; }
+  bool shows(Change what) const override;
 
  protected:
   void resized() override;
-  void paint() override;
-  bool shows(Change what) const override;
+  Repaint prepareRepaint() override;
 
  private:
   platform::PictureWidget* picture_;

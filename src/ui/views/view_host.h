@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class ViewRepaints;
+
 class ViewHost {
  public:
   virtual ~ViewHost() = default;
@@ -22,6 +24,8 @@ class ViewHost {
   virtual QWidget* viewWindow(ViewId id) = 0;
   // Asks the main window for one pass of the recompute chain (Timer1).
   virtual void startTimer1() = 0;
+  // Where the view frames join to be repainted after a change.
+  virtual ViewRepaints& viewRepaints() = 0;
 };
 
 }  // namespace kv

@@ -147,13 +147,15 @@ inline Design Wedge(double L, double B, double D, double waterLevel) {
   return b.d;
 }
 
-// An 8-panel kayak (9 chines) of curved segments, 2 per chine: deck panels 1
-// and 2 above the sheer (chine 3), hull panels below.
-inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) {
+// A kayak of `panels` panels (panels + 1 chines) of curved segments, 2 per
+// chine: the chines run from the sheer-like top (chine 1) round the bilge to
+// the keel, and the panels above chine 1 + panels / 4 are deck panels. The
+// benchmarks take it at 4, 8, 16 and 32 panels.
+inline Design KayakOfPanels(int panels, double L = 204.0, double waterLevel = 5.0) {
   HullBuilder b(L);
   const double pi = 3.14159265358979;
-  for (int i = 1; i <= 9; ++i) {
-    const double f = (i - 1) / 8.0;
+  for (int i = 1; i <= panels + 1; ++i) {
+    const double f = (i - 1) / static_cast<double>(panels);
     const double phi = f * pi / 2;
     const double z = 0.055 * std::cos(phi);
     const double y = 0.075 * (1 - std::sin(phi));
@@ -165,11 +167,15 @@ inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) {
     const int s2 = b.segment(mid, {0.65, y, z}, {0.86, yEnd - 0.3 * (yEnd - y), z * 0.5}, stern);
     b.addChine({static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)}, bow, stern);
   }
-  b.d.sheerChine = 3;
-  b.panelsBetweenAllChines(3);
+  b.d.sheerChine = 1 + panels / 4;
+  b.panelsBetweenAllChines(b.d.sheerChine);
   b.d.waterLevel = waterLevel;
   b.d.stationCount = 101;
   return b.d;
 }
+
+// The 8-panel kayak (9 chines): deck panels 1 and 2 above the sheer (chine
+// 3), hull panels below.
+inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) { return KayakOfPanels(8, L, waterLevel); }
 
 }  // namespace kv::testhulls

@@ -184,26 +184,23 @@ TEST_F(TwoSegmentChine, CutterMatchesPointAtStationBitForBit) {
   EXPECT_FALSE(ChineStationCutter(b.d).followsImportedCurve());
 }
 
-// Many stations at once, shared out among threads: every point is the one
-// pointAt gives, in station order, element 0 of each station at the origin.
+// Many stations at once: every point is the one pointAt gives, in station
+// order, element 0 of each station at the origin.
 TEST_F(TwoSegmentChine, PointsAtManyStationsMatchPointAt) {
   for (int k = 0; k < 4; ++k) b.chine({seg1, seg2});
   const int width = b.d.chineCount() + 1;
   std::vector<double> xs;
   for (double x = -0.01; x <= 0.61; x += 0.0005) xs.push_back(x);
-  ASSERT_GT(xs.size() * (width - 1), 4000u);  // enough for several threads
   const ChineStationCutter cutter(b.d);
-  for (unsigned threads : {1u, 4u}) {
-    std::vector<Point3D> out;
-    cutter.pointsAtStations(xs, threads, out);
-    ASSERT_EQ(out.size(), xs.size() * width);
-    for (std::size_t k = 0; k < xs.size(); ++k) {
-      EXPECT_EQ(out[k * width], Point3D{});
-      for (int i = 1; i < width; ++i) {
-        const Point3D want = cutter.pointAt(i, xs[k]);
-        const Point3D& got = out[k * width + i];
-        ASSERT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << threads << " " << k << " " << i;
-      }
+  std::vector<Point3D> out;
+  cutter.pointsAtStations(xs, out);
+  ASSERT_EQ(out.size(), xs.size() * width);
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    EXPECT_EQ(out[k * width], Point3D{});
+    for (int i = 1; i < width; ++i) {
+      const Point3D want = cutter.pointAt(i, xs[k]);
+      const Point3D& got = out[k * width + i];
+      ASSERT_TRUE(got.x == want.x && got.y == want.y && got.z == want.z) << k << " " << i;
     }
   }
 }
