@@ -6,8 +6,10 @@
 #include "core/app/design_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/hydrostatics/placement.h"
 #include "core/model/design_file_reader.h"
@@ -149,6 +151,25 @@ TEST(OpenDesign, ACorruptFileLeavesTheOpenDesignAsItWas) {
   EXPECT_TRUE(d == before);
 }
 
+TEST(OpenDesign, OnlyARegularFileIsOpened) {
+  // A pipe would block the program for ever; a folder or a device is no
+  // design. Each gives the corrupt-file message and leaves the design.
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
+  const Design before = d;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.KVL").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.KVL"));
+  for (const std::string& path : {dir.file("pipe.KVL"), dir.file("folder.KVL"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    rec.calls.clear();
+    EXPECT_FALSE(OpenDesign(rec.ws, path));
+    EXPECT_EQ(rec.calls, (Calls{"message"}));
+    EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
+    EXPECT_TRUE(d == before);
+  }
+}
+
 TEST(OpenDesign, AnotherVersionClearsTheImportedDesign) {
   test::ScratchDir dir;
   Recorder rec;
@@ -185,7 +206,6 @@ TEST(SaveDesign, WritesClearsAndRedraws) {
 
 TEST(SaveDesign, NothingWithoutADesign) {
   Recorder rec;
-  Design& d = rec.ws.design;
   EXPECT_FALSE(SaveDesign(rec.ws));
   EXPECT_FALSE(SaveDesignAs(rec.ws));
   EXPECT_TRUE(rec.calls.empty());
@@ -246,6 +266,32 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
   }
+}
+
+TEST(SaveDesign, AValueThatIsNoNumberIsNotWrittenAsZero) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
+  const std::string before = test::readBytes(d.designPath);
+  d.vertices[5].pos.y = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(SaveDesign(rec.ws));
+  EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + d.designPath + "' [!]");
+  EXPECT_EQ(d.designModified, -1);
+  EXPECT_EQ(test::readBytes(d.designPath), before);
+}
+
+TEST(SaveDesign, ThroughALinkTheLinkedFileIsSaved) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_3_1.KVL", dir, rec);
+  const std::string real = d.designPath;
+  const std::string link = dir.file("link.KVL");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(OpenDesign(rec.ws, link));
+  ASSERT_TRUE(SaveDesign(rec.ws));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(test::readBytes(real).substr(0, 7), "1.4.1\r\n");
+  EXPECT_EQ(d.designPath, link);
 }
 
 TEST(SaveDesign, AnImportedHullIsSavedWithItsBlock) {
