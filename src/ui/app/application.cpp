@@ -256,6 +256,8 @@ void Shell::setCaption(const std::string& caption) {
 
 void Shell::processEvents() { QCoreApplication::processEvents(); }
 
+void Shell::showBusy(bool busy) { platform::setBusyCursor(busy); }
+
 void Shell::closeDataPanel() {
   if (ws_.viewDataMark) {
     ws_.viewDataMark = false;

@@ -66,6 +66,7 @@ struct Recorder : ShellPort {
   void startRecomputeTimer() override { calls.push_back("Timer1"); }
   void showStationStepper() override { calls.push_back("stepper"); }
   void closeDataPanel() override { calls.push_back("closeDataPanel"); }
+  void showBusy(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
 };
 
 using Calls = std::vector<std::string>;
@@ -91,8 +92,10 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   Design& d = rec.ws.design;
   d.designModified = -1;
   ASSERT_TRUE(OpenDesign(rec.ws, path));
-  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[View|Station]", "caption", "[Selection]",
-                              "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper"}));
+  // The busy cursor shows from the read until the design is shown.
+  EXPECT_EQ(rec.calls,
+            (Calls{"busy", "[Undo]", "[View|Station]", "caption", "[Selection]",
+                   "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper", "idle"}));
   // The passes ran on the new design: its stations and read-outs are there.
   EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
   EXPECT_FALSE(rec.ws.hydro.readOuts.empty());
@@ -143,7 +146,8 @@ TEST(OpenDesign, ACorruptFileLeavesTheOpenDesignAsItWas) {
     test::writeBytes(bad, bytes);
     rec.calls.clear();
     EXPECT_FALSE(OpenDesign(rec.ws, bad));
-    EXPECT_EQ(rec.calls, (Calls{"message"}));
+    // The message shows with the usual cursor.
+    EXPECT_EQ(rec.calls, (Calls{"busy", "idle", "message"}));
     EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
     EXPECT_TRUE(d == before);
   }
@@ -164,7 +168,7 @@ TEST(OpenDesign, OnlyARegularFileIsOpened) {
     SCOPED_TRACE(path);
     rec.calls.clear();
     EXPECT_FALSE(OpenDesign(rec.ws, path));
-    EXPECT_EQ(rec.calls, (Calls{"message"}));
+    EXPECT_EQ(rec.calls, (Calls{"busy", "idle", "message"}));
     EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
     EXPECT_TRUE(d == before);
   }
