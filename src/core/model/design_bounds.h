@@ -5,6 +5,8 @@
 // The bounds are generous for any real design.
 #pragma once
 
+#include <cmath>
+
 #include "core/model/hull_model.h"
 
 namespace kv {
@@ -15,8 +17,14 @@ inline constexpr double kMinHullLength = 1.0;
 inline constexpr double kMaxHullLength = 10000.0;
 
 // Positions kept in hull lengths (vertices, transom end points and handles,
-// bulkheads): within ten hull lengths of the origin on every axis.
+// bulkheads): within ten hull lengths of the origin on every axis. The
+// placements (transoms, cockpits, floaters) keep the vertices they move
+// within these bounds too, so that every design saved reads back.
 inline constexpr double kMaxHullLengths = 10.0;
+inline bool WithinHullLengths(double v) { return std::fabs(v) <= kMaxHullLengths; }  // false for NaN
+inline bool WithinHullLengths(const Point3D& p) {
+  return WithinHullLengths(p.x) && WithinHullLengths(p.y) && WithinHullLengths(p.z);
+}
 
 // Lengths kept in inches (water level, stitch mark length, cockpits,
 // compartments, seats, puzzle joints): within ten lengths of the longest

@@ -345,16 +345,16 @@ class Reader {
     }
   }
 
-  // A joint point's stored tags and coordinates (the coordinates are
-  // replaced by the chine point afterwards).
-  void readJointPoint(Point3D& p) {
+  // A joint point's stored tags and coordinates, inches. A joint's own top
+  // and bottom points are replaced by the chine points once the file is in,
+  // so any number does for them (`replaced`); a point of its shape must be
+  // one a panel can have.
+  void readJointPoint(Point3D& p, bool replaced = false) {
     p.tag2 = in_.toFlag("joint point tag 2");
     p.tag4 = in_.toInteger("joint point tag 4");
     p.tag3 = in_.toFlag("joint point tag 3");
     p.tag1 = in_.toFlag("joint point tag 1");
-    p.x = inches("joint point x");
-    p.y = inches("joint point y");
-    p.z = inches("joint point z");
+    for (double* v : {&p.x, &p.y, &p.z}) *v = replaced ? in_.toDouble("joint point") : inches("joint point");
   }
 
   // Items 27 to 31.
@@ -390,7 +390,7 @@ class Reader {
 
   void readJoint(PuzzleJoint& j) {
     j.edge2Index = in_.toInteger("joint edge 2 index");
-    readJointPoint(j.bottomPoint);
+    readJointPoint(j.bottomPoint, true);
     j.topPosition = inches("joint top position");
     j.bottomPosition = inches("joint bottom position");
     j.active = in_.toFlag("joint active");
@@ -402,7 +402,7 @@ class Reader {
     checkId(j.panel, d_.panelCount(), "joint panel");
     j.reserved2 = in_.toInteger("joint value");
     j.edge1Index = in_.toInteger("joint edge 1 index");
-    readJointPoint(j.topPoint);
+    readJointPoint(j.topPoint, true);
     const int n = in_.count("joint segment count", 29);
     j.segments.assign(static_cast<std::size_t>(n) + 1, JointSegment{});
     for (int k = 1; k <= n; ++k) {

@@ -150,7 +150,6 @@ TEST(DesignFileBadInput, TableOfBrokenLines) {
       {"transom handle far off", 285, "1.05", "-1e10"},
       {"compartment position beyond", 292, "30", "1e6"},
       {"seat length 1e300", 298, "10", "1e300"},
-      {"joint point 1e300", 312, "99", "1e300"},
       {"joint top position beyond", 315, "100", "1e10"},
       {"joint segment point beyond", 337, "1.5", "1e9"},
       {"joint segment length beyond", 361, "3.4", "1e9"},
@@ -198,6 +197,7 @@ TEST(DesignFileBadInput, TheBoundsThemselvesAreAccepted) {
       {"paddler weight at the bound", 246, "180", "100000"},
       {"water level at ten of the longest hulls", 250, "4.25", "100000"},
       {"plate rotation of many turns", 369, "0.5", "-1000"},
+      {"a joint's own point, replaced by the chine point", 312, "99", "1e300"},
   };
   for (const Mutation& m : cases) {
     SCOPED_TRACE(m.what);
