@@ -4,10 +4,9 @@
 // view and the centre and half-angle lines.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "../tests/core/views/plan_view_test_design.h"
 #include "core/views/plan_view_painter.h"
+#include "offscreen_main.h"
 #include "platform/image_surface.h"
 
 namespace {
@@ -67,12 +66,4 @@ BENCHMARK(BM_BottomViewRepaintInactive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KORVANEL_OFFSCREEN_BENCHMARK_MAIN()

@@ -2,12 +2,11 @@
 // 8-panel kayak, on the QImage picture surface.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "../tests/core/views/side_test_design.h"
 #include "core/hydrostatics/sections.h"
 #include "core/views/side_view_painter.h"
 #include "core/views/stations_view_painter.h"
+#include "offscreen_main.h"
 #include "platform/image_surface.h"
 
 namespace {
@@ -55,11 +54,4 @@ BENCHMARK(BM_StationsWindowRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+KORVANEL_OFFSCREEN_BENCHMARK_MAIN()

@@ -147,13 +147,14 @@ inline Design Wedge(double L, double B, double D, double waterLevel) {
   return b.d;
 }
 
-// An 8-panel kayak (9 chines) of curved segments, 2 per chine: deck panels 1
-// and 2 above the sheer (chine 3), hull panels below.
-inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) {
+// A kayak of `chines` chines (at least 2) of curved segments, 2 per chine,
+// from the sheer round to the keel: panels above `sheerChine` are deck
+// panels, the rest hull panels.
+inline Design Kayak(int chines, int sheerChine, double L, double waterLevel) {
   HullBuilder b(L);
   const double pi = 3.14159265358979;
-  for (int i = 1; i <= 9; ++i) {
-    const double f = (i - 1) / 8.0;
+  for (int i = 1; i <= chines; ++i) {
+    const double f = (i - 1) / static_cast<double>(chines - 1);
     const double phi = f * pi / 2;
     const double z = 0.055 * std::cos(phi);
     const double y = 0.075 * (1 - std::sin(phi));
@@ -165,11 +166,15 @@ inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) {
     const int s2 = b.segment(mid, {0.65, y, z}, {0.86, yEnd - 0.3 * (yEnd - y), z * 0.5}, stern);
     b.addChine({static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)}, bow, stern);
   }
-  b.d.sheerChine = 3;
-  b.panelsBetweenAllChines(3);
+  b.d.sheerChine = static_cast<std::int16_t>(sheerChine);
+  b.panelsBetweenAllChines(sheerChine);
   b.d.waterLevel = waterLevel;
   b.d.stationCount = 101;
   return b.d;
 }
+
+// An 8-panel kayak (9 chines): deck panels 1 and 2 above the sheer (chine 3),
+// hull panels below.
+inline Design Kayak8(double L = 204.0, double waterLevel = 5.0) { return Kayak(9, 3, L, waterLevel); }
 
 }  // namespace kv::testhulls
