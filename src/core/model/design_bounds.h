@@ -41,6 +41,9 @@ inline constexpr double kMaxArealWeight = 1000.0;
 // Places (inches) and turns (radians) of plates in the panel layout.
 inline constexpr double kMaxLayoutValue = 1.0e6;
 
+// Every double that a design file holds is finite: what the writer needs to
+// write a file that reads back to the same design.
+bool StoredValuesFinite(const Design& d);
 // Every double of the design, stored or worked out by the passes, is finite.
 bool DesignIsFinite(const Design& d);
 

@@ -271,7 +271,7 @@ DesignSaveResult SaveDesignFile(const Design& d, const std::string& path) {
   r.message = SaveFailedMessage(path);
   // A value that is not a number cannot be written so that it reads back;
   // the save fails rather than change the design on the disk without a word.
-  if (path.empty() || !DesignIsFinite(d)) return r;
+  if (path.empty() || !StoredValuesFinite(d)) return r;
   if (!ReplaceFileContents(path, WriteDesignText(d))) return r;
   r.ok = true;
   r.message.clear();

@@ -282,6 +282,10 @@ TEST(SaveDesign, AValueThatIsNoNumberIsNotWrittenAsZero) {
   EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + d.designPath + "' [!]");
   EXPECT_EQ(d.designModified, -1);
   EXPECT_EQ(test::readBytes(d.designPath), before);
+  // What the file does not hold does not stop a save.
+  d.vertices[5].pos.y = 0.05;
+  d.panels[1].labelPos.x = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(SaveDesign(rec.ws));
 }
 
 TEST(SaveDesign, ThroughALinkTheLinkedFileIsSaved) {
