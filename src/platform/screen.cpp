@@ -61,6 +61,17 @@ IntPoint scaleCursorPoint(IntPoint pixels, double tppX, double tppY) {
 
 IntPoint ReadCursorPos() { return scaleCursorPoint(cursorPixels(), twipsPerPixelX(), twipsPerPixelY()); }
 
+void setBusyCursor(bool busy) {
+  static bool shown = false;
+  if (busy == shown) return;
+  shown = busy;
+  if (busy) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QGuiApplication::restoreOverrideCursor();
+  }
+}
+
 bool openInBrowser(const std::string& url) {
   const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
   // Only web addresses: the browser is never handed a local file or program.

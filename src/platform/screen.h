@@ -32,6 +32,11 @@ IntPoint scaleCursorPoint(IntPoint pixels, double twipsPerPixelX, double twipsPe
 // start and current points.
 IntPoint ReadCursorPos();
 
+// The busy (hourglass) cursor over every window of the program, or the usual
+// one again. Calls need not pair up: a second "busy" changes nothing, and so
+// does an "idle" when it is not busy.
+void setBusyCursor(bool busy);
+
 // Opens a web address in the user's browser (never a fixed program path).
 bool openInBrowser(const std::string& url);
 

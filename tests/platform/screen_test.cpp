@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,6 +36,18 @@ TEST(Screen, TwipsPerPixelFollowLogicalDpi) {
   EXPECT_GT(screenWidthPixels(), 0);
   EXPECT_GT(screenHeightPixels(), 0);
   EXPECT_DOUBLE_EQ(screenWidthTwips(), screenWidthPixels() * twipsPerPixelX());
+}
+
+TEST(Screen, BusyCursorOverEveryWindowAndBack) {
+  ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  setBusyCursor(true);
+  setBusyCursor(true);  // a second "busy" changes nothing
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  setBusyCursor(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  setBusyCursor(false);  // nor does an "idle" when it is not busy
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(Screen, BrowserIsOnlyGivenWebAddresses) {

@@ -13,6 +13,10 @@ void showMessage(Workspace& ws, const std::string& text, bool exclamation) {
   if (ws.port()) ws.port()->showMessage(text, exclamation);
 }
 
+void showBusy(Workspace& ws, bool busy) {
+  if (ws.port()) ws.port()->showBusy(busy);
+}
+
 void processEvents(Workspace& ws) {
   if (ws.port()) ws.port()->processEvents();
 }
@@ -90,7 +94,17 @@ void ResetDesignLayoutDefaults(Design& d) {
 }
 
 bool OpenDesign(Workspace& ws, const std::string& path) {
-  DesignReadResult r = ReadDesignFile(path, DesignVersions::All);
+  // A large design takes its time to read and to work out; the message
+  // about a file that cannot be read waits for no one.
+  showBusy(ws, true);
+  DesignReadResult read = ReadDesignFile(path, DesignVersions::All);
+  if (!read.ok) showBusy(ws, false);
+  const bool opened = OpenReadDesign(ws, std::move(read), path);
+  if (opened) showBusy(ws, false);
+  return opened;
+}
+
+bool OpenReadDesign(Workspace& ws, DesignReadResult r, const std::string& path) {
   if (!r.ok) {
     showMessage(ws, kCorruptFileMessage, false);
     return false;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/app/workspace.h"
+#include "core/model/design_file_reader.h"
 #include "core/model/hull_model.h"
 
 namespace kv {
@@ -32,11 +33,16 @@ void ClearVertexMarks(Design& d);
 // lists emptied to 0 to panelCount.
 void ResetDesignLayoutDefaults(Design& d);
 
-// The open road without the dialog: reads `path` (any version). On success
-// the design is replaced, named after the file, not modified, and the
-// post-load steps have run; on failure the message "Error opening file - File
-// is corrupt" is shown and the workspace is untouched. Returns success.
+// The open road without the dialog: reads `path` (any version), then
+// OpenReadDesign. The shell shows a busy cursor from the read until the
+// design is shown, or until the message about the file. Returns success.
 bool OpenDesign(Workspace& ws, const std::string& path);
+
+// The open road once the file is read. On success the design is replaced,
+// named after `path`, not modified, and the post-load steps have run; on
+// failure the message "Error opening file - File is corrupt" is shown and the
+// workspace is untouched. Returns success.
+bool OpenReadDesign(Workspace& ws, DesignReadResult read, const std::string& path);
 
 // File > Save (and SaveClick): does nothing without a design; asks for a
 // name when the design has none. Returns true when the file was written.

@@ -30,6 +30,9 @@ class ShellPort {
   // View > Data: when checked, uncheck it and hide the data panel, laying
   // the windows out again.
   virtual void closeDataPanel() = 0;
+  // The busy cursor over every window while a long sequence runs (opening a
+  // large design), and the usual one again after it.
+  virtual void showBusy(bool /*busy*/) {}
 };
 
 }  // namespace kv

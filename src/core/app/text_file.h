@@ -17,9 +17,9 @@ namespace kv {
 std::optional<std::vector<std::string>> readLeadingLines(const std::string& path, std::size_t maxLines,
                                                          std::size_t maxLineLength = 1024);
 
-// Writes `text` to `path`, replacing the file: the text goes to a temporary
-// file in the same folder first, which then takes the file's name, so a
-// failed write never leaves half a file behind. false when it cannot.
+// Writes `text` to `path`, replacing the file the way a design is saved
+// (ReplaceFileContents): a failed write never leaves half a file or a
+// temporary one behind. false when it cannot.
 bool writeTextFile(const std::string& path, const std::string& text);
 
 }  // namespace kv

@@ -1,6 +1,10 @@
 // Cockpit rims over the centre of buoyancy and transom vertices on their
 // raked transoms.
+#include <utility>
+#include <vector>
+
 #include "core/hydrostatics/placement.h"
+#include "core/model/design_bounds.h"
 
 namespace kv {
 
@@ -17,6 +21,37 @@ bool RimPlaceable(const Design& d, const Cockpit& c) {
 }
 
 double& RimX(Design& d, const Cockpit& c, int i) { return d.vertices[c.rimVertices[i]].pos.x; }
+
+bool RimsWithinHullLengths(const Design& d, int count) {
+  for (int k = 1; k <= count; ++k) {
+    const Cockpit& c = d.cockpits[k];
+    for (int i = 1; i <= c.rimCount(); ++i) {
+      if (!WithinHullLengths(d.vertices[c.rimVertices[i]].pos.x)) return false;
+    }
+  }
+  return true;
+}
+
+// The x of every rim vertex of cockpits 1 to count, to put back.
+class RimPlaces {
+ public:
+  RimPlaces(const Design& d, int count) {
+    for (int k = 1; k <= count; ++k) {
+      const Cockpit& c = d.cockpits[k];
+      for (int i = 1; i <= c.rimCount(); ++i) {
+        const int v = c.rimVertices[i];
+        places_.emplace_back(v, d.vertices[v].pos.x);
+      }
+    }
+  }
+  void putBack(Design& d) const {
+    // Last to first: a vertex named twice gets the x it had at the start.
+    for (auto it = places_.rbegin(); it != places_.rend(); ++it) d.vertices[it->first].pos.x = it->second;
+  }
+
+ private:
+  std::vector<std::pair<int, double>> places_;
+};
 
 void PlaceTransom(Design& d, Transom& t, int endVertex) {
   if (!d.validVertex(endVertex)) return;
@@ -35,14 +70,16 @@ void PlaceTransom(Design& d, Transom& t, int endVertex) {
     if (d.vertices[v].childCount() >= 1 && d.validVertex(d.vertices[v].children[1]))
       h = d.vertices[v].children[1];
     const double u = h != 0 ? d.vertices[h].pos.x - d.vertices[v].pos.x : 0.0;
-    double& x = d.vertices[v].pos.x;
+    double x = t.endPoint.x;
     if (t.endPoint.y != t.handle.y) {
       x = d.vertices[endVertex].pos.x -
           (t.endPoint.y - d.vertices[v].pos.y) / (t.endPoint.y - t.handle.y) * (t.endPoint.x - t.handle.x);
-    } else {
-      x = t.endPoint.x;
     }
-    if (h != 0) d.vertices[h].pos.x = d.vertices[v].pos.x + u;
+    // A transom almost level with its handle throws its vertices beyond any
+    // hull, or to infinity: such a place is not taken, the vertex stays.
+    if (!WithinHullLengths(x) || (h != 0 && !WithinHullLengths(x + u))) continue;
+    d.vertices[v].pos.x = x;
+    if (h != 0) d.vertices[h].pos.x = x + u;
   }
 }
 
@@ -58,6 +95,7 @@ void PositionCockpits(Design& d, const HydroState& s) {
   // cockpits stay where they are.
   if (place && count == 2 && w1 + w2 == 0.0) place = false;
   if (place) {
+    const RimPlaces rims(d, count);
     const double L = d.modelScale;
     for (int k = 1; k <= count; ++k) {
       Cockpit& c = d.cockpits[k];
@@ -85,6 +123,10 @@ void PositionCockpits(Design& d, const HydroState& s) {
       RimX(d, c, 2) = RimX(d, c, 8) - c.length / L;
       RimX(d, c, 3) = RimX(d, c, 2) - g;
     }
+    // A cockpit far longer than the hull, or its centre of gravity far off
+    // it, would carry the rims beyond any hull: then they stay where they
+    // were.
+    if (!RimsWithinHullLengths(d, count)) rims.putBack(d);
   }
   PositionFloaters(d);
 }

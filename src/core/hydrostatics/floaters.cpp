@@ -2,6 +2,7 @@
 #include "core/geometry/bezier.h"
 #include "core/hydrostatics/placement.h"
 #include "core/model/chine_queries.h"
+#include "core/model/design_bounds.h"
 #include "core/model/imported_curve_seam.h"
 
 namespace kv {
@@ -14,6 +15,18 @@ void TakePlace(Design& d, Floater& f) {
     return;
   }
   f.place = ChinePlaceAtStation(d, d.chines[f.chine], d.vertices[f.vertex].pos.x);
+}
+
+// The vertex's handles stay within the bounds when they move by (dx, dy, dz).
+bool ChildrenMayMove(const Design& d, const Vertex& v, double dx, double dy, double dz) {
+  for (int k = 1; k <= v.childCount(); ++k) {
+    const int c = v.children[k];
+    if (!d.validVertex(c)) continue;
+    const Point3D& p = d.vertices[c].pos;
+    if (!WithinHullLengths(p.x + dx) || !WithinHullLengths(p.y + dy) || !WithinHullLengths(p.z + dz))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -63,13 +76,18 @@ void PositionFloaters(Design& d) {
     const double dx = next.x - v.pos.x;
     const double dy = next.y - v.pos.y;
     const double dz = next.z - v.pos.z;
+    const double y = v.excluded != 0 && ImportedCurveInstalled()
+                         ? YakCurveValueAt(d, next.x, next.z, v.excluded, v.excludedData)
+                         : next.y;
+    // A place beyond any hull (a chine that runs off, handles carried along
+    // past the bounds) is not taken: the floater and its handles stay.
+    if (!WithinHullLengths(next.x) || !WithinHullLengths(y) || !WithinHullLengths(next.z) ||
+        !ChildrenMayMove(d, v, dx, dy, dz))
+      continue;
     // Only the coordinates change: the selection mark rides on the tags.
     v.pos.x = next.x;
-    v.pos.y = next.y;
+    v.pos.y = y;
     v.pos.z = next.z;
-    if (v.excluded != 0 && ImportedCurveInstalled()) {
-      v.pos.y = YakCurveValueAt(d, v.pos.x, v.pos.z, v.excluded, v.excludedData);
-    }
     const int children = d.vertices[f.vertex].childCount();
     for (int k = 1; k <= children; ++k) {
       const int c = d.vertices[f.vertex].children[k];

@@ -346,7 +346,9 @@ void WorkOutMainMeasures(const Design& d, HydroState& s, double lowest) {
   const double bowX = d.validVertex(bow) ? d.vertices[bow].pos.x : 0.0;
   const double sternX = d.validVertex(stern) ? d.vertices[stern].pos.x : 0.0;
   s.lengthOverAll = L * sternX - L * bowX;
-  s.wsaVolumeRatio = s.wetVolume != 0.0 ? s.wettedSurface / std::pow(s.wetVolume, 2.0 / 3) : 0.0;
+  // A wet volume below 0 (half-breadths on the wrong side of the centre
+  // plane) has no real power of 2/3: 0, as without a wet volume.
+  s.wsaVolumeRatio = s.wetVolume > 0.0 ? s.wettedSurface / std::pow(s.wetVolume, 2.0 / 3) : 0.0;
 }
 
 // The block, midship, prismatic and waterplane coefficients; all stay 0

@@ -1,5 +1,7 @@
 #include "core/hydrostatics/readouts.h"
 
+#include <cmath>
+
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -13,7 +15,10 @@ constexpr double kSquareFeetPerSquareInch = 0.00694444444;
 }  // namespace
 
 std::string ReadOutText(double valueTimesFactor, int decimals, const std::string& suffix) {
-  const double v = decimals >= 0 ? roundHalfEven(valueTimesFactor, decimals) : valueTimesFactor;
+  // A value that is no number (a pass that met a degenerate hull) shows 0,
+  // as the quotients without a divisor do: never "NaN" or "Infinity".
+  const double finite = std::isfinite(valueTimesFactor) ? valueTimesFactor : 0.0;
+  const double v = decimals >= 0 ? roundHalfEven(finite, decimals) : finite;
   return formatShownNumber(v) + suffix;
 }
 

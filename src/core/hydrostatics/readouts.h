@@ -10,7 +10,8 @@
 namespace kv {
 
 // value x factor, rounded to `decimals` places (halves to even; a negative
-// count leaves it unrounded), in its shortest form, then the suffix.
+// count leaves it unrounded), in its shortest form, then the suffix. A value
+// that is not finite shows as 0.
 std::string ReadOutText(double valueTimesFactor, int decimals, const std::string& suffix = "");
 
 // The four cockpit depth labels.

@@ -20,12 +20,13 @@ struct ResistancePoint {
 ResistancePoint ResistanceAt(double v, double waterlineLength, double wettedSurface);
 
 // The curves' samples: v = 0, then the step 0.005 added while v is within
-// the hull speed. A hull out of the water (waterline length not above 0)
-// has no curves.
+// the hull speed, and never beyond 100 knots. A hull out of the water
+// (waterline length not above 0) has no curves.
 std::vector<ResistancePoint> ResistanceCurves(double waterlineLength, double wettedSurface, double hullSpeed);
 
-// The chart as the "Drag Curves" window draws it when it loads. Without a
-// design the picture is left as it is.
+// The chart as the "Drag Curves" window draws it when it loads: its speed
+// ticks, labels and curves stop at 100 knots. Without a design the picture
+// is left as it is.
 void PaintResistanceChart(PictureSurface& picture, bool designLoaded, double waterlineLength,
                           double wettedSurface, double hullSpeed);
 

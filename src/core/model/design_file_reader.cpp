@@ -1,12 +1,14 @@
 #include "core/model/design_file_reader.h"
 
-#include <fstream>
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "core/model/design_bounds.h"
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_yak.h"
 #include "core/model/joint_points.h"
+#include "core/model/whole_file.h"
 
 namespace kv {
 namespace {
@@ -58,10 +60,43 @@ class Reader {
     if (id < 1 || id > count) in_.fail(std::string("id outside its list: ") + what);
   }
 
+  // A double within -limit..limit: a value beyond describes no boat, and
+  // would only turn into infinities once the passes scale it.
+  double bounded(const char* what, double limit) {
+    const double v = in_.toDouble(what);
+    if (!(std::fabs(v) <= limit)) in_.fail(std::string("value no boat has: ") + what);
+    return v;
+  }
+  double hullLengths(const char* what) { return bounded(what, kMaxHullLengths); }
+  double inches(const char* what) { return bounded(what, kMaxBoatInches); }
+
+  // Where the used part of a segment begins and ends: at its cut vertex on
+  // the side where it is cut, at its own end vertex otherwise.
+  static int usedStart(const ChineSegment& s) { return s.cutType == 2 ? s.cutVertex2 : s.startVertex; }
+  static int usedEnd(const ChineSegment& s) { return s.cutType == 1 ? s.cutVertex1 : s.endVertex; }
+
+  // A chine is one chain from bow to stern: each segment begins where the
+  // one before it ends, and none comes twice. A list that loops over the
+  // same segment would only multiply the work of every pass and painter.
+  void checkChain(const std::vector<std::int16_t>& ids, const char* what) {
+    ++chainMark_;
+    for (std::size_t k = 1; k < ids.size(); ++k) {
+      int& seen = segmentMarks_[static_cast<std::size_t>(ids[k])];
+      if (seen == chainMark_) in_.fail(std::string("segment named twice in a ") + what);
+      seen = chainMark_;
+      if (k > 1 && usedEnd(segment(ids[k - 1])) != usedStart(segment(ids[k])))
+        in_.fail(std::string("segments that do not join in a ") + what);
+    }
+  }
+  const ChineSegment& segment(std::int16_t id) const {
+    return d_.chineSegments[static_cast<std::size_t>(id)];
+  }
+
   // Items 2 to 12: hull length, vertices, segments, chines and panels.
   void readHull() {
     d_.modelScale = in_.toDouble("hull length");
-    if (!(d_.modelScale > 0.0)) in_.fail("hull length not positive");
+    if (!(d_.modelScale >= kMinHullLength && d_.modelScale <= kMaxHullLength))
+      in_.fail("hull length no boat has");
 
     const bool v15 = v_ == Version::V15;
     const int vc = in_.fieldCount("vertex count", v15 ? 9 : 7);
@@ -69,9 +104,9 @@ class Reader {
     for (int i = 1; i <= vc; ++i) {
       Vertex& vx = d_.vertices[static_cast<std::size_t>(i)];
       vx.id = static_cast<std::int16_t>(i);
-      vx.pos.x = in_.toDouble("vertex x");
-      vx.pos.y = in_.toDouble("vertex y");
-      vx.pos.z = in_.toDouble("vertex z");
+      vx.pos.x = hullLengths("vertex x");
+      vx.pos.y = hullLengths("vertex y");
+      vx.pos.z = hullLengths("vertex z");
       vx.lockX = in_.fieldByte("vertex lock x");
       vx.lockY = in_.fieldByte("vertex lock y");
       vx.lockZ = in_.fieldByte("vertex lock z");
@@ -125,11 +160,18 @@ class Reader {
     const bool planLists = v_ >= Version::V141;
     const int cc = in_.fieldCount("chine count", planLists ? 2 : 1);
     d_.chines.assign(static_cast<std::size_t>(cc) + 1, Chine{});
+    segmentMarks_.assign(static_cast<std::size_t>(sc) + 1, 0);
     for (int i = 1; i <= cc; ++i) {
       Chine& c = d_.chines[static_cast<std::size_t>(i)];
       c.segments = readIds("chine segment", sc);
+      checkChain(c.segments, "chine");
       c.hasPlanList = planLists ? in_.fieldInteger("chine plan list flag") : 0;
-      c.planSegments = c.hasPlanList == 1 ? readIds("chine plan segment", sc) : c.segments;
+      if (c.hasPlanList == 1) {
+        c.planSegments = readIds("chine plan segment", sc);
+        checkChain(c.planSegments, "chine's plan list");
+      } else {
+        c.planSegments = c.segments;
+      }
     }
 
     const bool storedEnds = v_ >= Version::V120;
@@ -184,13 +226,13 @@ class Reader {
     d_.stationCount = in_.fieldInteger("station count");
     // The stations divide the hull into stationCount intervals; none cannot be.
     if (d_.stationCount < 1) in_.fail("station count below 1");
-    d_.paddlerWeights[1] = in_.toDouble("paddler weight 1");
-    d_.paddlerWeights[2] = in_.toDouble("paddler weight 2");
-    d_.cargoWeight = in_.toDouble("cargo weight");
-    d_.woodWeightPerSqFt = in_.toDouble("material weight");
-    d_.waterLevel = in_.toDouble("water level");
+    d_.paddlerWeights[1] = bounded("paddler weight 1", kMaxWeight);
+    d_.paddlerWeights[2] = bounded("paddler weight 2", kMaxWeight);
+    d_.cargoWeight = bounded("cargo weight", kMaxWeight);
+    d_.woodWeightPerSqFt = bounded("material weight", kMaxArealWeight);
+    d_.waterLevel = inches("water level");
     d_.stitchSpacing = in_.toInteger("stitch spacing");
-    d_.designStitchMarkLength = in_.toDouble("stitch mark length");
+    d_.designStitchMarkLength = inches("stitch mark length");
 
     const int cockpits = in_.fieldCount("cockpit count", 4);
     if (cockpits > 3) in_.fail("more than three cockpits");
@@ -199,18 +241,18 @@ class Reader {
       Cockpit& c = d_.cockpits[static_cast<std::size_t>(i)];
       c.rimVertices = readIds("cockpit rim vertex", d_.vertexCount());
       c.rimOffsets.assign(c.rimVertices.size(), Point3D{});
-      c.aftToCG = in_.toDouble("cockpit aft to CG");
-      c.length = in_.toDouble("cockpit length");
-      c.width = in_.toDouble("cockpit width");
+      c.aftToCG = inches("cockpit aft to CG");
+      c.length = inches("cockpit length");
+      c.width = inches("cockpit width");
     }
-    d_.cockpits[1].distanceToNext = in_.toDouble("distance between cockpits");
+    d_.cockpits[1].distanceToNext = inches("distance between cockpits");
 
     const int bc = in_.fieldCount("bulkhead count", 1);
     d_.bulkheads.assign(static_cast<std::size_t>(bc) + 1, Station{});
     d_.bulkheadHandles.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
     d_.bulkheadPrintPlacement.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
     for (int i = 1; i <= bc; ++i) {
-      const double x = in_.toDouble("bulkhead position");
+      const double x = hullLengths("bulkhead position");
       d_.bulkheads[static_cast<std::size_t>(i)].x = x;
       d_.bulkheadHandles[static_cast<std::size_t>(i)].x = x * d_.modelScale;
     }
@@ -261,12 +303,12 @@ class Reader {
     t.side = side;
     present = in_.fieldInteger(what);
     if (present != 1) return;
-    t.endPoint.x = in_.toDouble("transom end point");
-    t.endPoint.y = in_.toDouble("transom end point");
-    t.endPoint.z = in_.toDouble("transom end point");
-    t.handle.x = in_.toDouble("transom handle");
-    t.handle.y = in_.toDouble("transom handle");
-    t.handle.z = in_.toDouble("transom handle");
+    t.endPoint.x = hullLengths("transom end point");
+    t.endPoint.y = hullLengths("transom end point");
+    t.endPoint.z = hullLengths("transom end point");
+    t.handle.x = hullLengths("transom handle");
+    t.handle.y = hullLengths("transom handle");
+    t.handle.z = hullLengths("transom handle");
     const int n = in_.fieldCount("transom vertex count", 1);
     t.vertices.assign(static_cast<std::size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
@@ -284,32 +326,35 @@ class Reader {
     d_.seats.assign(static_cast<std::size_t>(n) + 1, Seat{});
     for (int i = 1; i <= n; ++i) {
       Seat& s = d_.seats[static_cast<std::size_t>(i)];
-      s.x = in_.toDouble("seat position");
-      s.height = in_.toDouble("seat height");
-      s.length = in_.toDouble("seat length");
+      s.x = inches("seat position");
+      s.height = inches("seat height");
+      s.length = inches("seat length");
     }
   }
 
   void readCompartment(Seat& s, std::int16_t& on, const char* what) {
     s.x = 0.0;
     s.height = 0.0;
-    on = in_.fieldInteger(what);
+    // The views draw a compartment whose switch is anything but 0, so any
+    // such switch is on, with its place; it is kept as the 1 that Save
+    // writes, so saving does not quietly switch it off.
+    on = in_.fieldInteger(what) != 0 ? 1 : 0;
     if (on == 1) {
-      s.x = in_.toDouble("compartment position");
-      s.height = in_.toDouble("compartment height");
+      s.x = inches("compartment position");
+      s.height = inches("compartment height");
     }
   }
 
-  // A joint point's stored tags and coordinates (the coordinates are
-  // replaced by the chine point afterwards).
-  void readJointPoint(Point3D& p) {
+  // A joint point's stored tags and coordinates, inches. A joint's own top
+  // and bottom points are replaced by the chine points once the file is in,
+  // so any number does for them (`replaced`); a point of its shape must be
+  // one a panel can have.
+  void readJointPoint(Point3D& p, bool replaced = false) {
     p.tag2 = in_.toFlag("joint point tag 2");
     p.tag4 = in_.toInteger("joint point tag 4");
     p.tag3 = in_.toFlag("joint point tag 3");
     p.tag1 = in_.toFlag("joint point tag 1");
-    p.x = in_.toDouble("joint point x");
-    p.y = in_.toDouble("joint point y");
-    p.z = in_.toDouble("joint point z");
+    for (double* v : {&p.x, &p.y, &p.z}) *v = replaced ? in_.toDouble("joint point") : inches("joint point");
   }
 
   // Items 27 to 31.
@@ -345,9 +390,9 @@ class Reader {
 
   void readJoint(PuzzleJoint& j) {
     j.edge2Index = in_.toInteger("joint edge 2 index");
-    readJointPoint(j.bottomPoint);
-    j.topPosition = in_.toDouble("joint top position");
-    j.bottomPosition = in_.toDouble("joint bottom position");
+    readJointPoint(j.bottomPoint, true);
+    j.topPosition = inches("joint top position");
+    j.bottomPosition = inches("joint bottom position");
     j.active = in_.toFlag("joint active");
     j.pointsRecomputed = in_.toFlag("joint points recomputed");
     j.reserved3 = in_.toInteger("joint value");
@@ -357,7 +402,7 @@ class Reader {
     checkId(j.panel, d_.panelCount(), "joint panel");
     j.reserved2 = in_.toInteger("joint value");
     j.edge1Index = in_.toInteger("joint edge 1 index");
-    readJointPoint(j.topPoint);
+    readJointPoint(j.topPoint, true);
     const int n = in_.count("joint segment count", 29);
     j.segments.assign(static_cast<std::size_t>(n) + 1, JointSegment{});
     for (int k = 1; k <= n; ++k) {
@@ -366,7 +411,7 @@ class Reader {
       readJointPoint(s.p2);
       readJointPoint(s.p0);
       readJointPoint(s.p1);
-      s.arcLength = in_.toDouble("joint segment length");
+      s.arcLength = inches("joint segment length");
     }
   }
 
@@ -381,11 +426,11 @@ class Reader {
     p.picked = 0;
     p.panel = in_.toInteger("plate panel");
     checkId(p.panel, d_.panelCount(), "plate panel");
-    p.rotation = in_.toDouble("plate rotation");
+    p.rotation = bounded("plate rotation", kMaxLayoutValue);
     in_.toFlag("plate position picked");
     p.layoutPos.picked = 0;
-    p.layoutPos.x = in_.toDouble("plate position x");
-    p.layoutPos.y = in_.toDouble("plate position y");
+    p.layoutPos.x = bounded("plate position x", kMaxLayoutValue);
+    p.layoutPos.y = bounded("plate position y", kMaxLayoutValue);
     p.startJoint = in_.toInteger("plate start joint");
     p.endJoint = in_.toInteger("plate end joint");
     for (int j : {p.startJoint, p.endJoint}) {
@@ -397,6 +442,9 @@ class Reader {
   DesignLines& in_;
   Version v_;
   Design& d_;
+  // Per segment, the number of the last chain list that named it.
+  std::vector<int> segmentMarks_;
+  int chainMark_ = 0;
 };
 
 }  // namespace
@@ -420,27 +468,15 @@ DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions)
 }
 
 DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  // Only a regular file is read: a pipe would block for ever, and a folder
+  // or a device is no design.
+  WholeFileRead file = ReadRegularFile(path, kMaxDesignFileBytes);
+  if (!file.ok) {
     DesignReadResult r;
-    r.problem = "cannot open the file";
+    r.problem = file.problem;
     return r;
   }
-  f.seekg(0, std::ios::end);
-  const std::streamoff size = f.tellg();
-  if (size < 0 || static_cast<unsigned long long>(size) > kMaxDesignFileBytes) {
-    DesignReadResult r;
-    r.problem = size < 0 ? "cannot read the file" : "file too large";
-    return r;
-  }
-  f.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !f.read(bytes.data(), size)) {
-    DesignReadResult r;
-    r.problem = "cannot read the file";
-    return r;
-  }
-  return ReadDesignText(bytes, versions);
+  return ReadDesignText(file.bytes, versions);
 }
 
 }  // namespace kv

@@ -34,7 +34,8 @@ inline constexpr std::size_t kMaxDesignFileBytes = 256u * 1024u * 1024u;
 // Reads a design from the bytes of a design file (CRLF or LF lines).
 DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions = DesignVersions::All);
 
-// Reads the design file at `path`.
+// Reads the design file at `path`: a regular file only (a pipe, a folder or a
+// device is refused without waiting on it).
 DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions = DesignVersions::All);
 
 }  // namespace kv

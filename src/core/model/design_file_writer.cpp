@@ -1,12 +1,9 @@
 #include "core/model/design_file_writer.h"
 
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <random>
-
+#include "core/model/design_bounds.h"
 #include "core/model/design_file_text.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/whole_file.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -176,7 +173,8 @@ class Writer {
   }
 
   void writeCompartment(const Seat& s, std::int16_t on) {
-    if (on != 1) {
+    // Any switch but 0 is on, and is written as the 1 the reader expects.
+    if (on == 0) {
       integer(0);
       return;
     }
@@ -269,41 +267,12 @@ std::string SaveFailedMessage(const std::string& path) {
 }
 
 DesignSaveResult SaveDesignFile(const Design& d, const std::string& path) {
-  namespace fs = std::filesystem;
   DesignSaveResult r;
   r.message = SaveFailedMessage(path);
-  if (path.empty()) return r;
-  const std::string bytes = WriteDesignText(d);
-
-  // A fresh name beside the target, created exclusively so that no other
-  // file is ever overwritten by the temporary one.
-  std::random_device rd;
-  std::string temp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < 8 && !f; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(rd()));
-    temp = path + suffix;
-    f = std::fopen(temp.c_str(), "wbx");
-  }
-  if (!f) return r;
-  bool good = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  good = std::fflush(f) == 0 && good;
-  good = std::ferror(f) == 0 && good;
-  good = std::fclose(f) == 0 && good;
-  std::error_code ec;
-  if (good) {
-    // Keep the permissions of the file being replaced.
-    const fs::file_status old = fs::status(path, ec);
-    if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
-    ec.clear();
-    fs::rename(temp, path, ec);
-    good = !ec;
-  }
-  if (!good) {
-    fs::remove(temp, ec);
-    return r;
-  }
+  // A value that is not a number cannot be written so that it reads back;
+  // the save fails rather than change the design on the disk without a word.
+  if (path.empty() || !StoredValuesFinite(d)) return r;
+  if (!ReplaceFileContents(path, WriteDesignText(d))) return r;
   r.ok = true;
   r.message.clear();
   return r;

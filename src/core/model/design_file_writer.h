@@ -26,9 +26,12 @@ struct DesignSaveResult {
 // cancelled dialog).
 std::string SaveFailedMessage(const std::string& path);
 
-// Writes the design file at `path`: the text goes to a temporary file in the
-// same folder, which then replaces `path`, so a failed save never damages an
-// earlier file. Does not touch the design (designModified is the caller's).
+// Writes the design file at `path` through ReplaceFileContents (a new file in
+// the same folder, flushed to the disk and renamed over the old one; a
+// symbolic link is followed), so a failed save never damages an earlier
+// file and leaves nothing behind. A design holding a value that is not a
+// finite number is not written. Does not touch the design (designModified is
+// the caller's).
 DesignSaveResult SaveDesignFile(const Design& d, const std::string& path);
 
 }  // namespace kv

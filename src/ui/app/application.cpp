@@ -282,6 +282,8 @@ void Shell::setCaption(const std::string& caption) {
 
 void Shell::processEvents() { QCoreApplication::processEvents(); }
 
+void Shell::showBusy(bool busy) { platform::setBusyCursor(busy); }
+
 void Shell::closeDataPanel() {
   if (!dataPanelVisible() && !ws_.layout.showDataPanel) return;
   ws_.layout.showDataPanel = false;

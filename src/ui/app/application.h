@@ -135,6 +135,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void startRecomputeTimer() override { form1_->startTimer1(); }
   void showStationStepper() override { form1_->showStationStepper(true); }
   void closeDataPanel() override;
+  void showBusy(bool busy) override;
 
  private:
   LayoutArea currentArea() const;

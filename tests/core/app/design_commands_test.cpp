@@ -6,8 +6,10 @@
 #include "core/app/design_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "core/app/recording_port.h"
 #include "core/hydrostatics/placement.h"
@@ -45,8 +47,10 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   Design& d = rec.ws.design;
   d.designModified = -1;
   ASSERT_TRUE(OpenDesign(rec.ws, path));
-  EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[View|Station]", "caption", "[Selection]",
-                              "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper"}));
+  // The busy cursor shows from the read until the design is shown.
+  EXPECT_EQ(rec.calls,
+            (Calls{"busy", "[Undo]", "[View|Station]", "caption", "[Selection]",
+                   "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper", "idle"}));
   // The passes ran on the new design: its stations and read-outs are there.
   EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
   EXPECT_FALSE(rec.ws.hydro.readOuts.empty());
@@ -97,12 +101,32 @@ TEST(OpenDesign, ACorruptFileLeavesTheOpenDesignAsItWas) {
     test::writeBytes(bad, bytes);
     rec.calls.clear();
     EXPECT_FALSE(OpenDesign(rec.ws, bad));
-    EXPECT_EQ(rec.calls, (Calls{"message"}));
+    // The message shows with the usual cursor.
+    EXPECT_EQ(rec.calls, (Calls{"busy", "idle", "message"}));
     EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
     EXPECT_TRUE(d == before);
   }
   EXPECT_FALSE(OpenDesign(rec.ws, dir.file("missing.KVL")));
   EXPECT_TRUE(d == before);
+}
+
+TEST(OpenDesign, OnlyARegularFileIsOpened) {
+  // A pipe would block the program for ever; a folder or a device is no
+  // design. Each gives the corrupt-file message and leaves the design.
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
+  const Design before = d;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.KVL").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.KVL"));
+  for (const std::string& path : {dir.file("pipe.KVL"), dir.file("folder.KVL"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    rec.calls.clear();
+    EXPECT_FALSE(OpenDesign(rec.ws, path));
+    EXPECT_EQ(rec.calls, (Calls{"busy", "idle", "message"}));
+    EXPECT_EQ(rec.messages.back(), "Error opening file - File is corrupt");
+    EXPECT_TRUE(d == before);
+  }
 }
 
 TEST(OpenDesign, AnotherVersionClearsTheImportedDesign) {
@@ -218,6 +242,36 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
   }
+}
+
+TEST(SaveDesign, AValueThatIsNoNumberIsNotWrittenAsZero) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_4_1.KVL", dir, rec);
+  const std::string before = test::readBytes(d.designPath);
+  d.vertices[5].pos.y = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(SaveDesign(rec.ws));
+  EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + d.designPath + "' [!]");
+  EXPECT_EQ(d.designModified, -1);
+  EXPECT_EQ(test::readBytes(d.designPath), before);
+  // What the file does not hold does not stop a save.
+  d.vertices[5].pos.y = 0.05;
+  d.panels[1].labelPos.x = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(SaveDesign(rec.ws));
+}
+
+TEST(SaveDesign, ThroughALinkTheLinkedFileIsSaved) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("v1_3_1.KVL", dir, rec);
+  const std::string real = d.designPath;
+  const std::string link = dir.file("link.KVL");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(OpenDesign(rec.ws, link));
+  ASSERT_TRUE(SaveDesign(rec.ws));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(test::readBytes(real).substr(0, 7), "1.4.1\r\n");
+  EXPECT_EQ(d.designPath, link);
 }
 
 TEST(SaveDesign, AnImportedHullIsSavedWithItsBlock) {

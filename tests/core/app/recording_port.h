@@ -55,6 +55,7 @@ struct Recorder : ShellPort {
   void startRecomputeTimer() override { calls.push_back("Timer1"); }
   void showStationStepper() override { calls.push_back("stepper"); }
   void closeDataPanel() override { calls.push_back("closeDataPanel"); }
+  void showBusy(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
 };
 
 }  // namespace kv::test

@@ -311,6 +311,44 @@ TEST(Floaters, TheLaterRecordOfAVertexWins) {
   FloaterSegmentID(f.d, f.handle);  // not a floater: nothing
 }
 
+TEST(Placements, APlaceBeyondAnyHullIsNotTaken) {
+  // Every design saved must read back, so no placement moves a vertex beyond
+  // ten hull lengths (or to a value that is no number): it stays instead.
+  {
+    // A stern transom almost level with its handle: the vertex 0.1 below the
+    // end vertex would go 1e13 hull lengths aft.
+    TransomFixture f;
+    f.d.vertices[f.d.endVertices[2]].pos.y = 1e-14;
+    const int v = f.addTransomVertex(-0.1, true);
+    const int inside = f.addTransomVertex(1e-14, true);  // level with the end: its x
+    RepositionTransomVertices(f.d);
+    EXPECT_EQ(f.d.vertices[v].pos.x, 0.5);
+    EXPECT_EQ(f.d.vertices[f.d.vertices[v].children[1]].pos.x, 0.52);
+    EXPECT_EQ(f.d.vertices[inside].pos.x, 1.0);
+  }
+  {
+    // A cockpit whose paddler sits 50 boat lengths aft of the rim.
+    CockpitFixture f;
+    f.addCockpit(1, 0.2);
+    f.d.cockpits[1].aftToCG = 50 * 200;
+    f.s.lcbPosition.x = 100;
+    f.s.draft = 3;
+    const Design before = f.d;
+    PositionCockpits(f.d, f.s);
+    EXPECT_EQ(f.d.vertices, before.vertices);
+  }
+  {
+    // A floater whose handle sits near the bound: moving with its floater
+    // (down 0.8 in z, onto the chine) would carry it past.
+    FloaterFixture f;
+    f.d.vertices[f.handle].pos.z = -9.5;
+    FloaterSegmentIDs(f.d);
+    const Design before = f.d;
+    PositionFloaters(f.d);
+    EXPECT_EQ(f.d.vertices, before.vertices);
+  }
+}
+
 TEST(Bulkheads, AddAtTwelveInchSpacingAndRemoveTheLast) {
   Design d = BoxBarge(100, 20, 20, 5);
   HydroState s;

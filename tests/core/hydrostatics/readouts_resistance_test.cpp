@@ -1,6 +1,7 @@
 // The read-out texts, the resistance curves and the two painters.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/hydrostatics/readouts.h"
 #include "core/hydrostatics/resistance.h"
 #include "core/hydrostatics/volume_graph.h"
+#include "support/readout_check.h"
 #include "support/recording_surface.h"
 #include "test_hulls.h"
 
@@ -113,6 +115,37 @@ TEST(ReadOuts, MetricLengths) {
   EXPECT_EQ(s.readOuts.at("txtLWL"), "254 cm");
 }
 
+TEST(ReadOuts, AValueThatIsNoNumberShowsZero) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+    EXPECT_EQ(ReadOutText(v, 3, " ft^3"), "0 ft^3");
+    EXPECT_EQ(ReadOutText(v, -1), "0");
+  }
+  Design d;
+  HydroState s;
+  s.totalVolume = inf;
+  s.displacement = std::numeric_limits<double>::quiet_NaN();
+  s.wsaVolumeRatio = -inf;
+  WriteReadOuts(d, s, HydroSettings{});
+  EXPECT_EQ(s.readOuts.at("txtTV"), "0 ft^3");
+  EXPECT_EQ(s.readOuts.at("txtDisplacement"), "0 lbs");
+  EXPECT_TRUE(test::NonNumberReadOuts(s).empty());
+}
+
+TEST(ReadOuts, AHullTracedTheWrongWayRoundShowsNumbers) {
+  // Half-breadths on the other side of the centre plane give whole sections
+  // of negative area: under water to the deck, the wet volume comes out
+  // below 0, which has no power of 2/3 for the surface to volume ratio.
+  Design d = testhulls::BoxBarge(100, 20, 20, 25);
+  for (Vertex& v : d.vertices) v.pos.z = -v.pos.z;
+  HydroState s;
+  GetCalculations(d, s, HydroSettings{});
+  ASSERT_LT(s.wetVolume, 0.0);
+  EXPECT_EQ(s.wsaVolumeRatio, 0.0);
+  EXPECT_EQ(s.readOuts.at("txtWSAtoDisplacementRatio"), "0");
+  EXPECT_EQ(test::NonNumberReadOuts(s), std::vector<std::string>{});
+}
+
 TEST(ReadOuts, TracedBeamIsMeasuredByThePass) {
   // The box barge is 20 in wide everywhere: the beam over all comes from the
   // pass itself, not from a painter that may not have run.
@@ -194,6 +227,23 @@ TEST(ResistanceChart, LabelsTicksAndCurves) {
   PaintResistanceChart(none, false, 192, 4000, 5.36);
   EXPECT_TRUE(none.texts.empty());
   EXPECT_EQ(none.clears, 0);
+}
+
+TEST(Resistance, TheCurvesStopAtAHundredKnots) {
+  // A hull speed no boat has must not decide how long the chart works.
+  for (double hullSpeed : {1e12, 1e22, std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(hullSpeed);
+    const auto curves = ResistanceCurves(1e6, 1e6, hullSpeed);
+    EXPECT_LE(curves.size(), 20001u);
+    if (!curves.empty()) {
+      EXPECT_LE(curves.back().speed, 100.0);
+    }
+    RecordingSurface pic;
+    PaintResistanceChart(pic, true, 1e6, 1e6, hullSpeed);
+    EXPECT_LE(pic.texts.size(), 7u + 100u);  // the pound labels and at most 100 speed labels
+    EXPECT_LE(pic.circles.size(), 3 * 20001u);
+  }
+  EXPECT_TRUE(ResistanceCurves(192, 4000, std::numeric_limits<double>::quiet_NaN()).empty());
 }
 
 }  // namespace

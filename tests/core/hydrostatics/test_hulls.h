@@ -147,15 +147,14 @@ inline Design Wedge(double L, double B, double D, double waterLevel) {
   return b.d;
 }
 
-// A kayak of `panels` panels (panels + 1 chines) of curved segments, 2 per
-// chine: the chines run from the sheer-like top (chine 1) round the bilge to
-// the keel, and the panels above chine 1 + panels / 4 are deck panels. The
-// benchmarks take it at 4, 8, 16 and 32 panels.
-inline Design KayakOfPanels(int panels, double L = 204.0, double waterLevel = 5.0) {
+// A kayak of `chines` chines (at least 2) of curved segments, 2 per chine,
+// from the sheer round to the keel: panels above `sheerChine` are deck
+// panels, the rest hull panels.
+inline Design Kayak(int chines, int sheerChine, double L, double waterLevel) {
   HullBuilder b(L);
   const double pi = 3.14159265358979;
-  for (int i = 1; i <= panels + 1; ++i) {
-    const double f = (i - 1) / static_cast<double>(panels);
+  for (int i = 1; i <= chines; ++i) {
+    const double f = (i - 1) / static_cast<double>(chines - 1);
     const double phi = f * pi / 2;
     const double z = 0.055 * std::cos(phi);
     const double y = 0.075 * (1 - std::sin(phi));
@@ -167,11 +166,18 @@ inline Design KayakOfPanels(int panels, double L = 204.0, double waterLevel = 5.
     const int s2 = b.segment(mid, {0.65, y, z}, {0.86, yEnd - 0.3 * (yEnd - y), z * 0.5}, stern);
     b.addChine({static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)}, bow, stern);
   }
-  b.d.sheerChine = 1 + panels / 4;
-  b.panelsBetweenAllChines(b.d.sheerChine);
+  b.d.sheerChine = static_cast<std::int16_t>(sheerChine);
+  b.panelsBetweenAllChines(sheerChine);
   b.d.waterLevel = waterLevel;
   b.d.stationCount = 101;
   return b.d;
+}
+
+// A kayak of `panels` panels (panels + 1 chines): the panels above chine
+// 1 + panels / 4 are deck panels. The benchmarks take it at 4, 8, 16 and 32
+// panels.
+inline Design KayakOfPanels(int panels, double L = 204.0, double waterLevel = 5.0) {
+  return Kayak(panels + 1, 1 + panels / 4, L, waterLevel);
 }
 
 // The 8-panel kayak (9 chines): deck panels 1 and 2 above the sheer (chine

@@ -2,6 +2,7 @@
 // never a crash, a hang or a huge allocation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -52,6 +53,14 @@ struct Mutation {
   const char* original;
   std::string replacement;
 };
+
+// The file `base` with the mutation's line replaced.
+std::string Mutated(const std::vector<std::string>& base, const Mutation& m) {
+  std::vector<std::string> lines = base;
+  EXPECT_EQ(lines.at(m.line), m.original);
+  lines.at(m.line) = m.replacement;
+  return test::joinCrlf(lines);
+}
 
 TEST(DesignFileBadInput, TableOfBrokenLines) {
   const std::vector<std::string> base = fixtureLines("v1_4_1.KVL");
@@ -120,14 +129,36 @@ TEST(DesignFileBadInput, TableOfBrokenLines) {
       {"plate panel 0", 368, "1", "0"},
       {"plate joint 0", 373, "-1", "0"},
       {"plate joint beyond", 374, "1", "2"},
+      // Values no boat has: they would turn into infinities once scaled.
+      {"hull length beyond the largest boat", 1, "204", "10000.5"},
+      {"hull length below an inch", 1, "204", "0.5"},
+      {"hull length denormal", 1, "204", "4.9e-324"},
+      {"hull length 1e308", 1, "204", "1e308"},
+      {"vertex x beyond ten hull lengths", 3, "0", "10.5"},
+      {"vertex y 1e300", 4, "0.1", "1e300"},
+      {"vertex z far below", 5, "0", "-11"},
+      {"paddler weight beyond", 246, "180", "1e6"},
+      {"cargo weight far negative", 248, "20", "-100001"},
+      {"material weight beyond", 249, "0.5", "1001"},
+      {"water level beyond ten of the longest hulls", 250, "4.25", "100000.5"},
+      {"stitch mark length beyond", 252, "0.5", "1e9"},
+      {"cockpit length 1e300", 265, "32", "1e300"},
+      {"cockpit width beyond", 266, "16.5", "100001"},
+      {"distance between cockpits far negative", 267, "30.5", "-1e7"},
+      {"bulkhead beyond ten hull lengths", 269, "0.25", "11"},
+      {"transom end point beyond", 282, "1", "10.5"},
+      {"transom handle far off", 285, "1.05", "-1e10"},
+      {"compartment position beyond", 292, "30", "1e6"},
+      {"seat length 1e300", 298, "10", "1e300"},
+      {"joint top position beyond", 315, "100", "1e10"},
+      {"joint segment point beyond", 337, "1.5", "1e9"},
+      {"joint segment length beyond", 361, "3.4", "1e9"},
+      {"plate rotation beyond", 369, "0.5", "2e6"},
+      {"plate position far off", 371, "10.25", "-1e7"},
   };
   for (const Mutation& m : cases) {
     SCOPED_TRACE(m.what);
-    ASSERT_LT(m.line, base.size());
-    ASSERT_EQ(base[m.line], m.original);
-    std::vector<std::string> lines = base;
-    lines[m.line] = m.replacement;
-    const std::string bytes = test::joinCrlf(lines);
+    const std::string bytes = Mutated(base, m);
     gLargestAllocation = 0;
     gTrackAllocations = true;
     const DesignReadResult r = ReadDesignText(bytes);
@@ -142,13 +173,119 @@ TEST(DesignFileBadInput, TableOfBrokenLines) {
 
 TEST(DesignFileBadInput, AMegabyteOfDigitsOrTextStaysReadable) {
   std::vector<std::string> lines = fixtureLines("v1_4_1.KVL");
-  lines[3] = std::string(1 << 20, '7');    // too large for a double: the largest one
-  lines[302] = std::string(1 << 20, 'j');  // a panel's joint list is text
+  lines[3] = "0." + std::string(1 << 20, '7');  // a megabyte of digits, a plain fraction
+  lines[302] = std::string(1 << 20, 'j');       // a panel's joint list is text
   const DesignReadResult r = ReadDesignText(test::joinCrlf(lines));
   ASSERT_TRUE(r.ok) << r.problem;
-  EXPECT_EQ(r.design.vertices[1].pos.x, std::numeric_limits<double>::max());
+  EXPECT_EQ(r.design.vertices[1].pos.x, 7.0 / 9.0);
   EXPECT_EQ(r.design.panelJointLists[1].size(), 1u << 20);
   EXPECT_TRUE(ReadDesignText(WriteDesignText(r.design)).design == r.design);
+  // A megabyte of digits in front of the point is too large for a double:
+  // read as the largest one, it is no boat's coordinate.
+  lines[3] = std::string(1 << 20, '7');
+  EXPECT_FALSE(ReadDesignText(test::joinCrlf(lines)).ok);
+}
+
+TEST(DesignFileBadInput, TheBoundsThemselvesAreAccepted) {
+  const std::vector<std::string> base = fixtureLines("v1_4_1.KVL");
+  const Mutation cases[] = {
+      {"hull length of an inch", 1, "204", "1"},
+      {"hull length of the largest boat", 1, "204", "10000"},
+      {"vertex x at ten hull lengths", 3, "0", "10"},
+      {"vertex z at minus ten hull lengths", 5, "0", "-10"},
+      {"negative cargo (the data panel takes it)", 248, "20", "-5"},
+      {"paddler weight at the bound", 246, "180", "100000"},
+      {"water level at ten of the longest hulls", 250, "4.25", "100000"},
+      {"plate rotation of many turns", 369, "0.5", "-1000"},
+      {"a joint's own point, replaced by the chine point", 312, "99", "1e300"},
+  };
+  for (const Mutation& m : cases) {
+    SCOPED_TRACE(m.what);
+    const DesignReadResult r = ReadDesignText(Mutated(base, m));
+    EXPECT_TRUE(r.ok) << r.problem;
+  }
+}
+
+// Edits of v1_4_1.KVL: the line `line` (from 0), which must read `original`,
+// becomes the lines `replacement`.
+struct Edit {
+  std::size_t line;
+  const char* original;
+  std::vector<std::string> replacement;
+};
+
+std::string Edited(std::vector<Edit> edits) {
+  std::vector<std::string> lines = fixtureLines("v1_4_1.KVL");
+  // From the bottom up, so that the line numbers of the others stay right.
+  std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.line > b.line; });
+  for (const Edit& e : edits) {
+    EXPECT_EQ(lines.at(e.line), e.original);
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(e.line));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(e.line), e.replacement.begin(),
+                 e.replacement.end());
+  }
+  return test::joinCrlf(lines);
+}
+
+TEST(DesignFileBadInput, AChineIsOneChainFromBowToStern) {
+  // In the fixture segment 1 is (1, 2, 3, 14), segment 2 (1, 4, 5, 14), each
+  // whole; chine 1 lists segment 1 (lines 218-219), chine 2 segment 2 and a
+  // plan list of segment 2 (lines 221-225).
+  struct Case {
+    const char* what;
+    std::vector<Edit> edits;
+    const char* refusal;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"segments that do not join", {{218, "1", {"2"}}, {219, "1", {"1", "2"}}}, "do not join"},
+      {"a segment named twice",
+       {{205, "14", {"1"}}, {218, "1", {"2"}}, {219, "1", {"1", "1"}}},  // a loop from 1 back to 1
+       "twice"},
+      {"a segment repeated in a plan list", {{224, "1", {"2"}}, {225, "2", {"2", "2"}}}, "twice"},
+      {"a plan list that does not join", {{224, "1", {"2"}}, {225, "2", {"2", "1"}}}, "do not join"},
+      {"joined end to start", {{207, "1", {"14"}}, {218, "1", {"2"}}, {219, "1", {"1", "2"}}}, nullptr},
+      {"joined at the cut vertex of a segment cut at its end",
+       {{206, "0", {"1", "8"}}, {207, "1", {"8"}}, {218, "1", {"2"}}, {219, "1", {"1", "2"}}},
+       nullptr},
+      {"joined at the cut vertex of a segment cut at its start",
+       {{206, "0", {"1", "8"}}, {211, "0", {"2", "8"}}, {218, "1", {"2"}}, {219, "1", {"1", "2"}}},
+       nullptr},
+      {"a segment used by two chines", {{221, "1", {"1"}}, {222, "2", {"1"}}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignReadResult r = ReadDesignText(Edited(c.edits));
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(r.ok) << r.problem;
+    } else {
+      EXPECT_FALSE(r.ok);
+      EXPECT_NE(r.problem.find(c.refusal), std::string::npos) << r.problem;
+    }
+  }
+}
+
+TEST(DesignFileBadInput, ACompartmentSwitchOtherThanZeroIsOn) {
+  // Line 291 is the bow compartment's switch (1, then x 30 and height 10);
+  // line 294 the stern one's (0 alone).
+  for (const char* on : {"1", "-1", "2"}) {
+    SCOPED_TRACE(on);
+    const DesignReadResult r = ReadDesignText(Edited({{291, "1", {on}}}));
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_EQ(r.design.bowCompartmentOn, 1);
+    EXPECT_EQ(r.design.bowFlotationCompartment.x, 30);
+    EXPECT_EQ(r.design.bowFlotationCompartment.height, 10);
+    EXPECT_EQ(r.design.sternCompartmentOn, 0);
+  }
+  // A switch the model holds as -1 (what a check box gives) is saved as on.
+  Design d = ReadDesignText(Edited({})).design;
+  d.sternCompartmentOn = -1;
+  d.sternFlotationCompartment.x = 150;
+  d.sternFlotationCompartment.height = 9;
+  const DesignReadResult again = ReadDesignText(WriteDesignText(d));
+  ASSERT_TRUE(again.ok) << again.problem;
+  EXPECT_EQ(again.design.sternCompartmentOn, 1);
+  EXPECT_EQ(again.design.sternFlotationCompartment.x, 150);
+  EXPECT_EQ(again.design.sternFlotationCompartment.height, 9);
 }
 
 TEST(DesignFileBadInput, EveryTruncationIsRefused) {
@@ -188,10 +325,7 @@ TEST(DesignFileBadInput, ImportedBlockOutOfRange) {
   };
   for (const Mutation& m : cases) {
     SCOPED_TRACE(m.what);
-    ASSERT_EQ(base[m.line], m.original);
-    std::vector<std::string> lines = base;
-    lines[m.line] = m.replacement;
-    EXPECT_FALSE(ReadDesignText(test::joinCrlf(lines)).ok);
+    EXPECT_FALSE(ReadDesignText(Mutated(base, m)).ok);
   }
   // Line 8 reads a leading number: text gives 0 and is not an error.
   std::vector<std::string> lines = base;
