@@ -1,12 +1,15 @@
 #include "core/model/design_file_reader.h"
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/design_template_reader.h"
 #include "core/model/joint_points.h"
+#include "core/numbers/numbers.h"
 
 namespace kv {
 namespace {
@@ -35,11 +38,18 @@ std::optional<Version> versionOf(const std::string& text, DesignVersions accepte
 class Reader {
  public:
   Reader(DesignLines& in, Version v, Design& d) : in_(in), v_(v), d_(d) {}
+  // A new-design template: the items of a "1.2.1" file up to the end
+  // vertices, without the panel kinds, the distance between cockpits, the
+  // bulkheads; a tandem's one paddler weight stands for both. Its numbers
+  // are read by their leading number.
+  Reader(DesignLines& in, TemplateKind kind, Design& d)
+      : in_(in), v_(Version::V121), d_(d), template_(true), tandem_(kind == TemplateKind::Tandem) {}
 
   void read() {
     readHull();
     readSettings();
     readFloatersAndEnds();
+    if (template_) return;
     if (v_ >= Version::V13) {
       readTransom(d_.bowTransom, d_.bowTransomPresent, 0, "bow transom");
       readTransom(d_.sternTransom, d_.sternTransomPresent, 1, "stern transom");
@@ -58,9 +68,11 @@ class Reader {
     if (id < 1 || id > count) in_.fail(std::string("id outside its list: ") + what);
   }
 
+  double number(const char* what) { return template_ ? leadingNumber(in_.next(what)) : in_.toDouble(what); }
+
   // Items 2 to 12: hull length, vertices, segments, chines and panels.
   void readHull() {
-    d_.modelScale = in_.toDouble("hull length");
+    d_.modelScale = number("hull length");
     if (!(d_.modelScale > 0.0)) in_.fail("hull length not positive");
 
     const bool v15 = v_ == Version::V15;
@@ -69,9 +81,9 @@ class Reader {
     for (int i = 1; i <= vc; ++i) {
       Vertex& vx = d_.vertices[static_cast<std::size_t>(i)];
       vx.id = static_cast<std::int16_t>(i);
-      vx.pos.x = in_.toDouble("vertex x");
-      vx.pos.y = in_.toDouble("vertex y");
-      vx.pos.z = in_.toDouble("vertex z");
+      vx.pos.x = number("vertex x");
+      vx.pos.y = number("vertex y");
+      vx.pos.z = number("vertex z");
       vx.lockX = in_.fieldByte("vertex lock x");
       vx.lockY = in_.fieldByte("vertex lock y");
       vx.lockZ = in_.fieldByte("vertex lock z");
@@ -133,7 +145,7 @@ class Reader {
     }
 
     const bool storedEnds = v_ >= Version::V120;
-    const int pc = in_.fieldCount("panel count", storedEnds ? 5 : 2);
+    const int pc = in_.fieldCount("panel count", storedEnds ? (template_ ? 4 : 5) : 2);
     d_.panels.assign(static_cast<std::size_t>(pc) + 1, Panel{});
     for (int i = 1; i <= pc; ++i) {
       Panel& p = d_.panels[static_cast<std::size_t>(i)];
@@ -151,7 +163,7 @@ class Reader {
           d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
         }
       }
-      for (int i = 1; i <= pc; ++i)
+      for (int i = 1; template_ == false && i <= pc; ++i)
         d_.panels[static_cast<std::size_t>(i)].isHull = in_.fieldInteger("panel kind");
     } else {
       // The first files had one layout of panels; their ends and kinds were
@@ -184,13 +196,13 @@ class Reader {
     d_.stationCount = in_.fieldInteger("station count");
     // The stations divide the hull into stationCount intervals; none cannot be.
     if (d_.stationCount < 1) in_.fail("station count below 1");
-    d_.paddlerWeights[1] = in_.toDouble("paddler weight 1");
-    d_.paddlerWeights[2] = in_.toDouble("paddler weight 2");
-    d_.cargoWeight = in_.toDouble("cargo weight");
-    d_.woodWeightPerSqFt = in_.toDouble("material weight");
-    d_.waterLevel = in_.toDouble("water level");
-    d_.stitchSpacing = in_.toInteger("stitch spacing");
-    d_.designStitchMarkLength = in_.toDouble("stitch mark length");
+    d_.paddlerWeights[1] = number("paddler weight 1");
+    d_.paddlerWeights[2] = tandem_ ? d_.paddlerWeights[1] : number("paddler weight 2");
+    d_.cargoWeight = number("cargo weight");
+    d_.woodWeightPerSqFt = number("material weight");
+    d_.waterLevel = number("water level");
+    d_.stitchSpacing = template_ ? toInt(number("stitch spacing")) : in_.toInteger("stitch spacing");
+    d_.designStitchMarkLength = number("stitch mark length");
 
     const int cockpits = in_.fieldCount("cockpit count", 4);
     if (cockpits > 3) in_.fail("more than three cockpits");
@@ -199,10 +211,11 @@ class Reader {
       Cockpit& c = d_.cockpits[static_cast<std::size_t>(i)];
       c.rimVertices = readIds("cockpit rim vertex", d_.vertexCount());
       c.rimOffsets.assign(c.rimVertices.size(), Point3D{});
-      c.aftToCG = in_.toDouble("cockpit aft to CG");
-      c.length = in_.toDouble("cockpit length");
-      c.width = in_.toDouble("cockpit width");
+      c.aftToCG = number("cockpit aft to CG");
+      c.length = number("cockpit length");
+      c.width = number("cockpit width");
     }
+    if (template_) return;
     d_.cockpits[1].distanceToNext = in_.toDouble("distance between cockpits");
 
     const int bc = in_.fieldCount("bulkhead count", 1);
@@ -233,7 +246,7 @@ class Reader {
       d_.sheerChine = in_.fieldInteger("sheer chine");
       d_.endVertices[1] = in_.fieldInteger("bow end vertex");
       d_.endVertices[2] = in_.fieldInteger("stern end vertex");
-      d_.flotationSwitch = v_ >= Version::V13 ? in_.fieldInteger("flotation switch") : 0;
+      d_.flotationSwitch = v_ >= Version::V13 && !template_ ? in_.fieldInteger("flotation switch") : 0;
     } else {
       // Two floaters on chine 3, sheer chine 3, ends 1 and 14: the one layout
       // the first files had. A design without those records cannot take them.
@@ -397,19 +410,41 @@ class Reader {
   DesignLines& in_;
   Version v_;
   Design& d_;
+  bool template_ = false;
+  bool tandem_ = false;
 };
 
-}  // namespace
+// Reads a whole file's bytes, refusing one larger than any design.
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& problem) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    problem = "cannot open the file";
+    return false;
+  }
+  f.seekg(0, std::ios::end);
+  const std::streamoff size = f.tellg();
+  if (size < 0 || static_cast<unsigned long long>(size) > kMaxDesignFileBytes) {
+    problem = size < 0 ? "cannot read the file" : "file too large";
+    return false;
+  }
+  f.seekg(0, std::ios::beg);
+  bytes.assign(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && !f.read(bytes.data(), size)) {
+    problem = "cannot read the file";
+    return false;
+  }
+  return true;
+}
 
-DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions) {
+// Runs a read on the bytes: a fault anywhere gives a failed result and no
+// half-read design.
+DesignReadResult ReadGuarded(std::string_view bytes,
+                             const std::function<void(DesignLines&, DesignReadResult&)>& read) {
   DesignReadResult r;
   try {
     if (bytes.size() > kMaxDesignFileBytes) throw DesignFileError{"file too large"};
     DesignLines in(bytes);
-    r.versionRead = in.versionItem();
-    const auto v = versionOf(r.versionRead, versions);
-    if (!v) throw DesignFileError{"unknown version"};
-    Reader(in, *v, r.design).read();
+    read(in, r);
     r.ok = true;
   } catch (const DesignFileError& e) {
     r.ok = false;
@@ -419,28 +454,34 @@ DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions)
   return r;
 }
 
+}  // namespace
+
+DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions) {
+  return ReadGuarded(bytes, [versions](DesignLines& in, DesignReadResult& r) {
+    r.versionRead = in.versionItem();
+    const auto v = versionOf(r.versionRead, versions);
+    if (!v) throw DesignFileError{"unknown version"};
+    Reader(in, *v, r.design).read();
+  });
+}
+
 DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    DesignReadResult r;
-    r.problem = "cannot open the file";
-    return r;
-  }
-  f.seekg(0, std::ios::end);
-  const std::streamoff size = f.tellg();
-  if (size < 0 || static_cast<unsigned long long>(size) > kMaxDesignFileBytes) {
-    DesignReadResult r;
-    r.problem = size < 0 ? "cannot read the file" : "file too large";
-    return r;
-  }
-  f.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !f.read(bytes.data(), size)) {
-    DesignReadResult r;
-    r.problem = "cannot read the file";
-    return r;
-  }
+  std::string bytes;
+  DesignReadResult r;
+  if (!ReadBytes(path, bytes, r.problem)) return r;
   return ReadDesignText(bytes, versions);
+}
+
+DesignReadResult ReadDesignTemplateText(std::string_view bytes, TemplateKind kind) {
+  return ReadGuarded(bytes,
+                     [kind](DesignLines& in, DesignReadResult& r) { Reader(in, kind, r.design).read(); });
+}
+
+DesignReadResult ReadDesignTemplateFile(const std::string& path, TemplateKind kind) {
+  std::string bytes;
+  DesignReadResult r;
+  if (!ReadBytes(path, bytes, r.problem)) return r;
+  return ReadDesignTemplateText(bytes, kind);
 }
 
 }  // namespace kv
