@@ -40,7 +40,7 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
     bool enabled;
     bool checkable;
   } entries[] = {
-      {"New", "New", "Ctrl+N", false, false},
+      {"New", "New", "Ctrl+N", true, false},
       {"Wizard", "New - Row Boat Wizard", "Ctrl+W", true, false},
       {"Open", "Open", "Ctrl+O", true, false},
       {"Save", "Save", "Ctrl+S", true, false},

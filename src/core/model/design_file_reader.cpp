@@ -1,14 +1,17 @@
 #include "core/model/design_file_reader.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "core/model/design_bounds.h"
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/design_template_reader.h"
 #include "core/model/joint_points.h"
 #include "core/model/whole_file.h"
+#include "core/numbers/numbers.h"
 
 namespace kv {
 namespace {
@@ -37,11 +40,18 @@ std::optional<Version> versionOf(const std::string& text, DesignVersions accepte
 class Reader {
  public:
   Reader(DesignLines& in, Version v, Design& d) : in_(in), v_(v), d_(d) {}
+  // A new-design template: the items of a "1.2.1" file up to the end
+  // vertices, without the panel kinds, the distance between cockpits, the
+  // bulkheads; a tandem's one paddler weight stands for both. Its numbers
+  // are read by their leading number.
+  Reader(DesignLines& in, TemplateKind kind, Design& d)
+      : in_(in), v_(Version::V121), d_(d), template_(true), tandem_(kind == TemplateKind::Tandem) {}
 
   void read() {
     readHull();
     readSettings();
     readFloatersAndEnds();
+    if (template_) return;
     if (v_ >= Version::V13) {
       readTransom(d_.bowTransom, d_.bowTransomPresent, 0, "bow transom");
       readTransom(d_.sternTransom, d_.sternTransomPresent, 1, "stern transom");
@@ -60,10 +70,14 @@ class Reader {
     if (id < 1 || id > count) in_.fail(std::string("id outside its list: ") + what);
   }
 
+  // A template's numbers are read by their leading number, a design file's
+  // whole.
+  double number(const char* what) { return template_ ? leadingNumber(in_.next(what)) : in_.toDouble(what); }
+
   // A double within -limit..limit: a value beyond describes no boat, and
   // would only turn into infinities once the passes scale it.
   double bounded(const char* what, double limit) {
-    const double v = in_.toDouble(what);
+    const double v = number(what);
     if (!(std::fabs(v) <= limit)) in_.fail(std::string("value no boat has: ") + what);
     return v;
   }
@@ -94,7 +108,7 @@ class Reader {
 
   // Items 2 to 12: hull length, vertices, segments, chines and panels.
   void readHull() {
-    d_.modelScale = in_.toDouble("hull length");
+    d_.modelScale = number("hull length");
     if (!(d_.modelScale >= kMinHullLength && d_.modelScale <= kMaxHullLength))
       in_.fail("hull length no boat has");
 
@@ -175,7 +189,7 @@ class Reader {
     }
 
     const bool storedEnds = v_ >= Version::V120;
-    const int pc = in_.fieldCount("panel count", storedEnds ? 5 : 2);
+    const int pc = in_.fieldCount("panel count", storedEnds ? (template_ ? 4 : 5) : 2);
     d_.panels.assign(static_cast<std::size_t>(pc) + 1, Panel{});
     for (int i = 1; i <= pc; ++i) {
       Panel& p = d_.panels[static_cast<std::size_t>(i)];
@@ -193,7 +207,7 @@ class Reader {
           d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
         }
       }
-      for (int i = 1; i <= pc; ++i)
+      for (int i = 1; template_ == false && i <= pc; ++i)
         d_.panels[static_cast<std::size_t>(i)].isHull = in_.fieldInteger("panel kind");
     } else {
       // The first files had one layout of panels; their ends and kinds were
@@ -227,11 +241,11 @@ class Reader {
     // The stations divide the hull into stationCount intervals; none cannot be.
     if (d_.stationCount < 1) in_.fail("station count below 1");
     d_.paddlerWeights[1] = bounded("paddler weight 1", kMaxWeight);
-    d_.paddlerWeights[2] = bounded("paddler weight 2", kMaxWeight);
+    d_.paddlerWeights[2] = tandem_ ? d_.paddlerWeights[1] : bounded("paddler weight 2", kMaxWeight);
     d_.cargoWeight = bounded("cargo weight", kMaxWeight);
     d_.woodWeightPerSqFt = bounded("material weight", kMaxArealWeight);
     d_.waterLevel = inches("water level");
-    d_.stitchSpacing = in_.toInteger("stitch spacing");
+    d_.stitchSpacing = template_ ? toInt(number("stitch spacing")) : in_.toInteger("stitch spacing");
     d_.designStitchMarkLength = inches("stitch mark length");
 
     const int cockpits = in_.fieldCount("cockpit count", 4);
@@ -245,6 +259,7 @@ class Reader {
       c.length = inches("cockpit length");
       c.width = inches("cockpit width");
     }
+    if (template_) return;
     d_.cockpits[1].distanceToNext = inches("distance between cockpits");
 
     const int bc = in_.fieldCount("bulkhead count", 1);
@@ -275,7 +290,7 @@ class Reader {
       d_.sheerChine = in_.fieldInteger("sheer chine");
       d_.endVertices[1] = in_.fieldInteger("bow end vertex");
       d_.endVertices[2] = in_.fieldInteger("stern end vertex");
-      d_.flotationSwitch = v_ >= Version::V13 ? in_.fieldInteger("flotation switch") : 0;
+      d_.flotationSwitch = v_ >= Version::V13 && !template_ ? in_.fieldInteger("flotation switch") : 0;
     } else {
       // Two floaters on chine 3, sheer chine 3, ends 1 and 14: the one layout
       // the first files had. A design without those records cannot take them.
@@ -445,19 +460,19 @@ class Reader {
   // Per segment, the number of the last chain list that named it.
   std::vector<int> segmentMarks_;
   int chainMark_ = 0;
+  bool template_ = false;
+  bool tandem_ = false;
 };
 
-}  // namespace
-
-DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions) {
+// Runs a read on the bytes: a fault anywhere gives a failed result and no
+// half-read design.
+DesignReadResult ReadGuarded(std::string_view bytes,
+                             const std::function<void(DesignLines&, DesignReadResult&)>& read) {
   DesignReadResult r;
   try {
     if (bytes.size() > kMaxDesignFileBytes) throw DesignFileError{"file too large"};
     DesignLines in(bytes);
-    r.versionRead = in.versionItem();
-    const auto v = versionOf(r.versionRead, versions);
-    if (!v) throw DesignFileError{"unknown version"};
-    Reader(in, *v, r.design).read();
+    read(in, r);
     r.ok = true;
   } catch (const DesignFileError& e) {
     r.ok = false;
@@ -465,6 +480,17 @@ DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions)
     r.problem = e.what;
   }
   return r;
+}
+
+}  // namespace
+
+DesignReadResult ReadDesignText(std::string_view bytes, DesignVersions versions) {
+  return ReadGuarded(bytes, [versions](DesignLines& in, DesignReadResult& r) {
+    r.versionRead = in.versionItem();
+    const auto v = versionOf(r.versionRead, versions);
+    if (!v) throw DesignFileError{"unknown version"};
+    Reader(in, *v, r.design).read();
+  });
 }
 
 DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions) {
@@ -477,6 +503,21 @@ DesignReadResult ReadDesignFile(const std::string& path, DesignVersions versions
     return r;
   }
   return ReadDesignText(file.bytes, versions);
+}
+
+DesignReadResult ReadDesignTemplateText(std::string_view bytes, TemplateKind kind) {
+  return ReadGuarded(bytes,
+                     [kind](DesignLines& in, DesignReadResult& r) { Reader(in, kind, r.design).read(); });
+}
+
+DesignReadResult ReadDesignTemplateFile(const std::string& path, TemplateKind kind) {
+  WholeFileRead file = ReadRegularFile(path, kMaxDesignFileBytes);
+  if (!file.ok) {
+    DesignReadResult r;
+    r.problem = file.problem;
+    return r;
+  }
+  return ReadDesignTemplateText(file.bytes, kind);
 }
 
 }  // namespace kv

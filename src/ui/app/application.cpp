@@ -42,6 +42,7 @@ Shell::~Shell() {
   ws_.setPort(nullptr);
   friction_.reset();
   wizard_.reset();
+  newDesign_.reset();
   about_.reset();
   frmInfo = nullptr;
   dataPanel_.reset();
@@ -170,6 +171,7 @@ void Shell::SwapViewSlots(ViewId a, ViewId b) {
 
 void Shell::connectCommands() {
   Form1& f = *form1_;
+  f.setCommand("New", [this] { showNewDesign(); });
   f.setCommand("Open", [this] { OpenClick(); });
   f.setCommand("Save", [this] { SaveClick(); });
   f.setCommand("SaveAs", [this] { SaveAsClick(); });
@@ -339,6 +341,20 @@ void Shell::showWizard() {
     wizard_->onLeave = [this] { form1_->setEnabled(true); };
   }
   wizard_->openForNewRun();
+}
+
+void Shell::showNewDesign() {
+  if (!prepareNewDesign()) return;
+  if (!newDesign_) {
+    newDesign_ = std::make_unique<frmNew>(ws_);
+    newDesign_->onLeave = [this] {
+      form1_->setEnabled(true);
+      syncMenuMarks();
+    };
+  }
+  newDesign_->show();
+  newDesign_->raise();
+  newDesign_->activateWindow();
 }
 
 void Shell::showAbout() {

@@ -16,6 +16,7 @@
 #include "core/app/workspace.h"
 #include "ui/app/form1.h"
 #include "ui/app/frm_about.h"
+#include "ui/app/frm_new.h"
 #include "ui/app/frm_preferences.h"
 #include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
@@ -97,6 +98,11 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void stepStation(bool forward);
   // View > Drag Curves.
   void showDragCurves();
+  // File > New: asks to save a modified design, then shows the new-design
+  // dialog over the disabled main window.
+  void showNewDesign();
+  // Made on the first File > New, then only hidden.
+  frmNew* newDesignWindow() { return newDesign_.get(); }
   // File > New - Row Boat Wizard: asks to save a modified design, then shows
   // the wizard on page 0 over the disabled main window.
   void showWizard();
@@ -164,6 +170,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmFriction> friction_;
   std::unique_ptr<frmWizard> wizard_;
+  std::unique_ptr<frmNew> newDesign_;
   bool ending_ = false;
   bool destroying_ = false;
 };

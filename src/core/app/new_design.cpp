@@ -1,0 +1,325 @@
+#include "core/app/new_design.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/app/config_paths.h"
+#include "core/app/data_panel_commands.h"
+#include "core/app/design_commands.h"
+#include "core/datapanel/hull_scaling.h"
+#include "core/hydrostatics/placement.h"
+#include "core/hydrostatics/traced_beam.h"
+#include "core/model/design_template_reader.h"
+#include "core/model/panel_chines.h"
+#include "core/numbers/numbers.h"
+
+namespace kv {
+namespace {
+
+// The template's curve step: what the passes sample a new design with.
+constexpr double kCurveStep = 0.1;
+// How far the handles of the deck seam's points beside the tandem's
+// cockpits (vertices 25 and 65) reach fore and aft, in hull lengths.
+constexpr double kSeamHandleReach = 0.09;
+
+struct Report {
+  const std::function<void(int)>& sink;
+  void operator()(int percent) const {
+    if (sink) sink(percent);
+  }
+};
+
+std::string inchesText(int v) { return formatSignedInt(v); }
+
+void showMessage(Workspace& ws, const std::string& text) {
+  if (ws.port()) ws.port()->showMessage(text, false);
+}
+
+// The typed values, in inches and pounds.
+struct Typed {
+  double length = 0.0;
+  double beam = 0.0;
+  std::array<double, 3> weights{};
+  std::array<double, 3> aftToCG{};
+  std::array<double, 3> cockpitLength{};
+  std::array<double, 3> cockpitWidth{};
+  double distanceBetweenCockpits = 0.0;
+};
+
+// Reads the entries. The single tab takes whole numbers only (a text that is
+// not one cannot be built); the tandem tab and the length take the leading
+// number of their text. Every text reads "." as the decimal point.
+std::optional<Typed> readEntries(const NewDesignEntries& e, const DisplayUnits& u) {
+  Typed t;
+  const double len = u.lengthUnitFactor;
+  const double wt = u.weightUnitFactor;
+  t.length = leadingNumber(e.length) / len;
+  const std::optional<double> width = parseNumber(e.width);
+  if (!width) return std::nullopt;
+  // Through the shown text and back: a metric width meets its inch value.
+  t.beam = leadingNumber(formatShownNumber(*width / len));
+  if (e.tandem) {
+    t.weights[1] = leadingNumber(e.paddler1Weight) / wt;
+    t.weights[2] = leadingNumber(e.paddler2Weight) / wt;
+    t.distanceBetweenCockpits = leadingNumber(e.distanceBetweenCockpits) / len;
+    t.aftToCG[1] = leadingNumber(e.cockpit1AftToCG) / len;
+    t.cockpitLength[1] = leadingNumber(e.cockpit1Length) / len;
+    t.cockpitWidth[1] = leadingNumber(e.cockpit1Width) / len;
+    t.aftToCG[2] = leadingNumber(e.cockpit2AftToCG) / len;
+    t.cockpitLength[2] = leadingNumber(e.cockpit2Length) / len;
+    t.cockpitWidth[2] = leadingNumber(e.cockpit2Width) / len;
+  } else {
+    const auto w = parseNumber(e.paddlerWeight);
+    const auto a = parseNumber(e.cockpitAftToCG);
+    const auto l = parseNumber(e.cockpitLength);
+    const auto c = parseNumber(e.cockpitWidth);
+    if (!w || !a || !l || !c) return std::nullopt;
+    t.weights[1] = *w / wt;
+    // The single tab has no second paddler; the tandem tab's field is out of
+    // sight and must not weigh in.
+    t.weights[2] = 0.0;
+    t.aftToCG[1] = *a / len;
+    t.cockpitLength[1] = *l / len;
+    t.cockpitWidth[1] = *c / len;
+  }
+  for (double v :
+       {t.length, t.beam, t.weights[1], t.weights[2], t.distanceBetweenCockpits, t.aftToCG[1], t.aftToCG[2],
+        t.cockpitLength[1], t.cockpitLength[2], t.cockpitWidth[1], t.cockpitWidth[2]}) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  // A hull needs a length and a beam to be scaled to.
+  if (!(t.length > 0.0) || !(t.beam > 0.0)) return std::nullopt;
+  return t;
+}
+
+// What the build moves must be there: the cockpits of the kind with rims of
+// at least eight vertices, the tandem's seam points 25 to 27 and 65 to 67,
+// a deck of two panels and a hull below it, panel p between chines p and
+// p + 1, and a beam to scale from.
+bool templateFits(const Design& d, bool tandem) {
+  if (d.cockpitCount != (tandem ? 2 : 1)) return false;
+  for (int c = 1; c <= d.cockpitCount; ++c) {
+    if (d.cockpits[static_cast<std::size_t>(c)].rimCount() < 8) return false;
+  }
+  if (tandem && d.vertexCount() < 67) return false;
+  if (d.panelCount() < 3) return false;
+  if (CheckPanelChineNumbering(d)) return false;
+  return SampleTracedBeam(d, kCurveStep) > 0.0;
+}
+
+Point3D& rimPos(Design& d, int cockpit, int k) {
+  const Cockpit& c = d.cockpits[static_cast<std::size_t>(cockpit)];
+  return d.vertices[static_cast<std::size_t>(c.rimVertices[static_cast<std::size_t>(k)])].pos;
+}
+
+// A point with its two handles along the hull, at a cockpit's side.
+void placeSeamPoint(Design& d, int point, double x) {
+  Point3D& p = d.vertices[static_cast<std::size_t>(point)].pos;
+  p.x = x;
+  for (int h : {point + 1, point + 2}) {
+    Point3D& q = d.vertices[static_cast<std::size_t>(h)].pos;
+    q.x = h == point + 1 ? p.x - kSeamHandleReach : p.x + kSeamHandleReach;
+    q.y = p.y;
+    q.z = p.z;
+  }
+}
+
+// The rim's side at the fractions 1/2, 2/3 and 5/6 of the opening as the
+// template has it, at the side point's height; the front's side handle as
+// wide as the back's.
+void shapeRim(Design& d, int c) {
+  const double x2 = rimPos(d, c, 2).x;
+  const double x8 = rimPos(d, c, 8).x;
+  rimPos(d, c, 5).x = (x8 - x2) * 2.0 / 3.0 + x2;
+  rimPos(d, c, 4).x = (x8 - x2) / 2.0 + x2;
+  rimPos(d, c, 6).x = (x8 - x2) * 5.0 / 6.0 + x2;
+  rimPos(d, c, 4).y = rimPos(d, c, 5).y;
+  rimPos(d, c, 6).y = rimPos(d, c, 5).y;
+  rimPos(d, c, 3).z = rimPos(d, c, 7).z;
+}
+
+void setRimWidth(Design& d, int c) {
+  const double z = d.cockpits[static_cast<std::size_t>(c)].width * 0.5 / d.modelScale;
+  for (int k : {5, 4, 6}) rimPos(d, c, k).z = z;
+}
+
+void recompute(Workspace& ws) {
+  ws.GetCalculations();
+  ws.makesections();
+}
+
+void redraw(Workspace& ws) { ws.notify(Change::Design | Change::Sections | Change::Hydrostatics); }
+
+}  // namespace
+
+std::string NewDesignLengthReadout(int v) {
+  const int feet = (v - v % 12) / 12;
+  return inchesText(feet) + "' " + inchesText(v % 12) + "\", " + formatShownNumber(v * 0.0254) + "m";
+}
+
+std::string NewDesignWidthReadout(int v) {
+  const int feet = (v - v % 12) / 12;
+  return inchesText(v) + "\" (" + inchesText(feet) + "' " + inchesText(v % 12) + "\") , " +
+         formatShownNumber(v * 0.0254) + "m";
+}
+
+std::optional<std::string> CheckNewDesignEntries(const NewDesignEntries& e) {
+  // Each check: the text, and whether it must be there (a text of blanks
+  // counts) or, for a cockpit width, be less than the beam (both texts'
+  // leading numbers, in display units).
+  struct Check {
+    const std::string& text;
+    const char* message;
+    bool narrowerThanBeam = false;
+  };
+  constexpr const char* kWeight = "Please enter paddler weight in lbs";
+  constexpr const char* kLength = "Please enter cockpit length in inches";
+  constexpr const char* kWidth = "Please enter cockpit width in inches";
+  constexpr const char* kTooWide = "Cockpit width cannot be greater than kayak width";
+  const std::vector<Check> checks =
+      e.tandem ? std::vector<Check>{{e.width, "Please enter width in inches"},
+                                    {e.paddler1Weight, kWeight},
+                                    {e.cockpit1Length, kLength},
+                                    {e.cockpit1Width, kWidth},
+                                    {e.cockpit1Width, kTooWide, true},
+                                    {e.cockpit1AftToCG,
+                                     "Please enter cockpit 1 aft to paddlers center of gravity in inches"},
+                                    {e.paddler2Weight, kWeight},
+                                    {e.cockpit2Length, kLength},
+                                    {e.cockpit2Width, kWidth},
+                                    {e.cockpit2Width, kTooWide, true},
+                                    {e.cockpit2AftToCG,
+                                     "Please enter cockpit 2 aft to paddlers center of gravity in inches"}}
+               : std::vector<Check>{
+                     {e.width, "Please enter width in inches"},
+                     {e.paddlerWeight, kWeight},
+                     {e.cockpitLength, kLength},
+                     {e.cockpitWidth, kWidth},
+                     {e.cockpitWidth, kTooWide, true},
+                     {e.cockpitAftToCG, "Please enter cockpit aft to paddlers center of gravity in inches"}};
+  for (const Check& c : checks) {
+    const bool fails =
+        c.narrowerThanBeam ? !(leadingNumber(e.width) > leadingNumber(c.text)) : c.text.empty();
+    if (fails) return c.message;
+  }
+  return std::nullopt;
+}
+
+std::string NewDesignTemplateName(bool tandem, int panelCount) {
+  if (tandem) return "ntkvl";
+  if (panelCount == 4) return "nkkvl22";
+  if (panelCount == 8) return "nkkvl42";
+  return "nkkvl32";
+}
+
+std::string BadTemplateMessage(const std::string& templateName) {
+  return "The design template \"" + templateName + "\" is missing or damaged";
+}
+
+bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::function<void(int)>& progress) {
+  const Report report{progress};
+  const std::optional<Typed> typed = readEntries(e, ws.units);
+  if (!typed) {
+    showMessage(ws, kNotANumberMessage);
+    return false;
+  }
+  const std::string name = NewDesignTemplateName(e.tandem, e.panelCount);
+  DesignReadResult r = ReadDesignTemplateFile(joinPath(ws.programFolder, name),
+                                              e.tandem ? TemplateKind::Tandem : TemplateKind::Single);
+  if (!r.ok || !templateFits(r.design, e.tandem)) {
+    showMessage(ws, BadTemplateMessage(name));
+    return false;
+  }
+
+  // From here on the new design replaces the old one: nothing of the old
+  // one's history, selection, view or imported hull stays.
+  Design fresh = std::move(r.design);
+  // A single design keeps the distance between cockpits it had; the template
+  // does not give it.
+  fresh.cockpits[1].distanceToNext = ws.design.cockpits[1].distanceToNext;
+  fresh.designLoaded = -1;
+  fresh.designModified = 0;
+  fresh.platesStale = -1;
+  ws.emptyUndoRing();
+  ws.design = std::move(fresh);
+  ws.clearSelection();
+  ws.resetViewState();
+  ws.passInputs.curveStep = kCurveStep;
+  ws.hydro.lcbPosition = Point3D{};
+  Design& d = ws.design;
+  if (ws.port()) {
+    ws.port()->setCaption("Korvanel");
+    ws.port()->showStationStepper();
+  }
+  report(0);
+
+  FloaterSegmentIDs(d);
+  if (ws.port()) ws.port()->closeDataPanel();
+
+  const Typed& t = *typed;
+  if (e.tandem) report(10);
+  d.paddlerWeights[1] = t.weights[1];
+  d.paddlerWeights[2] = t.weights[2];
+  if (e.tandem) d.cockpits[1].distanceToNext = t.distanceBetweenCockpits;
+  for (int c = 1; c <= d.cockpitCount; ++c) {
+    Cockpit& cockpit = d.cockpits[static_cast<std::size_t>(c)];
+    cockpit.aftToCG = t.aftToCG[static_cast<std::size_t>(c)];
+    cockpit.length = t.cockpitLength[static_cast<std::size_t>(c)];
+    cockpit.width = t.cockpitWidth[static_cast<std::size_t>(c)];
+  }
+  recompute(ws);
+  ws.notify(Change::DesignReplaced | Change::Design | Change::Sections | Change::Hydrostatics);
+  report(20);
+
+  // The template's beam over all in inches, as the pass traced it.
+  const double oldBeam = ws.hydro.maxTracedBeam;
+  StretchHullLength(d, t.length);
+  if (oldBeam > 0.0) {
+    for (std::size_t i = 1; i < d.vertices.size(); ++i)
+      d.vertices[i].pos.z = d.vertices[i].pos.z / oldBeam * t.beam;
+  }
+  ws.GetCalculations();
+  report(25);
+  ws.makesections();
+  report(30);
+  report(35);
+
+  setRimWidth(d, 1);
+  report(40);
+  ws.GetCalculations();
+  report(45);
+  ws.makesections();
+  report(50);
+  redraw(ws);
+  report(60);
+
+  if (d.cockpitCount == 2) {
+    setRimWidth(d, 2);
+    placeSeamPoint(d, 25, rimPos(d, 1, 5).x);
+    placeSeamPoint(d, 65, rimPos(d, 2, 5).x);
+  }
+  for (int c = 1; c <= d.cockpitCount; ++c) shapeRim(d, c);
+  for (int p = 1; p <= d.panelCount(); ++p) d.panels[static_cast<std::size_t>(p)].isHull = p <= 2 ? 0 : 1;
+  for (int c = 1; c <= d.cockpitCount; ++c) {
+    const double front = rimPos(d, c, 8).x - d.cockpits[static_cast<std::size_t>(c)].length / d.modelScale;
+    rimPos(d, c, 2).x = front;
+    rimPos(d, c, 3).x = front;
+  }
+
+  ws.GetCalculations();
+  report(70);
+  ws.makesections();
+  redraw(ws);
+  report(80);
+  if (ws.autoDetect) Detect(ws);
+  report(90);
+
+  ResetDesignLayoutDefaults(d);
+  recompute(ws);
+  redraw(ws);
+  return true;
+}
+
+}  // namespace kv
