@@ -563,6 +563,32 @@ TEST(WizardGenerators, FinishedDesignsFloatDevelopAndReopenUnchanged) {
   }
 }
 
+// The read-back places the rim's front one cockpit length ahead of its back,
+// so the length written is the one the rim points have: a front dragged
+// forward stays where it was dragged.
+TEST(WizardGenerators, TheCockpitKeepsADraggedFront) {
+  test::ScratchDir dir;
+  WizardState s = FinishedState(7, 2, 3);
+  s.frontDeck.x -= 6.0;
+  s.rimFrontHandle.x -= 6.0;
+  s.rimSide.z = 8.0;
+  const GeneratedDesign g = Build(s);
+  ASSERT_TRUE(g.cockpit);
+  EXPECT_EQ(g.cockpit->length, 39.0);  // 33 typed, 6 dragged
+  EXPECT_EQ(g.cockpit->width, 16.0);
+  EXPECT_EQ(g.cockpit->aftToCG, 11.0);
+  s.wizardDesignPath = (dir.path() / "boat.kvl").string();
+  Workspace ws;
+  ASSERT_EQ(FinishWizard(ws, s, FindWizardGenerator(7), nullptr), FinishOutcome::Opened);
+  // The cockpit may be moved as a whole to the boat's balance; its front
+  // stays 39 ahead of its back.
+  auto x = [&](int id) {
+    return ws.design.vertices[static_cast<std::size_t>(id)].pos.x * ws.design.modelScale;
+  };
+  EXPECT_NEAR(x(10) - x(4), 39.0, 1e-9);
+  EXPECT_NEAR(x(10) - x(5), 39.0, 1e-9);
+}
+
 // One boat of each kind against its file: a change to a generator shows as a
 // changed line.
 TEST(WizardGenerators, FilesMatchTheirFixtures) {
