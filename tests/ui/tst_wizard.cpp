@@ -28,6 +28,7 @@ class TestWizard : public QObject {
   void aModifiedDesignIsOfferedASave();
   void metricUnitsAtCreation();
   void anImportedDesignSkipsTheBowAndSternPage();
+  void finishBuildsAndOpensTheDesign();
 };
 
 namespace {
@@ -247,6 +248,38 @@ void TestWizard::anImportedDesignSkipsTheBowAndSternPage() {
   QVERIFY(!fx.child<QGroupBox>("frmWizardCockpit")->isVisible());
   fx.click("Command7");
   QCOMPARE(fx.page(), WizardPage::General);
+}
+
+void TestWizard::finishBuildsAndOpensTheDesign() {
+  // A kayak with a standard stern and a covered deck with a transom, each
+  // finished and opened as the design in the main window.
+  for (const auto& [name, transom, option, edge, code, cockpits] :
+       {std::tuple{"Kayak", false, "optOneCockpit", false, 7, 1},
+        std::tuple{"Decked", true, "optCoveredDeck", true, 10, 0}}) {
+    Fixture fx;
+    kv::frmWizard& w = fx.open();
+    fx.type("txtFileName", name);
+    fx.click("Command6");
+    fx.child<QComboBox>("cmbStern")->setCurrentIndex(transom ? 1 : 0);
+    fx.click("Command2");
+    fx.child<QRadioButton>(option)->click();
+    fx.child<QRadioButton>(edge ? "optEdge" : "optCenterline")->click();
+    QCOMPARE(w.state().deckStyle, code);
+    fx.click("Command3");
+    fx.child<QSlider>("SliderHullPanels")->setValue(3);
+    fx.click("Command4");
+    QCOMPARE(fx.page(), WizardPage::Deck);
+    QVERIFY(fx.child<QPushButton>("Command8")->isEnabled());
+    fx.click("Command8");
+    QVERIFY(fx.messages.empty());
+    QVERIFY(!w.isVisible());
+    QVERIFY(fx.shell->form1().isEnabled());
+    const kv::Workspace& ws = fx.shell->workspace();
+    QVERIFY(ws.designLoaded());
+    QCOMPARE(ws.design.designPath, (fx.data.path() + "/korvanel/designs/" + name + ".kvl").toStdString());
+    QCOMPARE(ws.design.cockpitCount, cockpits);
+    QVERIFY(ws.hydro.displacement > 0.0);
+  }
 }
 
 QTEST_MAIN(TestWizard)

@@ -7,6 +7,7 @@
 
 #include "core/app/config_paths.h"
 #include "core/app/design_commands.h"
+#include "core/wizard/wizard_generators.h"
 #include "core/wizard/wizard_pages.h"
 
 namespace kv {
@@ -57,7 +58,9 @@ void say(Workspace& ws, const std::string& text) {
 
 }  // namespace
 
-WizardGenerator FindWizardGenerator(int) { return nullptr; }
+WizardGenerator FindWizardGenerator(int deckStyle) {
+  return HasWizardGenerator(deckStyle) ? GenerateWizardDesign : nullptr;
+}
 
 std::string ReplaceDesignQuestion(const std::string& path) {
   return "The design file " + path + " already exists. Do you want to replace it?";
@@ -100,7 +103,14 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
     if (!confirmReplace || !confirmReplace(path)) return FinishOutcome::Declined;
   }
   if (!generator(s, path)) {
-    say(ws, DesignNotWrittenMessage(path));
+    // Our own generator says why it wrote nothing (seams out of order, a
+    // point that could not be computed) after the usual message.
+    std::string text = DesignNotWrittenMessage(path);
+    if (generator == GenerateWizardDesign) {
+      const GeneratorResult why = BuildWizardDesign(s);
+      if (!why.design) text += "\n" + why.message;
+    }
+    say(ws, text);
     return FinishOutcome::NotWritten;
   }
   // The imported-hull style writes a file of a version the read-back does

@@ -133,9 +133,5 @@ TEST_F(Finish, FailuresLeaveTheOpenDesign) {
   EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
 }
 
-TEST(DeckStyleGenerators, NoneYet) {
-  for (const DeckStyleRow& row : DeckStyleTable()) EXPECT_EQ(FindWizardGenerator(row.code), nullptr);
-}
-
 }  // namespace
 }  // namespace kv

@@ -1,0 +1,627 @@
+// The wizard's design generators: the worked boats' records as tables, the
+// file of one boat of each kind line by line, and for every style, hull and
+// deck panel count a design whose counts, links and lines hold together and
+// which reads back, floats and develops.
+#include "core/wizard/wizard_generators.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <tuple>
+
+#include "core/app/design_commands.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_file_writer.h"
+#include "core/model/model_test_util.h"
+#include "core/model/panel_chines.h"
+#include "core/panels/develop_panels.h"
+#include "core/wizard/wizard_finish.h"
+#include "support/deck_style_state.h"
+
+namespace kv {
+namespace {
+
+constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16};
+
+// The wizard at the deck page for `code`, with n hull and D deck panels, as
+// the finish hands it to the generator.
+WizardState FinishedState(int code, int n, int D) {
+  WizardState s = test::DeckStyleState(code, D);
+  s.deckStyle = code;
+  s.hullPanelCount = n;
+  UpdateSectionChines(s);
+  s.stationFwd.assign(static_cast<std::size_t>(n) + 1, Point3D{});
+  s.stationAft = s.stationFwd;
+  s.beamStationFraction = s.sliderBeamAtLengthPercent / 100.0;
+  s.wizardPaddlerWeight = 180;
+  s.wizardCargoWeight = 20;
+  return s;
+}
+
+GeneratedDesign Build(const WizardState& s) {
+  GeneratorResult r = BuildWizardDesign(s);
+  EXPECT_TRUE(r.design) << r.message;
+  return r.design ? *r.design : GeneratedDesign{};
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+using Seg = std::array<int, 6>;  // start, handles, end, cut type, cut vertex (0 when uncut)
+
+std::vector<Seg> segments(const GeneratedDesign& d) {
+  std::vector<Seg> out;
+  for (const GenSegment& g : d.segments) {
+    out.push_back({g.start, g.startHandle, g.endHandle, g.end, g.cutType, g.cutType ? g.cutVertex : 0});
+  }
+  return out;
+}
+
+// Seam j's stern end on the centre plane (z = 0), on the transom's top edge
+// or beyond its corner, as a worked example asks.
+void putSeamEnd(WizardState& s, std::size_t j, double z) { s.seamAftEnd[j].z = z; }
+
+struct Worked {
+  const char* name;
+  int code, n, D;
+  std::vector<double> seamEndZ;   // forced stern-end z per seam (empty: as placed)
+  std::vector<bool> intoCockpit;  // forced: the seam runs into the cockpit (empty: as placed)
+  std::size_t vertices;
+  std::vector<Seg> firstSegments;  // compared from segment 1 on
+  std::size_t segmentCount;
+  std::vector<std::vector<int>> chines;
+  Pairs panelEnds;
+  Pairs floaters;
+  int sheerChine;
+  std::vector<int> transom;
+  std::vector<int> rim = {};
+};
+
+// The chines of the kayak n = 4, D = 3 with seam 0 into the cockpit, for
+// either deck-line origin.
+const std::vector<std::vector<int>> kKayakChines = {{1, 2, 3, 4},     {7, 8, 9, 3, 4},  {7, 8, 9, 10, 11, 12},
+                                                    {13, 14, 15, 16}, {5, 6},           {21, 22, 23, 24},
+                                                    {25, 26, 27, 28}, {29, 30, 31, 32}, {17, 18, 19, 20}};
+
+const Worked kWorked[] = {
+    {"covered n3 D2",
+     0,
+     3,
+     2,
+     {},
+     {},
+     44,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 8, 9, 10, 0, 0},
+      {10, 11, 12, 7, 0, 0},
+      {1, 2, 3, 4, 1, 13},
+      {13, 14, 15, 16, 0, 0},
+      {16, 17, 18, 19, 0, 0},
+      {4, 5, 6, 7, 2, 19},
+      {1, 20, 21, 22, 0, 0},
+      {22, 23, 24, 25, 0, 0},
+      {25, 26, 27, 28, 0, 0},
+      {28, 29, 30, 7, 0, 0},
+      {1, 20, 21, 22, 1, 31}},
+     20,
+     {{1, 2}, {5, 6, 7, 8}, {3, 4}, {13, 14, 15, 16}, {17, 18, 19, 20}, {9, 10, 11, 12}},
+     {{13, 19}, {1, 7}, {1, 7}, {31, 37}, {38, 44}},
+     {{13, 1}, {19, 1}, {31, 6}, {37, 6}, {38, 6}, {44, 6}},
+     3,
+     {}},
+    {"covered n1 D1",
+     0,
+     1,
+     1,
+     {},
+     {},
+     23,
+     {},
+     8,
+     {{1, 2}, {3, 4}, {5, 6, 7, 8}},
+     {{1, 7}, {1, 7}},
+     {},
+     2,
+     {}},
+    {"covered edges n3 D2",
+     1,
+     3,
+     2,
+     {},
+     {},
+     44,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 8, 9, 10, 0, 0},
+      {10, 11, 12, 7, 0, 0},
+      {1, 8, 9, 10, 1, 13},
+      {13, 14, 15, 16, 0, 0},
+      {16, 17, 18, 19, 0, 0},
+      {10, 11, 12, 7, 2, 19}},
+     20,
+     {{1, 2}, {5, 6, 7, 8}, {3, 4}, {13, 14, 15, 16}, {17, 18, 19, 20}, {9, 10, 11, 12}},
+     {{1, 7}, {13, 19}, {1, 7}, {31, 37}, {38, 44}},
+     {{13, 3}, {19, 3}, {31, 6}, {37, 6}, {38, 6}, {44, 6}},
+     3,
+     {}},
+    {"covered transom n2 D3",
+     9,
+     2,
+     3,
+     {0.0, 2.0},
+     {},
+     43,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {1, 2, 3, 4, 1, 14},    {14, 15, 16, 17, 0, 0},
+      {17, 18, 19, 20, 0, 0}, {4, 5, 6, 7, 2, 20},    {1, 2, 3, 4, 1, 21},    {21, 22, 23, 24, 0, 0},
+      {24, 25, 26, 27, 0, 0}, {27, 27, 7, 7, 0, 0},   {1, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {13, 13, 27, 27, 0, 0}, {1, 28, 29, 30, 1, 37}, {37, 38, 39, 40, 0, 0}, {40, 41, 42, 43, 0, 0},
+      {43, 43, 13, 13, 0, 0}, {1, 28, 29, 30, 0, 0},  {30, 31, 32, 33, 0, 0}, {33, 34, 35, 36, 0, 0},
+      {36, 36, 43, 43, 0, 0}},
+     21,
+     {{1, 2},
+      {3, 4, 5, 6},
+      {7, 8, 9, 10},
+      {11, 12, 13, 10},
+      {14, 15, 16, 17, 13, 10},
+      {18, 19, 20, 21, 17, 13, 10}},
+     {{14, 20}, {21, 7}, {1, 27}, {1, 13}, {37, 43}},
+     {{14, 1}, {20, 1}, {21, 1}, {37, 6}},
+     4,
+     {7, 27, 13, 43, 36}},
+    {"covered transom n1 D1",
+     9,
+     1,
+     1,
+     {},
+     {},
+     22,
+     {},
+     9,
+     {{1, 2}, {3, 4, 5}, {6, 7, 8, 9, 5}},
+     {{1, 7}, {1, 13}},
+     {},
+     2,
+     {7, 13, 22}},
+    {"covered transom edges n2 D3",
+     10,
+     2,
+     3,
+     {1.0, 20.0},
+     {},
+     43,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {1, 8, 9, 10, 1, 14},   {14, 15, 16, 17, 0, 0},
+      {17, 18, 19, 20, 0, 0}, {20, 20, 7, 7, 0, 0},    {1, 8, 9, 10, 1, 21},   {21, 22, 23, 24, 0, 0},
+      {24, 25, 26, 27, 0, 0}, {10, 11, 12, 13, 2, 27}, {13, 13, 20, 20, 0, 0}, {1, 8, 9, 10, 0, 0},
+      {10, 11, 12, 13, 0, 0}, {1, 28, 29, 30, 1, 37},  {37, 38, 39, 40, 0, 0}, {40, 41, 42, 43, 0, 0},
+      {43, 43, 13, 13, 0, 0}, {1, 28, 29, 30, 0, 0},   {30, 31, 32, 33, 0, 0}, {33, 34, 35, 36, 0, 0},
+      {36, 36, 43, 43, 0, 0}},
+     21,
+     {{1, 2},
+      {3, 4, 5, 6},
+      {7, 8, 9, 10, 11, 6},
+      {12, 13, 11, 6},
+      {14, 15, 16, 17, 11, 6},
+      {18, 19, 20, 21, 17, 11, 6}},
+     {{1, 7}, {14, 20}, {21, 27}, {1, 13}, {37, 43}},
+     {{14, 4}, {21, 4}, {27, 4}, {37, 6}},
+     4,
+     {7, 20, 13, 43, 36}},
+    {"kayak n4 D3",
+     7,
+     4,
+     3,
+     {},
+     {true, false},
+     65,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 0, 0},  {16, 17, 18, 13, 0, 0}, {1, 2, 3, 4, 1, 19},    {19, 20, 21, 22, 0, 0},
+      {4, 5, 6, 7, 2, 22},    {7, 8, 9, 10, 1, 23},   {23, 24, 25, 26, 0, 0}, {10, 11, 12, 13, 2, 26},
+      {1, 2, 3, 4, 1, 27},    {27, 28, 29, 30, 0, 0}, {30, 31, 32, 33, 0, 0}, {10, 11, 12, 13, 2, 33},
+      {1, 34, 35, 36, 0, 0},  {36, 37, 38, 39, 0, 0}, {39, 40, 41, 42, 0, 0}, {42, 43, 44, 13, 0, 0},
+      {1, 34, 35, 36, 1, 45}, {45, 46, 47, 48, 0, 0}, {48, 49, 50, 51, 0, 0}, {42, 43, 44, 13, 2, 51}},
+     32,
+     kKayakChines,
+     {{19, 22}, {23, 26}, {27, 33}, {1, 13}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
+     {{19, 1},
+      {22, 1},
+      {23, 1},
+      {26, 1},
+      {27, 1},
+      {33, 1},
+      {45, 9},
+      {51, 9},
+      {52, 9},
+      {58, 9},
+      {59, 9},
+      {65, 9}},
+     5,
+     {},
+     {3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24}},
+    {"kayak edges n4 D3",
+     8,
+     4,
+     3,
+     {},
+     {true, false},
+     65,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {7, 8, 9, 10, 0, 0},
+      {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 0, 0},
+      {16, 17, 18, 13, 0, 0},
+      {1, 14, 15, 16, 1, 19},
+      {19, 20, 21, 22, 0, 0},
+      {4, 5, 6, 7, 2, 22},
+      {7, 8, 9, 10, 1, 23},
+      {23, 24, 25, 26, 0, 0},
+      {16, 17, 18, 13, 2, 26},
+      {1, 14, 15, 16, 1, 27},
+      {27, 28, 29, 30, 0, 0},
+      {30, 31, 32, 33, 0, 0},
+      {16, 17, 18, 13, 2, 33}},
+     32,
+     kKayakChines,
+     {{1, 22}, {23, 13}, {19, 26}, {27, 33}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
+     {{19, 5},
+      {22, 1},
+      {23, 1},
+      {26, 5},
+      {27, 5},
+      {33, 5},
+      {45, 9},
+      {51, 9},
+      {52, 9},
+      {58, 9},
+      {59, 9},
+      {65, 9}},
+     5,
+     {},
+     {3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24}},
+    {"kayak edges D3 both seams cut",
+     8,
+     2,
+     3,
+     {},
+     {true, true},
+     7 * 2 + 7 * 3 + 15 + 2,
+     {},
+     4 * 2 + 4 * 3 + 2 + 2 * 2,
+     {{1, 2, 3, 4},
+      {7, 8, 9, 3, 4},
+      {7, 8, 9, 10, 11, 12},
+      {13, 14, 15, 10, 11, 12},
+      {13, 14, 15, 16, 17, 18},
+      {5, 6},
+      {23, 24, 25, 26},
+      {19, 20, 21, 22}},
+     {{1, 22}, {23, 13}, {19, 30}, {31, 26}, {27, 34}, {1, 13}, {46, 52}},
+     {{19, 6}, {22, 1}, {23, 1}, {26, 5}, {27, 6}, {30, 1}, {31, 1}, {34, 6}, {46, 8}, {52, 8}},
+     6,
+     {},
+     {3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23, 24, 29, 30, 31, 32}},
+    {"kayak transom n4 D3",
+     16,
+     4,
+     3,
+     {0.0, 2.0},
+     {true, false},
+     64,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {1, 2, 3, 4, 1, 20},    {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {7, 8, 9, 10, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {10, 11, 12, 13, 2, 27}, {1, 2, 3, 4, 1, 28},    {28, 29, 30, 31, 0, 0},
+      {31, 32, 33, 34, 0, 0}, {34, 34, 13, 13, 0, 0},  {1, 14, 15, 16, 0, 0},  {16, 17, 18, 19, 0, 0},
+      {19, 19, 34, 34, 0, 0}, {1, 35, 36, 37, 1, 44},  {44, 45, 46, 47, 0, 0}, {47, 48, 49, 50, 0, 0},
+      {50, 50, 19, 19, 0, 0}, {1, 35, 36, 37, 1, 51}},
+     33,
+     {{1, 2, 3, 4},
+      {5, 6, 7, 3, 4},
+      {5, 6, 7, 8, 9, 10},
+      {11, 12, 13, 14},
+      {15, 16, 17, 14},
+      {18, 19, 20, 21, 17, 14},
+      {22, 23, 24, 25, 21, 17, 14},
+      {26, 27, 28, 29, 25, 21, 17, 14},
+      {30, 31, 32, 33, 29, 25, 21, 17, 14}},
+     {{20, 23}, {24, 27}, {28, 13}, {1, 34}, {1, 19}, {44, 50}, {51, 57}, {58, 64}},
+     {{20, 1}, {23, 1}, {24, 1}, {27, 1}, {28, 1}, {44, 9}, {51, 9}, {58, 9}},
+     5,
+     {13, 34, 19, 50, 57, 64, 43},
+     {3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25}},
+};
+
+TEST(WizardGenerators, WorkedBoatsRecords) {
+  for (const Worked& w : kWorked) {
+    SCOPED_TRACE(w.name);
+    WizardState s = FinishedState(w.code, w.n, w.D);
+    for (std::size_t j = 0; j < w.seamEndZ.size(); ++j) putSeamEnd(s, j, w.seamEndZ[j]);
+    for (std::size_t j = 0; j < w.intoCockpit.size(); ++j)
+      s.seamMid[j].z = s.rimSide.z + (w.intoCockpit[j] ? -1.0 : 1.0);
+    const GeneratedDesign d = Build(s);
+    EXPECT_EQ(d.vertices.size(), w.vertices);
+    EXPECT_EQ(d.segments.size(), w.segmentCount);
+    const std::vector<Seg> segs = segments(d);
+    ASSERT_GE(segs.size(), w.firstSegments.size());
+    for (std::size_t k = 0; k < w.firstSegments.size(); ++k)
+      EXPECT_EQ(segs[k], w.firstSegments[k]) << "segment " << k + 1;
+    EXPECT_EQ(d.chines, w.chines);
+    EXPECT_EQ(d.panelEnds, w.panelEnds);
+    EXPECT_EQ(d.floaters, w.floaters);
+    EXPECT_EQ(d.sheerChine, w.sheerChine);
+    EXPECT_EQ(d.sternTransom.has_value(), !w.transom.empty());
+    EXPECT_EQ(d.sternTransom ? d.sternTransom->vertices : std::vector<int>{}, w.transom);
+    EXPECT_EQ(d.cockpit.has_value(), !w.rim.empty());
+    EXPECT_EQ(d.cockpit ? d.cockpit->rimVertices : std::vector<int>{}, w.rim);
+  }
+}
+
+TEST(WizardGenerators, CoveredDeckVertexLinks) {
+  const GeneratedDesign d = Build(FinishedState(0, 3, 2));
+  EXPECT_EQ(d.childrenOf(1), (std::vector<int>{2, 8, 20}));
+  EXPECT_EQ(d.childrenOf(7), (std::vector<int>{6, 12, 30}));
+  EXPECT_EQ(d.childrenOf(22), (std::vector<int>{21, 23}));
+  // Locks: the tips move only up and down, the seam ends only lengthwise,
+  // the centre and keel lines stay on the centre plane.
+  auto locks = [&](int id) {
+    const GenVertex& v = d.vertices[static_cast<std::size_t>(id - 1)];
+    return std::array<int, 3>{v.lockX, v.lockY, v.lockZ};
+  };
+  EXPECT_EQ(locks(1), (std::array<int, 3>{1, 0, 1}));
+  EXPECT_EQ(locks(13), (std::array<int, 3>{0, 1, 1}));
+  EXPECT_EQ(locks(25), (std::array<int, 3>{0, 0, 1}));
+  EXPECT_EQ(locks(34), (std::array<int, 3>{0, 0, 0}));
+  const GenVertex& fwd = d.vertices[24 - 1];  // stationFwd(n), smooth with 26
+  EXPECT_EQ(std::tie(fwd.kind, fwd.parent, fwd.smooth, fwd.opposite), std::make_tuple(1, 25, 1, 26));
+  const GeneratedDesign t = Build(FinishedState(9, 3, 2));
+  EXPECT_EQ(t.childrenOf(7), (std::vector<int>{6}));
+  // With a transom the seam ends and the transom's corner move freely.
+  for (int id : {13, 14, 20}) EXPECT_EQ(t.vertices[static_cast<std::size_t>(id - 1)].lockY, 0) << id;
+}
+
+// The bow profile of the worked hull: 200 long, widest at half length, keel
+// point on the base line, bow 20 high with its foot at 2.
+TEST(WizardGenerators, WorkedBowAndSternProfile) {
+  WizardState s = FinishedState(0, 1, 1);
+  s.boatLength = 200;
+  s.beamStationFraction = 0.5;
+  s.stationMid.back() = Point3D{100, 0, 0};
+  s.btp1.y = 20;
+  s.sheerBow.y = 20;
+  s.btp4.y = 2;
+  s.stp1.y = 18;
+  s.stp4.y = 3;
+  const GeneratedDesign d = Build(s);
+  // The keel line's own points follow vertex 12 (K = 12).
+  auto at = [&](int id) { return d.vertices[static_cast<std::size_t>(id - 1)].pos; };
+  const struct {
+    int id;
+    double x, y;
+  } kCases[] = {{13, 1.04, 13.354},  {14, 13.282, 2.336},  {15, 20, 2},
+                {16, 53.292, 0.334}, {17, 76.646, 0},      {18, 100, 0},
+                {21, 180, 3},        {22, 186.232, 3.468}, {23, 197.806, 12.148}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_NEAR(at(c.id).x, c.x, 5e-4);
+    EXPECT_NEAR(at(c.id).y, c.y, 5e-4);
+    EXPECT_EQ(at(c.id).z, 0.0);
+  }
+  // The bow tip is written as fractions of the length: (0, 0.1, 0).
+  const std::string text = WriteGeneratedDesignText(d);
+  EXPECT_TRUE(text.starts_with("1.3.1\r\n200\r\n23\r\n0\r\n0.1\r\n0\r\n1\r\n")) << text.substr(0, 40);
+}
+
+TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
+  test::ScratchDir dir;
+  const std::string path = (dir.path() / "boat.kvl").string();
+  { std::ofstream(path) << "earlier"; }
+  for (int code : {9, 10}) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 2, 4);
+    // An inner seam reaching the transom's edge while an outer one does not
+    // (centre line), or the other way round (outer edge).
+    putSeamEnd(s, 0, code == 9 ? 2.0 : 20.0);
+    putSeamEnd(s, 1, code == 9 ? 0.0 : 1.0);
+    const GeneratorResult r = BuildWizardDesign(s);
+    EXPECT_FALSE(r.design);
+    EXPECT_EQ(r.message, kSeamOrderMessage);
+    EXPECT_FALSE(GenerateWizardDesign(s, path));
+  }
+  // Through the finish the wizard stays open and says why.
+  {
+    struct Port : ShellPort {
+      std::vector<std::string> messages;
+      void showMessage(const std::string& text, bool) override { messages.push_back(text); }
+      std::optional<std::string> askSavePath() override { return std::nullopt; }
+      void setCaption(const std::string&) override {}
+      void processEvents() override {}
+      void startRecomputeTimer() override {}
+      void showStationStepper() override {}
+      void closeDataPanel() override {}
+    } port;
+    Workspace ws;
+    ws.setPort(&port);
+    WizardState s = FinishedState(9, 2, 4);
+    putSeamEnd(s, 0, 2.0);
+    putSeamEnd(s, 1, 0.0);
+    s.wizardDesignPath = path;
+    EXPECT_EQ(FinishWizard(ws, s, FindWizardGenerator(9), [](const std::string&) { return true; }),
+              FinishOutcome::NotWritten);
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_EQ(port.messages[0], DesignNotWrittenMessage(path) + "\n" + kSeamOrderMessage);
+    EXPECT_FALSE(ws.designLoaded());
+  }
+  std::ifstream in(path);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "earlier");
+  WizardState s = FinishedState(0, 2, 3);
+  s.seamError = "no seams";
+  EXPECT_EQ(BuildWizardDesign(s).message, "no seams");
+  s = FinishedState(0, 2, 3);
+  s.stationMid.resize(2);
+  EXPECT_FALSE(BuildWizardDesign(s).design);
+  s = FinishedState(5, 2, 3);
+  EXPECT_FALSE(BuildWizardDesign(s).design);
+}
+
+TEST(WizardGenerators, CheckFindsBrokenRecords) {
+  const GeneratedDesign good = Build(FinishedState(9, 2, 3));
+  ASSERT_EQ(CheckGeneratedDesign(good), "");
+  const std::vector<std::function<void(GeneratedDesign&)>> faults = {
+      [](GeneratedDesign& d) { d.segments[3].end = 9999; },
+      [](GeneratedDesign& d) { d.chines[1].pop_back(); },
+      [](GeneratedDesign& d) { std::swap(d.chines[2][0], d.chines[2][1]); },
+      [](GeneratedDesign& d) { d.vertices[1].parent = 2; },
+      [](GeneratedDesign& d) { d.vertices[2].opposite = 2; },
+      [](GeneratedDesign& d) { d.panels[0].second = 99; },
+      [](GeneratedDesign& d) { d.floaters[0].first = 0; },
+      [](GeneratedDesign& d) { d.sternTransom->vertices.push_back(-1); },
+      [](GeneratedDesign& d) { d.vertices[5].pos.y = NAN; },
+      [](GeneratedDesign& d) { d.panelIsHull.pop_back(); },
+  };
+  for (std::size_t k = 0; k < faults.size(); ++k) {
+    GeneratedDesign d = good;
+    faults[k](d);
+    EXPECT_NE(CheckGeneratedDesign(d), "") << "fault " << k;
+  }
+}
+
+TEST(WizardGenerators, PositionInArray) {
+  using L = std::vector<std::int16_t>;
+  EXPECT_EQ(PositionInArray(L{0, 4, 5, 6}, 9), -1);
+  EXPECT_EQ(PositionInArray(L{0, 1, 2, 9, 4, 5, 6, 9, 8}, 9), 7);
+  EXPECT_EQ(PositionInArray(L{9, 1, 2}, 9), -1);
+  EXPECT_EQ(PositionInArray(L{9}, 9), -1);
+  EXPECT_EQ(PositionInArray(L{}, 9), -1);
+  EXPECT_EQ(PositionInArray(L{0, 9}, 9), 1);
+  EXPECT_EQ(PositionInArray(L{0, 3, -5}, -5), 2);
+}
+
+// Every count written equals the records that follow it, because the file
+// is read back to the same records.
+void expectReadsBackTheRecords(const GeneratedDesign& g, const Design& d) {
+  ASSERT_EQ(d.vertexCount(), static_cast<int>(g.vertices.size()));
+  ASSERT_EQ(d.chineSegmentCount(), static_cast<int>(g.segments.size()));
+  ASSERT_EQ(d.chineCount(), static_cast<int>(g.chines.size()));
+  ASSERT_EQ(d.panelCount(), static_cast<int>(g.panels.size()));
+  ASSERT_EQ(d.floaterCount(), static_cast<int>(g.floaters.size()));
+}
+
+TEST(WizardGenerators, EveryStyleAndPanelCountMakesASoundDesign) {
+  test::ScratchDir dir;
+  for (int code : kBuiltCodes) {
+    for (int n = 1; n <= 10; ++n) {
+      for (int D = 1; D <= 10; ++D) {
+        SCOPED_TRACE(testing::Message() << "code " << code << " n " << n << " D " << D);
+        const WizardState s = FinishedState(code, n, D);
+        const GeneratorResult r = BuildWizardDesign(s);
+        ASSERT_TRUE(r.design) << r.message;
+        const GeneratedDesign& g = *r.design;
+        EXPECT_EQ(CheckGeneratedDesign(g), "");
+        // One chine more for every seam into the cockpit.
+        EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + s.seamTally));
+        const DesignReadResult back = ReadDesignText(WriteGeneratedDesignText(g), DesignVersions::Wizard);
+        ASSERT_TRUE(back.ok);
+        expectReadsBackTheRecords(g, back.design);
+        EXPECT_FALSE(CheckPanelChineNumbering(back.design).has_value());
+      }
+    }
+  }
+}
+
+// Through the finish: the design opens, floats, develops, and its saved file
+// opens again to the same design.
+TEST(WizardGenerators, FinishedDesignsFloatDevelopAndReopenUnchanged) {
+  test::ScratchDir dir;
+  for (int code : kBuiltCodes) {
+    for (auto [n, D] : {std::pair{1, 1}, {2, 3}, {4, 5}, {10, 10}}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " n " << n << " D " << D);
+      WizardState s = FinishedState(code, n, D);
+      s.deckStyle = code;
+      s.wizardDesignPath = (dir.path() / "boat.kvl").string();
+      Workspace ws;
+      ASSERT_EQ(FinishWizard(ws, s, FindWizardGenerator(code), [](const std::string&) { return true; }),
+                FinishOutcome::Opened);
+      EXPECT_TRUE(std::isfinite(ws.hydro.displacement));
+      EXPECT_GT(ws.hydro.displacement, 0.0);
+      // The read-back saved the design at once; that file reads back to it.
+      const DesignReadResult again = ReadDesignFile(s.wizardDesignPath);
+      ASSERT_TRUE(again.ok);
+      EXPECT_EQ(WriteDesignText(again.design), WriteDesignText(ws.design));
+
+      Design copy = ws.design;
+      HydroState hs;
+      HydroSettings u;
+      PanelDevelopment dev;
+      const PanelDevelopmentOutcome out = DevelopPanelsForLayout(copy, hs, u, false, 1001, {}, dev);
+      EXPECT_TRUE(out.developed) << out.message;
+    }
+  }
+}
+
+// The read-back places the rim's front one cockpit length ahead of its back,
+// so the length written is the one the rim points have: a front dragged
+// forward stays where it was dragged.
+TEST(WizardGenerators, TheCockpitKeepsADraggedFront) {
+  test::ScratchDir dir;
+  WizardState s = FinishedState(7, 2, 3);
+  s.frontDeck.x -= 6.0;
+  s.rimFrontHandle.x -= 6.0;
+  s.rimSide.z = 8.0;
+  const GeneratedDesign g = Build(s);
+  ASSERT_TRUE(g.cockpit);
+  EXPECT_EQ(g.cockpit->length, 39.0);  // 33 typed, 6 dragged
+  EXPECT_EQ(g.cockpit->width, 16.0);
+  EXPECT_EQ(g.cockpit->aftToCG, 11.0);
+  s.wizardDesignPath = (dir.path() / "boat.kvl").string();
+  Workspace ws;
+  ASSERT_EQ(FinishWizard(ws, s, FindWizardGenerator(7), nullptr), FinishOutcome::Opened);
+  // The cockpit may be moved as a whole to the boat's balance; its front
+  // stays 39 ahead of its back.
+  auto x = [&](int id) {
+    return ws.design.vertices[static_cast<std::size_t>(id)].pos.x * ws.design.modelScale;
+  };
+  EXPECT_NEAR(x(10) - x(4), 39.0, 1e-9);
+  EXPECT_NEAR(x(10) - x(5), 39.0, 1e-9);
+}
+
+// One boat of each kind against its file: a change to a generator shows as a
+// changed line.
+TEST(WizardGenerators, FilesMatchTheirFixtures) {
+  for (const auto& [code, name] : {std::pair{0, "wizard_covered_deck.kvl"},
+                                   {9, "wizard_covered_deck_transom.kvl"},
+                                   {7, "wizard_kayak_cockpit.kvl"},
+                                   {16, "wizard_kayak_cockpit_transom.kvl"}}) {
+    SCOPED_TRACE(name);
+    const GeneratedDesign g = Build(FinishedState(code, 3, 3));
+    const std::string text = WriteGeneratedDesignText(g);
+    const std::string path = test::fixturePath(name);
+    if (std::getenv("KORVANEL_WRITE_FIXTURES")) std::ofstream(path, std::ios::binary) << text;
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    std::stringstream want;
+    want << in.rdbuf();
+    std::istringstream a(text), b(want.str());
+    std::string la, lb;
+    for (int line = 1; std::getline(b, lb); ++line) {
+      ASSERT_TRUE(std::getline(a, la)) << "the file ends before line " << line;
+      EXPECT_EQ(la, lb) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(a, la)) << "the file is longer than its fixture";
+  }
+}
+
+TEST(WizardGenerators, FinishFindsTheBuiltStyles) {
+  for (const DeckStyleRow& row : DeckStyleTable()) {
+    const bool built =
+        std::find(std::begin(kBuiltCodes), std::end(kBuiltCodes), row.code) != std::end(kBuiltCodes);
+    EXPECT_EQ(FindWizardGenerator(row.code) != nullptr, built) << row.code;
+  }
+}
+
+}  // namespace
+}  // namespace kv
