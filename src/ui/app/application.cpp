@@ -181,6 +181,8 @@ void Shell::connectCommands() {
   f.setCommand("AddBulkhead", [this] { ws_.addBulkhead(); });
   f.setCommand("RemoveBulkhead", [this] { ws_.removeBulkhead(); });
   f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
+  f.setCommand("PreviewPanels", [this] { showPanelLayout(false); });
+  f.setCommand("PrintPanels", [this] { showPanelLayout(true); });
   f.setCommand("Buttocks", [this] { ws_.toggleButtocks(); });
   f.setCommand("ShowPanelNumbers", [this] { ws_.togglePanelNumbers(); });
   f.setCommand("Save_Current_Layout", [this] {
@@ -336,6 +338,30 @@ void Shell::showWizard() {
     wizard_->onLeave = [this] { form1_->setEnabled(true); };
   }
   wizard_->openForNewRun();
+}
+
+void Shell::showPanelLayout(bool highQuality) {
+  if (!ws_.designLoaded() || ws_.panelLayout.open) return;
+  printPanels_ = std::make_unique<frmPrintPanels>(ws_);
+  QAction* render3d = form1_->action("Render3D");
+  const bool render3dWasOn = render3d->isEnabled();
+  printPanels_->onClosed = [this, render3d, render3dWasOn] {
+    form1_->setEnabled(true);
+    render3d->setEnabled(render3dWasOn);
+    if (frmInfo) frmInfo->setEnabled(true);
+    form1_->raise();
+  };
+  form1_->setEnabled(false);
+  render3d->setEnabled(false);
+  if (frmInfo) frmInfo->setEnabled(false);
+  printPanels_->show();
+  if (!printPanels_->load(highQuality)) {
+    printPanels_->hide();
+    printPanels_->onClosed();
+    return;
+  }
+  printPanels_->raise();
+  printPanels_->activateWindow();
 }
 
 void Shell::showAbout() {
