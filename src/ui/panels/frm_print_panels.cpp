@@ -109,6 +109,8 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
     });
   }
 
+  const int columnEnd = y;
+
   PanelView = new platform::PictureWidget(this);
   PanelView->setObjectName("PanelView");
   PanelView->setGeometry(kColumnWidth, pictureTop, pictureWidth, pictureHeight);
@@ -174,7 +176,9 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   warn.setPointSizeF(9.75);
   lblLowQualityWarning->setFont(warn);
   lblLowQualityWarning->setStyleSheet("color: rgb(255,0,0);");
-  lblLowQualityWarning->setGeometry(x + 8, bottomRow, kClientWidth - x - 12, 24);
+  // Under the check boxes, wrapped: the whole sentence stays readable.
+  lblLowQualityWarning->setWordWrap(true);
+  lblLowQualityWarning->setGeometry(4, columnEnd + 8, kColumnWidth - 8, kClientHeight - columnEnd - 12);
 }
 
 bool frmPrintPanels::load(bool highQuality) {
@@ -211,6 +215,19 @@ void frmPrintPanels::buildTree() {
     new QTreeWidgetItem(parent, QStringList{"Plate" + numberText(j)});
   }
   TreeView1->expandAll();
+  // The plate whose number is the selected joint's is marked; with no such
+  // plate, none is.
+  const int marked = ws_.view.selectedJoint;
+  if (marked >= 1 && marked <= ws_.design.plateCount()) {
+    const auto found =
+        TreeView1->findItems("Plate" + numberText(marked), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) {
+      QFont bold = found.first()->font(0);
+      bold.setBold(true);
+      found.first()->setFont(0, bold);
+      TreeView1->setCurrentItem(found.first());
+    }
+  }
 }
 
 // Row r in the tree's order of creation: the panels 1.., then the plates.
