@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QProgressBar>
 
 #include "core/app/config_paths.h"
 #include "platform/message_box.h"
@@ -355,7 +356,21 @@ void Shell::showPanelLayout(bool highQuality) {
   render3d->setEnabled(false);
   if (frmInfo) frmInfo->setEnabled(false);
   printPanels_->show();
-  if (!printPanels_->load(highQuality)) {
+  // "Working" with the development's progress; the bar is repainted at once,
+  // no other event runs while the panels develop.
+  QWidget working(nullptr, Qt::Dialog);
+  working.setWindowTitle("Working");
+  working.setFixedSize(300, 44);
+  QProgressBar bar(&working);
+  bar.setGeometry(10, 11, 280, 22);
+  bar.setRange(0, 100);
+  working.show();
+  const bool loaded = printPanels_->load(highQuality, [&bar](int percent) {
+    bar.setValue(percent);
+    bar.repaint();
+  });
+  working.hide();
+  if (!loaded) {
     printPanels_->hide();
     printPanels_->onClosed();
     return;

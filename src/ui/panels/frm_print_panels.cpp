@@ -181,9 +181,9 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   lblLowQualityWarning->setGeometry(4, columnEnd + 8, kColumnWidth - 8, kClientHeight - columnEnd - 12);
 }
 
-bool frmPrintPanels::load(bool highQuality) {
+bool frmPrintPanels::load(bool highQuality, const std::function<void(int)>& progress) {
   PanelView->surface().resize(PanelView->width(), PanelView->height());
-  if (!OpenPanelLayout(ws_, highQuality, PanelView->width(), PanelView->height())) return false;
+  if (!OpenPanelLayout(ws_, highQuality, PanelView->width(), PanelView->height(), progress)) return false;
   lblLowQualityWarning->setVisible(!highQuality);
   setWindowTitle(QString::fromStdString("Panels - " + ws_.design.designPath));
   for (QCheckBox* box : boxes) {

@@ -28,7 +28,8 @@ class frmPrintPanels : public QWidget {
 
   // Opens the layout (quick preview or high quality) and draws it; false
   // when the design has no layout (the reason was told).
-  bool load(bool highQuality);
+  // `progress` is told the development's whole percent done.
+  bool load(bool highQuality, const std::function<void(int)>& progress = {});
   // Repaints the whole layout.
   void drawpanels();
 
