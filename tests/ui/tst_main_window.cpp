@@ -63,8 +63,8 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
       {"Restore_Default", "Restore Default", "", true, false},
       {"Wireframe", "Wireframe", "", true, true},
       {"Solid", "Solid", "", true, true},
-      {"PreviewPanels", "Quick Preview Panels", "", false, false},
-      {"PrintPanels", "High Quality Panels", "", false, false},
+      {"PreviewPanels", "Quick Preview Panels", "", true, false},
+      {"PrintPanels", "High Quality Panels", "", true, false},
       {"About", "About Korvanel", "", true, false},
       {"OSV", "Ostervale Website", "", true, false},
   };

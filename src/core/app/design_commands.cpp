@@ -37,6 +37,9 @@ void takeOver(Workspace& ws, Design&& fresh, const std::string& path) {
   ws.design.designLoaded = -1;
   if (ws.port()) ws.port()->setCaption(DesignCaption(path));
   ws.design.designModified = 0;
+  // The layout's drawings and panels go back to their places for the new
+  // hull.
+  ws.panelLayout.places = LayoutPlaces{};
 }
 
 // The resets that Save and Save As make before anything else, whether or not

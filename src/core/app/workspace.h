@@ -29,6 +29,7 @@
 #include "core/app/window_layout.h"
 #include "core/editing/vertex_move.h"
 #include "core/hydrostatics/hydro_state.h"
+#include "core/layout/panel_layout.h"
 #include "core/model/hull_model.h"
 #include "core/numbers/display_units.h"
 #include "core/undo/undo_ring.h"
@@ -111,6 +112,12 @@ class Workspace {
   int currentStation = 0;
   int normalStationCount = 100;
   int highQualityPanels = 0;
+  // The panel layout (panel_layout_commands.h): its state and the places of
+  // what it shows, which the exports and the joint editor read. While it is
+  // open the hull must not change under the plans: the view windows are
+  // read-only then (viewsReadOnly).
+  PanelLayout panelLayout;
+  bool viewsReadOnly() const { return panelLayout.open; }
   int refreshDelayTicks = 0;
   bool nudgeActive = false;
   std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};

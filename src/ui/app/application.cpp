@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QProgressBar>
 
 #include "core/app/config_paths.h"
 #include "platform/message_box.h"
@@ -184,6 +185,8 @@ void Shell::connectCommands() {
   f.setCommand("AddBulkhead", [this] { ws_.addBulkhead(); });
   f.setCommand("RemoveBulkhead", [this] { ws_.removeBulkhead(); });
   f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
+  f.setCommand("PreviewPanels", [this] { showPanelLayout(false); });
+  f.setCommand("PrintPanels", [this] { showPanelLayout(true); });
   f.setCommand("Buttocks", [this] { ws_.toggleButtocks(); });
   f.setCommand("ShowPanelNumbers", [this] { ws_.togglePanelNumbers(); });
   f.setCommand("Save_Current_Layout", [this] {
@@ -355,6 +358,44 @@ void Shell::showNewDesign() {
   newDesign_->show();
   newDesign_->raise();
   newDesign_->activateWindow();
+}
+
+void Shell::showPanelLayout(bool highQuality) {
+  if (!ws_.designLoaded() || ws_.panelLayout.open) return;
+  printPanels_ = std::make_unique<frmPrintPanels>(ws_);
+  QAction* render3d = form1_->action("Render3D");
+  const bool render3dWasOn = render3d->isEnabled();
+  printPanels_->onClosed = [this, render3d, render3dWasOn] {
+    form1_->setEnabled(true);
+    render3d->setEnabled(render3dWasOn);
+    if (frmInfo) frmInfo->setEnabled(true);
+    form1_->raise();
+  };
+  form1_->setEnabled(false);
+  render3d->setEnabled(false);
+  if (frmInfo) frmInfo->setEnabled(false);
+  printPanels_->show();
+  // "Working" with the development's progress; the bar is repainted at once,
+  // no other event runs while the panels develop.
+  QWidget working(nullptr, Qt::Dialog);
+  working.setWindowTitle("Working");
+  working.setFixedSize(300, 44);
+  QProgressBar bar(&working);
+  bar.setGeometry(10, 11, 280, 22);
+  bar.setRange(0, 100);
+  working.show();
+  const bool loaded = printPanels_->load(highQuality, [&bar](int percent) {
+    bar.setValue(percent);
+    bar.repaint();
+  });
+  working.hide();
+  if (!loaded) {
+    printPanels_->hide();
+    printPanels_->onClosed();
+    return;
+  }
+  printPanels_->raise();
+  printPanels_->activateWindow();
 }
 
 void Shell::showAbout() {

@@ -20,6 +20,7 @@
 #include "ui/app/frm_preferences.h"
 #include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
+#include "ui/panels/frm_print_panels.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
 #include "ui/views/view_repaints.h"
@@ -72,6 +73,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   frmFriction* frictionWindow() { return friction_.get(); }
   // The boat wizard; made on its first run and again after its close button.
   frmWizard* wizardWindow() { return wizard_.get(); }
+  // The panel layout window of Plans; made at each opening.
+  frmPrintPanels* panelLayoutWindow() { return printPanels_.get(); }
 
   // The data panel, docked at the left when shown.
   QWidget* frmInfo = nullptr;
@@ -106,6 +109,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // File > New - Row Boat Wizard: asks to save a modified design, then shows
   // the wizard on page 0 over the disabled main window.
   void showWizard();
+  // Plans > "Quick Preview Panels" and "High Quality Panels": the panel
+  // layout over the disabled main window; nothing without a design.
+  void showPanelLayout(bool highQuality);
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
   void syncMenuMarks();
@@ -171,6 +177,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmFriction> friction_;
   std::unique_ptr<frmWizard> wizard_;
   std::unique_ptr<frmNew> newDesign_;
+  std::unique_ptr<frmPrintPanels> printPanels_;
   bool ending_ = false;
   bool destroying_ = false;
 };

@@ -1,0 +1,130 @@
+#include "core/app/panel_layout_commands.h"
+
+#include "core/hydrostatics/sections.h"
+#include "core/panels/develop_panels.h"
+#include "core/panels/joint_outlines.h"
+#include "core/panels/plates.h"
+
+namespace kv {
+namespace {
+
+void clearPlatePicks(Design& d) {
+  for (auto* list : {&d.plates, &d.mirroredPlates})
+    for (Plate& p : *list) p.picked = 0;
+}
+
+}  // namespace
+
+bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
+                     const std::function<void(int)>& progress) {
+  if (!ws.designLoaded() || ws.panelLayout.open) return false;
+  Design& d = ws.design;
+  ws.normalStationCount = d.stationCount;
+  ws.highQualityPanels = highQuality ? 1 : 0;
+
+  PanelDevelopmentInputs inputs;
+  inputs.jointGapExponent = ws.prefs.jointGapExponent;
+  inputs.progress = progress;
+  HydroSettings settings = ws.hydroSettings();
+  PanelDevelopment dev;
+  const PanelDevelopmentOutcome out =
+      DevelopPanelsForLayout(d, ws.hydro, settings, highQuality, ws.prefs.blueprintStationCount, inputs, dev);
+  ws.currentStation = settings.currentStation;
+  if (!out.developed) {
+    RestoreStationCount(d, ws.hydro, settings, ws.normalStationCount);
+    ws.currentStation = settings.currentStation;
+    ws.GetCalculations();
+    ws.highQualityPanels = 0;
+    ws.notify(Change::Sections | Change::Hydrostatics | Change::Station);
+    if (ws.port()) ws.port()->showMessage(out.message, true);
+    return false;
+  }
+  if (out.plateLayoutReset && ws.port()) ws.port()->showMessage(kPlateLayoutResetMessage, false);
+
+  PanelLayout& l = ws.panelLayout;
+  l.dev = std::move(dev);
+  l.open = true;
+  l.highQuality = highQuality;
+  l.boxes = {};
+  l.setBox(LayoutBox::Deck, true);
+  l.sheetWidth = kSheetSizes[0].x;
+  l.sheetHeight = kSheetSizes[0].y;
+  l.zoom = 0;
+  l.hScroll = 100;
+  l.vScroll = 100;
+  l.baseWidth = LayoutBaseWidth(d.modelScale);
+  l.view = LayoutViewForZoom(l.baseWidth, 0, pixelWidth, pixelHeight);
+  ResetPrintArea(l);
+  l.picked = {};
+  clearPlatePicks(d);
+  SizePanelPlaces(l.places, d.panelCount());
+  ws.notify(Change::Design | Change::Sections | Change::Hydrostatics | Change::Station);
+  return true;
+}
+
+void ClosePanelLayout(Workspace& ws) {
+  if (!ws.panelLayout.open) return;
+  ws.panelLayout.open = false;
+  ws.panelLayout.picked = {};
+  clearPlatePicks(ws.design);
+  ws.highQualityPanels = 0;
+  ws.currentStation = 0;
+  HydroSettings settings = ws.hydroSettings();
+  RestoreStationCount(ws.design, ws.hydro, settings, ws.normalStationCount);
+  ws.currentStation = settings.currentStation;
+  ws.GetCalculations();
+  ws.notify(Change::Sections | Change::Hydrostatics | Change::Station);
+}
+
+void SetPanelLayoutZoom(Workspace& ws, int zoom, int pixelWidth, int pixelHeight) {
+  PanelLayout& l = ws.panelLayout;
+  l.zoom = zoom;
+  l.view = LayoutViewForZoom(l.baseWidth, zoom, pixelWidth, pixelHeight);
+}
+
+LayoutItem PanelLayoutPress(Workspace& ws, const MouseEvent& e) {
+  PanelLayout& l = ws.panelLayout;
+  l.lastViewPoint = Point2D{e.x, e.y, 0};
+  clearPlatePicks(ws.design);
+  l.picked = PickLayoutItem(l, ws.design, ws.hydro.lastDeckPanel, e.x, e.y);
+  const auto i = static_cast<std::size_t>(l.picked.index);
+  if (l.picked.kind == LayoutItemKind::Plate) ws.design.plates[i].picked = -1;
+  if (l.picked.kind == LayoutItemKind::MirroredPlate) ws.design.mirroredPlates[i].picked = -1;
+  return l.picked;
+}
+
+bool PanelLayoutMove(Workspace& ws, const MouseEvent& e) {
+  const LayoutDrag drag = DragLayoutItem(ws.panelLayout, ws.design, e.button, e.x, e.y);
+  if (drag.designChanged) ws.design.designModified = -1;
+  return drag.moved;
+}
+
+void PanelLayoutRelease(Workspace& ws) {
+  ws.panelLayout.picked = {};
+  clearPlatePicks(ws.design);
+}
+
+int PanelLayoutTreeRow(const Design& d, const LayoutItem& item) {
+  switch (item.kind) {
+    case LayoutItemKind::Panel:
+      return item.index;
+    case LayoutItemKind::Plate:
+    case LayoutItemKind::MirroredPlate:
+      return d.panelCount() + item.index;
+    default:
+      return 0;
+  }
+}
+
+LayoutDrawInputs PanelLayoutDrawInputs(const Workspace& ws) {
+  LayoutDrawInputs in;
+  in.stitchMarkLength = ws.prefs.stitchMarkLength;
+  in.lengthUnitFactor = ws.units.lengthUnitFactor;
+  in.jointGapExponent = EffectiveJointGapExponent(ws.prefs.jointGapExponent);
+  in.curveStep = ws.passInputs.curveStep;
+  in.showButtocks = ws.showButtocks;
+  in.buttockCount = ws.prefs.buttockCount;
+  return in;
+}
+
+}  // namespace kv

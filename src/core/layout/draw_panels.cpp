@@ -1,0 +1,463 @@
+#include "core/layout/draw_panels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/geometry/vectors.h"
+#include "core/hull/plotters.h"
+
+namespace kv {
+namespace {
+
+constexpr Rgb kBlack = rgb(0, 0, 0);
+constexpr Rgb kGridGrey = rgb(225, 225, 225);
+constexpr Rgb kPrintBlue = rgb(100, 100, 255);
+constexpr Rgb kHandleRed = rgb(225, 100, 100);
+
+// Drawing calls take single-precision coordinates, as the layout always has.
+float f(double v) { return static_cast<float>(v); }
+
+void line(PictureSurface& s, double x1, double y1, double x2, double y2, Rgb c) {
+  s.line(f(x1), f(y1), f(x2), f(y2), c);
+}
+
+// A handle: a disc of radius 1 inch in light red, drawn with the fill it
+// sets (which stays set for what follows).
+void handle(PictureSurface& s, const Point2D& at) {
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kHandleRed);
+  s.circle(f(at.x), f(at.y), 1.0f, kHandleRed);
+}
+
+template <class T>
+int lastIndex(const std::vector<T>& v) {
+  return static_cast<int>(v.size()) - 1;
+}
+
+bool isMultiple(double v, double step) { return step > 0.0 && std::fmod(v, step) == 0.0; }
+
+// ---- grid, rulers and print area -------------------------------------------------
+void drawGrid(PictureSurface& s, const PanelLayout& l, double factor) {
+  const double h = l.hScroll - 100;
+  const double v = l.vScroll - 100;
+  const double left = h + l.view.left;
+  const double right = h + l.view.width;
+  const double bottom = l.view.top - v;
+  const double top = l.view.height - v;
+  if (factor == 1.0) {
+    for (double x = left; x <= right; x += 1.0) {
+      if (isMultiple(x, l.sheetWidth)) line(s, x, bottom, x, top, kGridGrey);
+      if (isMultiple(x, 12.0)) {
+        line(s, x, 0, x, 2, kBlack);
+        s.text(f(x - 2), 5.0f, std::to_string(static_cast<long>(x)));
+      } else {
+        line(s, x, 0, x, 1, kBlack);
+      }
+    }
+    for (double y = bottom; y <= top; y += 1.0) {
+      if (isMultiple(y, l.sheetHeight)) line(s, left, y, right, y, kGridGrey);
+      if (isMultiple(y, 12.0)) {
+        line(s, 0, y, 2, y, kBlack);
+        s.text(2.0f, f(y + 1), std::to_string(static_cast<long>(y)));
+      } else {
+        line(s, 0, y, 1, y, kBlack);
+      }
+    }
+    return;
+  }
+  const long kx0 = static_cast<long>(std::floor(h * factor + l.view.left));
+  const long kx1 = static_cast<long>(std::floor(right * factor));
+  for (long k = kx0; k <= kx1; ++k) {
+    const double x = k / factor;
+    if (k % 10 == 0) line(s, x, bottom, x, top, kGridGrey);
+    if (k % 100 == 0) {
+      line(s, x, 0, x, 2, kBlack);
+      s.text(f(x - 2), 5.0f, std::to_string(k / 100) + "m");
+    } else {
+      line(s, x, 0, x, 1, kBlack);
+    }
+  }
+  const long ky0 = static_cast<long>(std::floor(bottom * factor));
+  const long ky1 = static_cast<long>(std::floor(top * factor));
+  for (long k = ky0; k <= ky1; ++k) {
+    const double y = k / factor;
+    if (k % 10 == 0) line(s, left, y, right, y, kGridGrey);
+    if (k % 100 == 0) {
+      line(s, 0, y, 2, y, kBlack);
+      s.text(2.0f, f(y + 1), std::to_string(k / 100) + "m");
+    } else {
+      line(s, 0, y, 1, y, kBlack);
+    }
+  }
+}
+
+void drawPrintArea(PictureSurface& s, const PanelLayout& l) {
+  const Point2D& a = l.printAreaA;
+  const Point2D& b = l.printAreaB;
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kPrintBlue);
+  s.circle(f(a.x), f(a.y), 1.0f, kPrintBlue);
+  s.circle(f(b.x), f(b.y), 1.0f, kPrintBlue);
+  line(s, a.x, a.y, b.x, a.y, kPrintBlue);
+  line(s, b.x, b.y, b.x, a.y, kPrintBlue);
+  line(s, b.x, b.y, a.x, b.y, kPrintBlue);
+  line(s, a.x, a.y, a.x, b.y, kPrintBlue);
+  s.setFillStyle(FillStyle::Transparent);
+}
+
+// ---- reference drawings ------------------------------------------------------------
+const Station* sectionPoint(const Design& d, int bulkhead, int chine, Point3D& out) {
+  const Station& st = d.bulkheads[static_cast<std::size_t>(bulkhead)];
+  if (chine < 1 || chine > lastIndex(st.points)) return nullptr;
+  out = st.points[static_cast<std::size_t>(chine)];
+  return &st;
+}
+
+void plotChain(PictureSurface& s, const Design& d, const std::vector<std::int16_t>& chain, const Point2D& o,
+               double step, int mode) {
+  for (int k = 1; k <= lastIndex(chain); ++k) {
+    const int id = chain[static_cast<std::size_t>(k)];
+    if (!d.validSegment(id)) continue;
+    const ChineSegment& seg = d.chineSegments[static_cast<std::size_t>(id)];
+    if (mode == 0) {
+      PlotSegmentXY(s, d, seg, o, step);
+    } else {
+      PlotSegmentXZ(s, d, seg, o, step);
+      PlotSegmentXZMirrored(s, d, seg, o, step);
+    }
+  }
+}
+
+void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro) {
+  const double sc = d.modelScale;
+  const double w = d.waterLevel;
+  const int count = std::min(d.bulkheadCount(), lastIndex(d.bulkheadPrintPlacement));
+  for (int i = 1; i <= count; ++i) handle(s, d.bulkheadPrintPlacement[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= count; ++i) {
+    const Point2D& p = d.bulkheadPrintPlacement[static_cast<std::size_t>(i)];
+    Point3D a, b;
+    for (int j = 1; j <= d.panelCount(); ++j) {
+      if (!sectionPoint(d, i, j, a) || !sectionPoint(d, i, j + 1, b)) break;
+      line(s, p.x + sc * a.z, p.y + sc * a.y - w, p.x + sc * b.z, p.y + sc * b.y - w, kBlack);
+      line(s, p.x - sc * a.z, p.y + sc * a.y - w, p.x - sc * b.z, p.y + sc * b.y - w, kBlack);
+    }
+    line(s, p.x + hydro.maxTracedBeam / 2, p.y, p.x - hydro.maxTracedBeam / 2, p.y, s.foreColor());
+  }
+}
+
+void drawProfile(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+                 const LayoutDrawInputs& in) {
+  const Point2D& q = l.places.profile;
+  const double sc = d.modelScale;
+  const double w = d.waterLevel;
+  handle(s, q);
+  const int n = d.chineCount();
+  if (n >= 1) {
+    plotChain(s, d, d.chines[1].segments, q, in.curveStep, 0);
+    plotChain(s, d, d.chines[static_cast<std::size_t>(n)].segments, q, in.curveStep, 0);
+    for (int i = 1; i <= d.bulkheadCount(); ++i) {
+      Point3D a, b;
+      if (!sectionPoint(d, i, 1, a) || !sectionPoint(d, i, n, b)) continue;
+      const double x = q.x + sc * d.bulkheads[static_cast<std::size_t>(i)].x;
+      line(s, x, q.y + sc * a.y - w, x, q.y + sc * b.y - w, s.foreColor());
+    }
+  }
+  line(s, q.x, q.y, q.x + sc, q.y, s.foreColor());
+  if (!in.showButtocks) return;
+  auto buttocks = [&](const std::vector<std::vector<Point3D>>& lines) {
+    const int samples = std::min(hydro.buttockSampleCount, lastIndex(lines));
+    for (int k = 1; k <= samples; ++k) {
+      const auto& now = lines[static_cast<std::size_t>(k)];
+      const auto& before = lines[static_cast<std::size_t>(k - 1)];
+      for (int b = 1; b <= std::min({in.buttockCount, lastIndex(now), lastIndex(before)}); ++b) {
+        const Point3D& p1 = now[static_cast<std::size_t>(b)];
+        const Point3D& p0 = before[static_cast<std::size_t>(b)];
+        if (p1.y == 0.0 || p0.y == 0.0) continue;
+        line(s, q.x + sc * p1.x, q.y + sc * p1.y - w, q.x + sc * p0.x, q.y + sc * p0.y - w, kBlack);
+      }
+    }
+  };
+  buttocks(hydro.buttockLinesA);
+  buttocks(hydro.buttockLinesB);
+}
+
+void drawWaterline(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro) {
+  const Point2D& r = l.places.waterline;
+  handle(s, r);
+  const int bow = d.endVertices[1];
+  const int stern = d.endVertices[2];
+  const int samples = hydro.waterplaneSamples;
+  if (!d.validVertex(bow) || !d.validVertex(stern) || samples <= 0) return;
+  const double len =
+      d.vertices[static_cast<std::size_t>(stern)].pos.x - d.vertices[static_cast<std::size_t>(bow)].pos.x;
+  auto xAt = [&](int k) { return r.x + k * d.modelScale * len / samples; };
+  double top = 0.0;
+  double bottom = 0.0;
+  const int last = std::min({samples, lastIndex(hydro.waterplaneTop), lastIndex(hydro.waterplaneBottom)});
+  for (int k = 1; k <= last; k += 5) {
+    for (auto [list, remembered] :
+         {std::pair{&hydro.waterplaneTop, &top}, std::pair{&hydro.waterplaneBottom, &bottom}}) {
+      const double hb = (*list)[static_cast<std::size_t>(k)];
+      if (*remembered != 0.0 && hb != 0.0) {
+        line(s, xAt(k), r.y + hb, xAt(k - 5), r.y + *remembered, kBlack);
+        line(s, xAt(k), r.y - hb, xAt(k - 5), r.y - *remembered, kBlack);
+      }
+      *remembered = hb;
+    }
+  }
+}
+
+void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, const LayoutDrawInputs& in) {
+  const Point2D& o = l.places.sideView;
+  const double sc = d.modelScale;
+  const double w = d.waterLevel;
+  handle(s, o);
+  const int n = d.chineCount();
+  for (int i = 1; i <= n; ++i)
+    plotChain(s, d, d.chines[static_cast<std::size_t>(i)].segments, o, in.curveStep, 0);
+  if (n >= 1) {
+    for (int k = 1; k <= d.bulkheadCount(); ++k) {
+      Point3D a, b;
+      if (!sectionPoint(d, k, 1, a) || !sectionPoint(d, k, n, b)) continue;
+      const double x = o.x + sc * d.bulkheads[static_cast<std::size_t>(k)].x;
+      line(s, x, o.y + sc * a.y - w, x, o.y + sc * b.y - w, s.foreColor());
+    }
+  }
+  s.setDrawStyle(DrawStyle::Dotted);
+  line(s, o.x, o.y, o.x + sc, o.y, s.foreColor());
+  s.setDrawStyle(DrawStyle::Solid);
+}
+
+void drawPlanView(PictureSurface& s, const Point2D& o, const Design& d, int first, int last,
+                  const LayoutDrawInputs& in) {
+  handle(s, o);
+  first = std::max(first, 1);
+  last = std::min(last, d.chineCount());
+  if (first > last) return;
+  for (int i = first; i <= last; ++i) {
+    const Chine& c = d.chines[static_cast<std::size_t>(i)];
+    plotChain(s, d, c.hasPlanList != 0 ? c.planSegments : c.segments, o, in.curveStep, 1);
+  }
+  for (int k = 1; k <= d.bulkheadCount(); ++k) {
+    Point3D a;
+    if (!sectionPoint(d, k, d.sheerChine, a)) continue;
+    const double x = o.x + d.modelScale * d.bulkheads[static_cast<std::size_t>(k)].x;
+    line(s, x, o.y + d.modelScale * a.z, x, o.y - d.modelScale * a.z, s.foreColor());
+  }
+}
+
+// One flat transom: `sign` -1 puts the bow's top towards -x, +1 the stern's
+// towards +x.
+void drawTransom(PictureSurface& s, const Transom& t, double sc, int lastElement, double sign) {
+  handle(s, t.layoutPos);
+  const Point2D& o = t.layoutPos;
+  const int last = std::min(lastElement, lastIndex(t.flatOutline));
+  if (t.flatOutline.empty()) return;
+  auto px = [&](const Point2D& p) { return o.x + sign * sc * p.y; };
+  for (int i = 0; i < last; ++i) {
+    const Point2D& a = t.flatOutline[static_cast<std::size_t>(i)];
+    const Point2D& b = t.flatOutline[static_cast<std::size_t>(i + 1)];
+    line(s, px(a), o.y + sc * a.x, px(b), o.y + sc * b.x, s.foreColor());
+    line(s, px(a), o.y - sc * a.x, px(b), o.y - sc * b.x, s.foreColor());
+  }
+  const Point2D& p0 = t.flatOutline[0];
+  line(s, px(p0), o.y + sc * p0.x, px(p0), o.y - sc * p0.x, s.foreColor());
+}
+
+// ---- panels, joints and plates ---------------------------------------------------
+// The stitch hole at `at`, on side A (+1) or B (-1) of the edge coming from
+// `before`.
+void stitchHole(PictureSurface& s, const Point3D& before, const Point3D& at, double ox, double oy,
+                double side, double markLength) {
+  const double ex = before.x - at.x;
+  const double ey = before.y - at.y;
+  const Point3D n = Normalize(Point3D{side * ey, -side * ex, 0.0});
+  s.circle(f(ox + at.x + markLength * n.x), f(oy + at.y + markLength * n.y), 0.1f, kBlack);
+}
+
+void drawPanelEdge(PictureSurface& s, const std::vector<Point3D>& edge, double ox, double oy, double side,
+                   double markLength) {
+  for (int j = 1; j + 1 <= lastIndex(edge); ++j) {
+    const Point3D& a = edge[static_cast<std::size_t>(j)];
+    const Point3D& b = edge[static_cast<std::size_t>(j + 1)];
+    line(s, ox + a.x, oy + a.y, ox + b.x, oy + b.y, kBlack);
+    if (j >= 2 && a.tag1 == -1)
+      stitchHole(s, edge[static_cast<std::size_t>(j - 1)], a, ox, oy, side, markLength);
+  }
+}
+
+void drawPanels(PictureSurface& s, const PanelLayout& l, const Design& d, int first, int last, double mark) {
+  const auto& panels = l.dev.developedPanels;
+  last = std::min({last, lastIndex(panels), lastIndex(l.places.panelX), lastIndex(l.places.panelY)});
+  for (int i = std::max(first, 1); i <= last; ++i) {
+    const DevelopedPanel& p = panels[static_cast<std::size_t>(i)];
+    const double ox = l.places.panelX[static_cast<std::size_t>(i)];
+    const double oy = l.places.panelY[static_cast<std::size_t>(i)];
+    drawPanelEdge(s, p.edge1, ox, oy, 1.0, mark);
+    drawPanelEdge(s, p.edge2, ox, oy, -1.0, mark);
+  }
+  (void)d;
+}
+
+void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, bool mirrored, double mark) {
+  const double px = plate.layoutPos.x;
+  const double py = plate.layoutPos.y;
+  const double side1 = mirrored ? -1.0 : 1.0;
+  auto count = [](int n, const std::vector<Point3D>& v) { return std::min(n, static_cast<int>(v.size())); };
+  const int n1 = count(o.edge1PieceCount, o.edge1Piece);
+  for (int i = 0; i <= n1 - 2; ++i) {
+    const Point3D& a = o.edge1Piece[static_cast<std::size_t>(i)];
+    const Point3D& b = o.edge1Piece[static_cast<std::size_t>(i + 1)];
+    line(s, px + a.x, py + a.y, px + b.x, py + b.y, kBlack);
+    if (i != 0 && a.tag1 == -1)
+      stitchHole(s, o.edge1Piece[static_cast<std::size_t>(i - 1)], a, px, py, side1, mark);
+  }
+  for (int i = 0; i < count(o.endJointCount, o.endJointOutline); ++i) {
+    const Point3D& q = o.endJointOutline[static_cast<std::size_t>(i)];
+    s.point(f(px + q.x), f(py + q.y), kBlack);
+  }
+  const int n2 = count(o.edge2PieceCount, o.edge2Piece);
+  for (int i = n2 - 2; i >= 0; --i) {
+    const Point3D& a = o.edge2Piece[static_cast<std::size_t>(i)];
+    const Point3D& b = o.edge2Piece[static_cast<std::size_t>(i + 1)];
+    line(s, px + b.x, py + b.y, px + a.x, py + a.y, kBlack);
+    if (i != 0 && a.tag1 == -1)
+      stitchHole(s, o.edge2Piece[static_cast<std::size_t>(i - 1)], a, px, py, -side1, mark);
+  }
+  for (int i = 0; i < count(o.startJointCount, o.startJointOutline); ++i) {
+    const Point3D& q = o.startJointOutline[static_cast<std::size_t>(i)];
+    s.point(f(px + q.x), f(py + q.y), kBlack);
+  }
+}
+
+int isHullOf(const Design& d, const Plate& p) {
+  return d.validPanel(p.panel) ? d.panels[static_cast<std::size_t>(p.panel)].isHull : -1;
+}
+
+bool plateShown(const PanelLayout& l, const Design& d, const Plate& p, bool mirrored) {
+  const int h = isHullOf(d, p);
+  if (h == 0) return l.box(mirrored ? LayoutBox::MirrorDeckPlates : LayoutBox::DeckPlates);
+  if (h == 1) return l.box(mirrored ? LayoutBox::MirrorHullPlates : LayoutBox::HullPlates);
+  return false;
+}
+
+void drawPlates(PictureSurface& s, const PanelLayout& l, const Design& d, bool mirrored, double mark) {
+  const auto& plates = mirrored ? d.mirroredPlates : d.plates;
+  const auto& outlines = mirrored ? l.dev.mirroredPlateOutlines : l.dev.plateOutlines;
+  const int count = std::min({d.plateCount(), lastIndex(plates), lastIndex(outlines)});
+  for (int p = 1; p <= count; ++p) {
+    const Plate& plate = plates[static_cast<std::size_t>(p)];
+    if (plateShown(l, d, plate, mirrored))
+      drawPlate(s, plate, outlines[static_cast<std::size_t>(p)], mirrored, mark);
+  }
+}
+
+}  // namespace
+
+void DrawJointWithGap(PictureSurface& s, const JointSegment& g, double x0, double y0, int taper,
+                      int jointGapExponent) {
+  constexpr double kPi = 3.14159265358979;
+  const double h0 = 1.0 / std::pow(2.0, jointGapExponent) / 2.0;
+  auto at = [&](double t, double& x, double& y, double& nx, double& ny) {
+    const double u = 1.0 - t;
+    const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+    x = b0 * g.p0.x + b1 * g.p1.x + b2 * g.p2.x + b3 * g.p3.x;
+    y = b0 * g.p0.y + b1 * g.p1.y + b2 * g.p2.y + b3 * g.p3.y;
+    const double dx =
+        3 * u * u * (g.p1.x - g.p0.x) + 6 * u * t * (g.p2.x - g.p1.x) + 3 * t * t * (g.p3.x - g.p2.x);
+    const double dy =
+        3 * u * u * (g.p1.y - g.p0.y) + 6 * u * t * (g.p2.y - g.p1.y) + 3 * t * t * (g.p3.y - g.p2.y);
+    const Point3D n = Normalize(Point3D{-dy, dx, 0.0});
+    double half = h0;
+    if (taper == 1) half *= (1 - std::cos(kPi * t)) / 2;
+    if (taper == 2) half *= (1 + std::cos(kPi * t)) / 2;
+    if (taper == 3) half *= (1 + std::cos(2 * kPi * t - kPi)) / 2;
+    nx = n.x * half;
+    ny = n.y * half;
+  };
+  double px = 0, py = 0, pnx = 0, pny = 0;
+  at(0.0, px, py, pnx, pny);
+  for (int k = 1; k <= 100; ++k) {
+    double x = 0, y = 0, nx = 0, ny = 0;
+    at(k / 100.0, x, y, nx, ny);
+    line(s, x0 + px + pnx, y0 + py + pny, x0 + x + nx, y0 + y + ny, kBlack);
+    line(s, x0 + px - pnx, y0 + py - pny, x0 + x - nx, y0 + y - ny, kBlack);
+    px = x, py = y, pnx = nx, pny = ny;
+  }
+}
+
+void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+                const LayoutDrawInputs& in) {
+  const double h = l.hScroll - 100;
+  const double v = l.vScroll - 100;
+  s.setBackColor(rgb(255, 255, 255));
+  s.setForeColor(kBlack);
+  s.setDrawStyle(DrawStyle::Solid);
+  s.setDrawWidth(1);
+  s.setFont(6.0, false);
+  s.clear();
+  const double left = l.view.left + h;
+  const double right = std::max(l.view.width, l.view.left + 1) + h;
+  const double top = std::max(l.view.height, l.view.top + 1) - v;
+  const double bottom = l.view.top - v;
+  s.setScale(left, top, right, bottom);
+  s.filledBox(left, top, right, bottom, rgb(255, 255, 255));
+
+  drawGrid(s, l, in.lengthUnitFactor);
+  drawPrintArea(s, l);
+
+  const double sc = d.modelScale;
+  if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro);
+  if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in);
+  if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in);
+  if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in);
+  if (l.box(LayoutBox::BottomView)) drawPlanView(s, l.places.bottomView, d, d.sheerChine, d.chineCount(), in);
+  if (l.box(LayoutBox::Transoms)) {
+    s.setFillStyle(FillStyle::Solid);
+    s.setFillColor(kHandleRed);
+    if (d.bowTransomPresent == 1) drawTransom(s, d.bowTransom, sc, d.panelCount(), -1.0);
+    // The stern's last element belongs to no vertex.
+    if (d.sternTransomPresent == 1)
+      drawTransom(s, d.sternTransom, sc, lastIndex(d.sternTransom.flatOutline) - 1, 1.0);
+  }
+  if (l.box(LayoutBox::WaterLine)) drawWaterline(s, l, d, hydro);
+
+  // Handles of panels and plates.
+  const int panels = std::min({d.panelCount(), lastIndex(l.places.panelX), lastIndex(l.places.panelY)});
+  const int lastDeck = std::clamp(hydro.lastDeckPanel, 0, panels);
+  auto panelHandles = [&](int first, int last) {
+    for (int i = first; i <= last; ++i)
+      handle(s, Point2D{l.places.panelX[static_cast<std::size_t>(i)],
+                        l.places.panelY[static_cast<std::size_t>(i)], 0});
+  };
+  if (l.box(LayoutBox::Deck)) panelHandles(1, lastDeck);
+  if (l.box(LayoutBox::Hull)) panelHandles(lastDeck + 1, panels);
+  const int plates = std::min({d.plateCount(), lastIndex(d.mirroredPlates)});
+  for (int j = 1; j <= plates; ++j) {
+    const Plate& p = d.plates[static_cast<std::size_t>(j)];
+    if (plateShown(l, d, p, false)) handle(s, p.layoutPos);
+    const Plate& m = d.mirroredPlates[static_cast<std::size_t>(j)];
+    if (plateShown(l, d, m, true)) handle(s, m.layoutPos);
+  }
+
+  if (l.box(LayoutBox::Deck)) drawPanels(s, l, d, 1, lastDeck, in.stitchMarkLength);
+  if (l.box(LayoutBox::Hull)) drawPanels(s, l, d, lastDeck + 1, panels, in.stitchMarkLength);
+  for (int i = 1; i <= d.jointCount(); ++i) {
+    const PuzzleJoint& joint = d.puzzleJoints[static_cast<std::size_t>(i)];
+    if (!d.validPanel(joint.panel) || joint.panel > panels) continue;
+    const int hull = d.panels[static_cast<std::size_t>(joint.panel)].isHull;
+    const int n = joint.segmentCount();
+    for (int k = 1; k <= n; ++k) {
+      if (!((hull == 0 && l.box(LayoutBox::Deck)) || (hull == 1 && l.box(LayoutBox::Hull)))) continue;
+      const int taper = n == 1 ? 3 : (k == 1 ? 1 : (k == n ? 2 : 0));
+      DrawJointWithGap(s, joint.segments[static_cast<std::size_t>(k)],
+                       l.places.panelX[static_cast<std::size_t>(joint.panel)],
+                       l.places.panelY[static_cast<std::size_t>(joint.panel)], taper, in.jointGapExponent);
+    }
+  }
+  drawPlates(s, l, d, false, in.stitchMarkLength);
+  drawPlates(s, l, d, true, in.stitchMarkLength);
+}
+
+}  // namespace kv

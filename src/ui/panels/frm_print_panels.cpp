@@ -1,0 +1,261 @@
+#include "ui/panels/frm_print_panels.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "core/app/panel_layout_commands.h"
+#include "core/layout/draw_panels.h"
+#include "platform/image_surface.h"
+#include "platform/message_box.h"
+
+namespace kv {
+namespace {
+
+constexpr int kClientWidth = 1100;
+constexpr int kClientHeight = 720;
+constexpr int kColumnWidth = 170;
+constexpr int kBarSize = 16;
+
+struct BoxSpec {
+  LayoutBox box;
+  const char* caption;
+};
+// The column of check boxes, top to bottom ("Render Grid" has no handler:
+// the image export reads it).
+constexpr std::array<BoxSpec, kLayoutBoxCount> kBoxes{{
+    {LayoutBox::Deck, "Deck Panels"},
+    {LayoutBox::Hull, "Hull Panels"},
+    {LayoutBox::DeckPlates, "Deck Plates"},
+    {LayoutBox::MirrorDeckPlates, "Mirrored    Deck Plates"},
+    {LayoutBox::HullPlates, "Hull Plates"},
+    {LayoutBox::MirrorHullPlates, "Mirrored    Hull Plates"},
+    {LayoutBox::Bulkheads, "Bulkheads"},
+    {LayoutBox::Transoms, "Transoms"},
+    {LayoutBox::SideView, "Side View"},
+    {LayoutBox::TopView, "Top View"},
+    {LayoutBox::BottomView, "Bottom View"},
+    {LayoutBox::WaterLine, "Waterline"},
+    {LayoutBox::CenterLineProfile, "Center Line Profile"},
+    {LayoutBox::RenderGrid, "Render Grid"},
+}};
+
+// A number's text as the tree has always shown it: a blank before a
+// non-negative number.
+QString numberText(int n) { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); }
+
+}  // namespace
+
+frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws) {
+  setObjectName("frmPrintPanels");
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowTitleHint);
+  setFixedSize(kClientWidth, kClientHeight);
+
+  const int pictureTop = 0;
+  const int pictureHeight = kClientHeight * 19 / 20 - kBarSize;
+  const int pictureWidth = kClientWidth - kColumnWidth - kBarSize;
+
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setObjectName("TreeView1");
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setGeometry(0, 0, kColumnWidth, 170);
+
+  Command4 = new QPushButton("Edit Puzzle Joints", this);
+  Command4->setObjectName("Command4");
+  Command4->setGeometry(4, 174, kColumnWidth - 8, 24);
+  // The joint editor is not part of this window yet.
+  Command4->setEnabled(false);
+
+  int y = 204;
+  for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+    if (kBoxes[i].box == LayoutBox::DeckPlates) {
+      auto* heading = new QLabel("DXF Plates", this);
+      heading->setObjectName("Label2");
+      QFont bold = heading->font();
+      bold.setBold(true);
+      heading->setFont(bold);
+      heading->setGeometry(4, y, kColumnWidth - 8, 20);
+      y += 22;
+    }
+    auto* box = new QCheckBox(kBoxes[i].caption, this);
+    static constexpr const char* kNames[] = {"chkDeck",
+                                             "chkHull",
+                                             "chkDeckPlates",
+                                             "chkMirrorDeckPlates",
+                                             "chkHullPlates",
+                                             "chkMirrorHullPlates",
+                                             "chkBulkheads",
+                                             "chkTransoms",
+                                             "chkSideView",
+                                             "chkTopView",
+                                             "chkBottomView",
+                                             "chkWaterLine",
+                                             "chkCenterLineProfile",
+                                             "chkRenderGrid"};
+    box->setObjectName(kNames[i]);
+    box->setGeometry(4, y, kColumnWidth - 8, 22);
+    y += 24;
+    const LayoutBox which = kBoxes[i].box;
+    boxes[static_cast<std::size_t>(which)] = box;
+    connect(box, &QCheckBox::toggled, this, [this, which](bool on) {
+      ws_.panelLayout.setBox(which, on);
+      if (which != LayoutBox::RenderGrid) drawpanels();
+    });
+  }
+
+  const int columnEnd = y;
+
+  PanelView = new platform::PictureWidget(this);
+  PanelView->setObjectName("PanelView");
+  PanelView->setGeometry(kColumnWidth, pictureTop, pictureWidth, pictureHeight);
+  PanelView->onMouseDown = [this](const MouseEvent& e) {
+    const LayoutItem item = PanelLayoutPress(ws_, e);
+    const int row = PanelLayoutTreeRow(ws_.design, item);
+    if (row > 0) selectTreeRow(row);
+  };
+  PanelView->onMouseMove = [this](const MouseEvent& e) {
+    if (PanelLayoutMove(ws_, e)) drawpanels();
+  };
+  PanelView->onMouseUp = [this](const MouseEvent&) { PanelLayoutRelease(ws_); };
+
+  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  VScroll1->setObjectName("VScroll1");
+  VScroll1->setGeometry(kColumnWidth + pictureWidth, pictureTop, kBarSize, pictureHeight);
+  HScroll1 = new QScrollBar(Qt::Horizontal, this);
+  HScroll1->setObjectName("HScroll1");
+  HScroll1->setGeometry(kColumnWidth, pictureTop + pictureHeight, pictureWidth, kBarSize);
+  for (QScrollBar* bar : {HScroll1, VScroll1}) {
+    bar->setRange(0, 200);
+    bar->setPageStep(10);
+    bar->setValue(100);
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      ws_.panelLayout.hScroll = HScroll1->value();
+      ws_.panelLayout.vScroll = VScroll1->value();
+      drawpanels();
+    });
+  }
+
+  const int bottomRow = kClientHeight * 38 / 40;
+  auto* zoomLabel = new QLabel("Zoom", this);
+  zoomLabel->setObjectName("Label1");
+  zoomLabel->setGeometry(kColumnWidth + 4, bottomRow, 40, 24);
+  sliderScale = new QSlider(Qt::Horizontal, this);
+  sliderScale->setObjectName("sliderScale");
+  sliderScale->setGeometry(kColumnWidth + 48, bottomRow, 220, 24);
+  sliderScale->setRange(-20, 50);
+  sliderScale->setSingleStep(1);
+  sliderScale->setPageStep(5);
+  sliderScale->setValue(0);
+  // The view follows every step; the picture only on the release.
+  connect(sliderScale, &QSlider::valueChanged, this,
+          [this](int value) { SetPanelLayoutZoom(ws_, value, PanelView->width(), PanelView->height()); });
+  connect(sliderScale, &QSlider::sliderReleased, this, [this] { drawpanels(); });
+
+  int x = kColumnWidth + 290;
+  for (auto [button, caption, name] :
+       {std::tuple{&Command1, "Render", "Command1"}, std::tuple{&Command2, "Export Dxf", "Command2"},
+        std::tuple{&Command3, "Panel Offsets", "Command3"}}) {
+    *button = new QPushButton(caption, this);
+    (*button)->setObjectName(name);
+    (*button)->setGeometry(x, bottomRow, 110, 24);
+    // The exports are not part of this window yet.
+    (*button)->setEnabled(false);
+    x += 116;
+  }
+
+  lblLowQualityWarning = new QLabel(kLowQualityWarning, this);
+  lblLowQualityWarning->setObjectName("lblLowQualityWarning");
+  QFont warn = lblLowQualityWarning->font();
+  warn.setBold(true);
+  warn.setPointSizeF(9.75);
+  lblLowQualityWarning->setFont(warn);
+  lblLowQualityWarning->setStyleSheet("color: rgb(255,0,0);");
+  // Under the check boxes, wrapped: the whole sentence stays readable.
+  lblLowQualityWarning->setWordWrap(true);
+  lblLowQualityWarning->setGeometry(4, columnEnd + 8, kColumnWidth - 8, kClientHeight - columnEnd - 12);
+}
+
+bool frmPrintPanels::load(bool highQuality, const std::function<void(int)>& progress) {
+  PanelView->surface().resize(PanelView->width(), PanelView->height());
+  if (!OpenPanelLayout(ws_, highQuality, PanelView->width(), PanelView->height(), progress)) return false;
+  lblLowQualityWarning->setVisible(!highQuality);
+  setWindowTitle(QString::fromStdString("Panels - " + ws_.design.designPath));
+  for (QCheckBox* box : boxes) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(box == boxes[static_cast<std::size_t>(LayoutBox::Deck)]);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{HScroll1, VScroll1, sliderScale}) {
+    const QSignalBlocker quiet(w);
+    if (w == sliderScale)
+      sliderScale->setValue(0);
+    else
+      static_cast<QScrollBar*>(w)->setValue(100);
+  }
+  buildTree();
+  drawpanels();
+  return true;
+}
+
+void frmPrintPanels::buildTree() {
+  TreeView1->clear();
+  auto* root = new QTreeWidgetItem(TreeView1, QStringList{"Panels"});
+  std::vector<QTreeWidgetItem*> panels{nullptr};
+  for (int i = 1; i <= ws_.design.panelCount(); ++i)
+    panels.push_back(new QTreeWidgetItem(root, QStringList{"Panel" + numberText(i)}));
+  for (int j = 1; j <= ws_.design.plateCount(); ++j) {
+    const int p = ws_.design.plates[static_cast<std::size_t>(j)].panel;
+    QTreeWidgetItem* parent =
+        p >= 1 && p < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(p)] : root;
+    new QTreeWidgetItem(parent, QStringList{"Plate" + numberText(j)});
+  }
+  TreeView1->expandAll();
+  // The plate whose number is the selected joint's is marked; with no such
+  // plate, none is.
+  const int marked = ws_.view.selectedJoint;
+  if (marked >= 1 && marked <= ws_.design.plateCount()) {
+    const auto found =
+        TreeView1->findItems("Plate" + numberText(marked), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) {
+      QFont bold = found.first()->font(0);
+      bold.setBold(true);
+      found.first()->setFont(0, bold);
+      TreeView1->setCurrentItem(found.first());
+    }
+  }
+}
+
+// Row r in the tree's order of creation: the panels 1.., then the plates.
+void frmPrintPanels::selectTreeRow(int row) {
+  QTreeWidgetItem* root = TreeView1->topLevelItem(0);
+  if (!root) return;
+  const int panels = ws_.design.panelCount();
+  QTreeWidgetItem* item = nullptr;
+  if (row <= panels) {
+    item = root->child(row - 1);
+  } else {
+    const QString text = "Plate" + numberText(row - panels);
+    const auto found = TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) item = found.first();
+  }
+  if (item) TreeView1->setCurrentItem(item);
+}
+
+void frmPrintPanels::drawpanels() {
+  if (!ws_.panelLayout.open) return;
+  kv::drawpanels(PanelView->surface(), ws_.panelLayout, ws_.design, ws_.hydro, PanelLayoutDrawInputs(ws_));
+  PanelView->update();
+}
+
+void frmPrintPanels::closeEvent(QCloseEvent* event) {
+  ClosePanelLayout(ws_);
+  if (onClosed) onClosed();
+  event->accept();
+}
+
+}  // namespace kv

@@ -1,0 +1,61 @@
+// The panel layout window: the full-size plan of the developed panels and
+// plates. It shows the workspace's panel layout and forwards its events to
+// panel_layout_commands.h; the layout and its picking live in the core.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/app/workspace.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+class QTreeWidget;
+
+namespace kv {
+namespace platform {
+class PictureWidget;
+}
+
+class frmPrintPanels : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmPrintPanels(Workspace& ws, QWidget* parent = nullptr);
+
+  // Opens the layout (quick preview or high quality) and draws it; false
+  // when the design has no layout (the reason was told).
+  // `progress` is told the development's whole percent done.
+  bool load(bool highQuality, const std::function<void(int)>& progress = {});
+  // Repaints the whole layout.
+  void drawpanels();
+
+  // After the window closed and the design got its station count back.
+  std::function<void()> onClosed;
+
+  platform::PictureWidget* PanelView = nullptr;
+  QTreeWidget* TreeView1 = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+  QSlider* sliderScale = nullptr;
+  QLabel* lblLowQualityWarning = nullptr;
+  std::array<QCheckBox*, kLayoutBoxCount> boxes{};
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildTree();
+  void selectTreeRow(int row);
+
+  Workspace& ws_;
+};
+
+}  // namespace kv

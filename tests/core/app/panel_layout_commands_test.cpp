@@ -1,0 +1,97 @@
+// Opening and closing the panel layout on the 8-panel kayak, and dragging
+// a plate through the workspace.
+#include "core/app/panel_layout_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app/design_commands.h"
+#include "core/app/recording_port.h"
+#include "core/model/model_test_util.h"
+
+namespace kv {
+namespace {
+
+class PanelLayoutCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ws.setPort(&port);
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+    ws.prefs.blueprintStationCount = 400;
+    normal = ws.stationCount();
+  }
+  Workspace ws;
+  test::Recorder port;
+  int normal = 0;
+};
+
+TEST_F(PanelLayoutCommands, HighQualityTakesThePlanCountAndClosingGivesItBackOnce) {
+  ASSERT_TRUE(OpenPanelLayout(ws, true, 800, 450));
+  EXPECT_TRUE(ws.viewsReadOnly());
+  // The plan count, and a station more at every vertex.
+  EXPECT_GE(ws.stationCount(), 400);
+  EXPECT_EQ(ws.highQualityPanels, 1);
+  EXPECT_EQ(ws.panelLayout.dev.panelCount(), 8);
+  EXPECT_EQ(ws.panelLayout.view.width, 229);  // a 204-inch hull plus 25
+  EXPECT_EQ(ws.panelLayout.view.height, 129);
+  EXPECT_TRUE(ws.panelLayout.box(LayoutBox::Deck));
+  EXPECT_FALSE(ws.panelLayout.box(LayoutBox::Hull));
+  EXPECT_FALSE(OpenPanelLayout(ws, false, 800, 450));  // already open
+
+  ClosePanelLayout(ws);
+  EXPECT_FALSE(ws.viewsReadOnly());
+  EXPECT_EQ(ws.stationCount(), normal);
+  EXPECT_EQ(ws.highQualityPanels, 0);
+  ws.design.stationCount = 7;  // a second close must not touch it
+  ClosePanelLayout(ws);
+  EXPECT_EQ(ws.stationCount(), 7);
+}
+
+TEST_F(PanelLayoutCommands, QuickPreviewKeepsTheStationCount) {
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_GE(ws.stationCount(), normal);
+  EXPECT_LT(ws.stationCount(), 400);
+  ClosePanelLayout(ws);
+  EXPECT_EQ(ws.stationCount(), normal);
+}
+
+TEST_F(PanelLayoutCommands, DraggingAPlateMarksTheDesignAndPicksAreDropped) {
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  ASSERT_GE(ws.design.plateCount(), 1);
+  ws.panelLayout.setBox(LayoutBox::DeckPlates, true);
+  ws.panelLayout.setBox(LayoutBox::HullPlates, true);
+  const Point2D at = ws.design.plates[1].layoutPos;
+  EXPECT_EQ(ws.designModified(), false);
+
+  MouseEvent e;
+  e.button = 1;
+  e.x = at.x + 0.5;
+  e.y = at.y;
+  const LayoutItem item = PanelLayoutPress(ws, e);
+  EXPECT_EQ(item, (LayoutItem{LayoutItemKind::Plate, 1}));
+  EXPECT_EQ(PanelLayoutTreeRow(ws.design, item), 9);
+  EXPECT_EQ(ws.design.plates[1].picked, -1);
+  e.x = 100;
+  e.y = 30;
+  EXPECT_TRUE(PanelLayoutMove(ws, e));
+  PanelLayoutRelease(ws);
+  EXPECT_EQ(ws.design.plates[1].picked, 0);
+  EXPECT_EQ(ws.design.plates[1].layoutPos.x, 100);
+  EXPECT_TRUE(ws.designModified());
+  EXPECT_FALSE(PanelLayoutMove(ws, e));  // nothing held after the release
+}
+
+TEST_F(PanelLayoutCommands, ANewDesignPutsTheDrawingsBack) {
+  ws.panelLayout.places.sideView = {1, 2, 0};
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+  EXPECT_EQ(ws.panelLayout.places.sideView.x, 25);
+  EXPECT_EQ(ws.panelLayout.places.sideView.y, 60);
+}
+
+TEST(PanelLayoutWithoutDesign, OpensNothing) {
+  Workspace ws;
+  EXPECT_FALSE(OpenPanelLayout(ws, true, 800, 450));
+  EXPECT_FALSE(ws.viewsReadOnly());
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,91 @@
+// The panel layout window from the Plans menu: a plate dragged with the
+// mouse, the window closed, the design saved with the plate's new place.
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+#include "core/layout/panel_layout.h"
+#include "core/model/design_file_reader.h"
+#include "platform/image_surface.h"
+#include "shell_fixture.h"
+#include "ui/panels/frm_print_panels.h"
+
+using namespace kv;
+
+class TestPanelLayout : public QObject {
+  Q_OBJECT
+ private slots:
+  void dragAPlateCloseAndSave();
+  void quickPreviewWarns();
+};
+
+namespace {
+
+// The pixel of a layout point on the window's picture, as the last redraw
+// mapped it.
+QPoint pixelOf(const platform::PictureWidget& view, double x, double y) {
+  const auto& s = view.surface();
+  return QPoint(static_cast<int>((x - s.scaleLeft()) / s.scaleWidth() * s.pixelWidth()),
+                static_cast<int>((y - s.scaleTop()) / s.scaleHeight() * s.pixelHeight()));
+}
+
+}  // namespace
+
+void TestPanelLayout::dragAPlateCloseAndSave() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  const QString copy = fx.dir.path() + "/kayak.KVL";
+  QVERIFY(QFile::copy(QString(KORVANEL_FIXTURES) + "/kayak8.KVL", copy));
+  QVERIFY(shell.openAtStart(copy.toStdString()));
+  Workspace& ws = shell.workspace();
+  ws.prefs.blueprintStationCount = 300;
+  const int normal = ws.stationCount();
+
+  shell.form1().action("PrintPanels")->trigger();
+  frmPrintPanels* w = shell.panelLayoutWindow();
+  QVERIFY(w && w->isVisible());
+  QCOMPARE(w->windowTitle(), "Panels - " + copy);
+  QVERIFY(!w->lblLowQualityWarning->isVisible());
+  QVERIFY(!shell.form1().isEnabled());
+  QVERIFY(ws.viewsReadOnly());
+  QVERIFY(ws.stationCount() >= 300);
+
+  w->boxes[static_cast<std::size_t>(LayoutBox::DeckPlates)]->setChecked(true);
+  w->boxes[static_cast<std::size_t>(LayoutBox::HullPlates)]->setChecked(true);
+  const Point2D from = ws.design.plates[1].layoutPos;
+  QTest::mousePress(w->PanelView, Qt::LeftButton, {}, pixelOf(*w->PanelView, from.x, from.y));
+  QTest::mouseMove(w->PanelView, pixelOf(*w->PanelView, 120, 70));
+  QTest::mouseRelease(w->PanelView, Qt::LeftButton, {}, pixelOf(*w->PanelView, 120, 70));
+  const Point2D to = ws.design.plates[1].layoutPos;
+  QVERIFY(std::abs(to.x - 120) < 1 && std::abs(to.y - 70) < 1);
+  QVERIFY(ws.designModified());
+
+  w->close();
+  QCOMPARE(ws.stationCount(), normal);
+  QVERIFY(!ws.viewsReadOnly());
+  QVERIFY(shell.form1().isEnabled());
+
+  QVERIFY(shell.SaveClick());
+  const DesignReadResult saved = ReadDesignFile(copy.toStdString());
+  QVERIFY(saved.ok);
+  QCOMPARE(saved.design.plates[1].layoutPos.x, to.x);
+  QCOMPARE(saved.design.plates[1].layoutPos.y, to.y);
+}
+
+void TestPanelLayout::quickPreviewWarns() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  shell.form1().action("PreviewPanels")->trigger();
+  QVERIFY(!shell.panelLayoutWindow());  // no design: nothing opens
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  shell.form1().action("PreviewPanels")->trigger();
+  frmPrintPanels* w = shell.panelLayoutWindow();
+  QVERIFY(w && w->lblLowQualityWarning->isVisible());
+  QCOMPARE(w->lblLowQualityWarning->text(),
+           "Low quality preview - Please use 'High Quality Panels' option when producing plans.");
+  w->close();
+  QVERIFY(!shell.workspace().viewsReadOnly());
+}
+
+QTEST_MAIN(TestPanelLayout)
+#include "tst_panel_layout.moc"
