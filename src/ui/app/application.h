@@ -18,6 +18,7 @@
 #include "ui/app/frm_about.h"
 #include "ui/app/frm_preferences.h"
 #include "ui/hydrostatics/frm_friction.h"
+#include "ui/render3d/frm_render.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
 
@@ -87,6 +88,11 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void stepStation(bool forward);
   // View > Drag Curves.
   void showDragCurves();
+  // View > 3D Rendering: opens the 3D view afresh; the main window and the
+  // data panel stay disabled until it closes.
+  void show3DView();
+  // The 3D view, made afresh by each View > 3D Rendering.
+  frmRender* renderWindow() { return render_.get(); }
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
   void syncMenuMarks();
@@ -141,6 +147,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmPreferences> preferences_;
   std::unique_ptr<frmAbout> about_;
   std::unique_ptr<frmFriction> friction_;
+  std::unique_ptr<frmRender> render_;
   bool ending_ = false;
   bool destroying_ = false;
 };
