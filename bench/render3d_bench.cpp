@@ -42,3 +42,4 @@ void BM_FrameDraws(benchmark::State& state) {
 BENCHMARK(BM_FrameDraws)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
