@@ -66,6 +66,17 @@ class tst_render3d : public QObject {
     QVERIFY(!v.isVisible());
   }
 
+  void closeKeepsAStationCountChosenMeanwhile() {
+    open();
+    Workspace& ws = shell->workspace();
+    Preferences p = ws.currentPreferences();
+    p.stationCount = 41;
+    ws.applyPreferences(p);
+    shell->renderWindow()->CmdExit()->click();
+    QCOMPARE(ws.stationCount(), 41);
+    QCOMPARE(static_cast<int>(ws.hydro.stations.size()), 42);
+  }
+
   void drawsTheBackgroundAndTheHull() {
     open();
     frmRender& v = *shell->renderWindow();
