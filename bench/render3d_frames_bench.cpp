@@ -46,7 +46,7 @@ void BM_Frame1000(benchmark::State& state) {
   view.show();
   kv::RenderPicture* picture = view.Picture1();
   picture->setContinuous(false);
-  picture->resize(1000, 1000);
+  view.findChild<QWidget*>("Picture1Box")->resize(1000, 1000);
   QApplication::processEvents();
   for (auto _ : state) {
     const long long before = picture->framesDrawn();

@@ -82,18 +82,23 @@ class tst_render3d : public QObject {
     frmRender& v = *shell->renderWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
     QTRY_VERIFY_WITH_TIMEOUT(v.Picture1()->framesDrawn() > 2, 20000);
-    QImage img = v.Picture1()->grabFramebuffer();
-    QVERIFY(!img.isNull());
-    QCOMPARE(QColor(img.pixel(2, 2)), QColor(0xAA, 0xBB, 0xCC));
-    const QColor middle(img.pixel(img.width() / 2, img.height() / 2));
-    QVERIFY2(middle != QColor(0xAA, 0xBB, 0xCC), "the hull covers the middle of the picture");
+    // A grab reads a frame drawn for it; the first ones may still show an
+    // empty picture, so each check waits for a frame that holds it.
+    auto colourAt = [&](double fx, double fy) {
+      const QImage shot = v.Picture1()->grabFramebuffer();
+      if (shot.isNull()) return QColor();
+      return QColor(shot.pixel(static_cast<int>(shot.width() * fx), static_cast<int>(shot.height() * fy)));
+    };
+    const QColor background(0xAA, 0xBB, 0xCC);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(0.002, 0.002), background, 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(colourAt(0.5, 0.5).isValid() && colourAt(0.5, 0.5) != background,
+                              "the hull covers the middle of the picture", 20000);
 
     // Nothing but the water: a flat known colour where the plane lies.
     for (const char* box : {"Check1", "Check2", "chkBulkheads"}) v.checkBox(box)->setChecked(false);
     v.checkBox("Check3")->setChecked(true);
     v.camera().pitch = 1.0;
-    img = v.Picture1()->grabFramebuffer();
-    QCOMPARE(QColor(img.pixel(img.width() / 2, img.height() / 2)), QColor(0x44, 0x44, 0xFF));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(0.5, 0.5), QColor(0x44, 0x44, 0xFF), 20000);
   }
 
   void bothExportsReadBackWithoutAuditErrors() {

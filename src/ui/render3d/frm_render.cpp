@@ -57,7 +57,9 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
                    twipsToPixels(height, ty));
   };
 
-  picture_ = new RenderPicture(*this, this);
+  picture_ = new RenderPicture(*this);
+  pictureBox_ = QWidget::createWindowContainer(picture_, this);
+  pictureBox_->setObjectName("Picture1Box");
   frame1_ = new QWidget(this);
   frame1_->setObjectName("Frame1");
   frame1_->resize(twipsToPixels(kFrameWidthTwips, tx), twipsToPixels(kFrameHeightTwips, ty));
@@ -142,7 +144,7 @@ void frmRender::layOut() {
   const int width = static_cast<int>(1.1 * height);
   setFixedSize(width, height);
   const int side = std::max(1, height - frameHeight);
-  picture_->setGeometry((width - side) / 2, 0, side, side);
+  pictureBox_->setGeometry((width - side) / 2, 0, side, side);
   frame1_->move((width - frame1_->width()) / 2, side);
   move(x(), 0);
 }

@@ -102,6 +102,7 @@ class frmRender : public QWidget {
   std::unique_ptr<platform::ScreenSaverHold> screenSaver_;
 
   RenderPicture* picture_ = nullptr;
+  QWidget* pictureBox_ = nullptr;  // holds the picture's window
   QWidget* frame1_ = nullptr;
   QSlider* zoomSlider_ = nullptr;
   QSlider* explodeSlider_ = nullptr;

@@ -44,7 +44,7 @@ constexpr const char* kGraphicsFailure = "Could not initialize 3D View. OpenGL c
 
 }  // namespace
 
-RenderPicture::RenderPicture(frmRender& view, QWidget* parent) : QOpenGLWidget(parent), view_(view) {
+RenderPicture::RenderPicture(frmRender& view) : view_(view) {
   setObjectName("Picture1");
   QSurfaceFormat format = QSurfaceFormat::defaultFormat();
   format.setDepthBufferSize(16);

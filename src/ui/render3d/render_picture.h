@@ -1,11 +1,12 @@
 // The 3D view's drawing surface: draws the frame the core lists
 // (BuildFrame) with OpenGL, with the left-handed look-at and perspective
 // transforms, depth test less-or-equal, no culling, no lighting, vertex
-// colours as the packed colours show.
+// colours as the packed colours show. A window of its own, so frames go
+// straight to the screen instead of through the widgets' compositing.
 #pragma once
 
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <memory>
 
 class QOpenGLShaderProgram;
@@ -15,10 +16,10 @@ namespace kv {
 
 class frmRender;
 
-class RenderPicture : public QOpenGLWidget, protected QOpenGLFunctions {
+class RenderPicture : public QOpenGLWindow, protected QOpenGLFunctions {
   Q_OBJECT
  public:
-  explicit RenderPicture(frmRender& view, QWidget* parent);
+  explicit RenderPicture(frmRender& view);
   ~RenderPicture() override;
 
   // Frames drawn since the window opened.
