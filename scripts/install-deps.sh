@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
+  python3-ezdxf
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -57,7 +57,7 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
       {"Buttocks", "Buttocks", "Ctrl+B", true, true},
       {"ShowPanelNumbers", "Panel Numbers", "", true, true},
       {"ViewDragCurves", "Drag Curves", "", true, false},
-      {"Render3D", "3D Rendering", "", false, false},
+      {"Render3D", "3D Rendering", "", true, false},
       {"Save_Current_Layout", "Save Current Layout", "", true, false},
       {"Load_Layout", "Load Layout", "", true, false},
       {"Restore_Default", "Restore Default", "", true, false},

@@ -41,6 +41,7 @@ Shell::~Shell() {
   // The windows go one by one; none of them may reach the others meanwhile.
   destroying_ = true;
   ws_.setPort(nullptr);
+  render_.reset();
   friction_.reset();
   wizard_.reset();
   newDesign_.reset();
@@ -187,6 +188,7 @@ void Shell::connectCommands() {
   f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
   f.setCommand("PreviewPanels", [this] { showPanelLayout(false); });
   f.setCommand("PrintPanels", [this] { showPanelLayout(true); });
+  f.setCommand("Render3D", [this] { show3DView(); });
   f.setCommand("Buttocks", [this] { ws_.toggleButtocks(); });
   f.setCommand("ShowPanelNumbers", [this] { ws_.togglePanelNumbers(); });
   f.setCommand("Save_Current_Layout", [this] {
@@ -396,6 +398,30 @@ void Shell::showPanelLayout(bool highQuality) {
   }
   printPanels_->raise();
   printPanels_->activateWindow();
+}
+
+void Shell::show3DView() {
+  const std::optional<View3DOpening> opening = Open3DView(ws_);
+  if (!opening) return;
+  if (dataPanelVisible()) frmInfo->setEnabled(false);
+  render_.reset();
+  render_ = std::make_unique<frmRender>(ws_, *opening);
+  render_->showPreferences = [this] { showPreferences(); };
+  render_->onClosed = [this] {
+    form1_->setEnabled(true);
+    if (frmInfo) frmInfo->setEnabled(true);
+  };
+  if (render_->failedStart()) {
+    // The message names the cause; only too many stations is mended in the
+    // preferences.
+    const MeshBuildResult& r = render_->startBuild();
+    platform::showMessage(meshFaultMessage(r));
+    render_->closeView();
+    if (r.fault == MeshFault::StationLimit) showPreferences();
+    return;
+  }
+  form1_->setEnabled(false);
+  render_->show();
 }
 
 void Shell::showAbout() {

@@ -21,6 +21,7 @@
 #include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/panels/frm_print_panels.h"
+#include "ui/render3d/frm_render.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
 #include "ui/views/view_repaints.h"
@@ -112,6 +113,11 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // Plans > "Quick Preview Panels" and "High Quality Panels": the panel
   // layout over the disabled main window; nothing without a design.
   void showPanelLayout(bool highQuality);
+  // View > 3D Rendering: opens the 3D view afresh; the main window and the
+  // data panel stay disabled until it closes.
+  void show3DView();
+  // The 3D view, made afresh by each View > 3D Rendering.
+  frmRender* renderWindow() { return render_.get(); }
   // Sets the menu's check marks from the state (after a command, or after
   // another part of the program changed a mark).
   void syncMenuMarks();
@@ -178,6 +184,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmWizard> wizard_;
   std::unique_ptr<frmNew> newDesign_;
   std::unique_ptr<frmPrintPanels> printPanels_;
+  std::unique_ptr<frmRender> render_;
   bool ending_ = false;
   bool destroying_ = false;
 };

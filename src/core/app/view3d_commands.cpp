@@ -1,0 +1,78 @@
+#include "core/app/view3d_commands.h"
+
+#include "core/app/text_file.h"
+#include "core/hydrostatics/sections.h"
+#include "core/render3d/dxf_3d.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kWireFrameStationCount = 300;
+
+// A copy of the design with the stations an export needs, so that the
+// workspace's own stations stay as the view and the other windows use them.
+struct ExportStations {
+  Design design;
+  HydroState hydro;
+};
+
+ExportStations vertexStations(const Workspace& ws, int evenCount) {
+  ExportStations e{ws.design, {}};
+  e.design.stationCount = evenCount;
+  HydroSettings settings = ws.hydroSettings();
+  kv::makesectionsWITHVERTICES(e.design, e.hydro, settings);
+  return e;
+}
+
+ExportResult writeExport(const std::string& path, const std::string& text) {
+  if (!writeTextFile(path, text)) return {false, "The file could not be written: " + path};
+  return {true, "Done!"};
+}
+
+}  // namespace
+
+std::optional<View3DOpening> Open3DView(Workspace& ws) {
+  if (!ws.designLoaded()) return std::nullopt;
+  ws.normalStationCount = ws.stationCount();
+  ws.makesectionsWITHVERTICES();
+  ws.notify(Change::Sections);
+  return View3DOpening{ws.prefs.stationCount};
+}
+
+void Set3DStressStations(Workspace& ws, bool stress) {
+  if (!ws.designLoaded()) return;
+  if (stress) {
+    ws.design.stationCount = ws.hydro.uniformStationCount;
+    ws.makesections();
+  } else {
+    ws.makesectionsWITHVERTICES();
+  }
+  ws.notify(Change::Sections);
+}
+
+void Close3DView(Workspace& ws, const View3DOpening& opening) {
+  const bool userChose = ws.prefs.stationCount != opening.preferencesStationCount;
+  ws.design.stationCount = userChose ? ws.prefs.stationCount : ws.normalStationCount;
+  ws.makesections();
+  ws.notify(Change::Sections);
+}
+
+ExportResult Export3DModel(const Workspace& ws, const MeshOptions& view, const std::string& path) {
+  const int even = ws.hydro.uniformStationCount > 0 ? ws.hydro.uniformStationCount : ws.stationCount();
+  const ExportStations e = vertexStations(ws, even);
+  MeshOptions options = view;
+  options.stress = false;
+  MeshStore mesh;
+  if (const MeshBuildResult r = InitKayakVerts(e.design, e.hydro.stations, options, mesh); !r.ok())
+    return {false, meshFaultMessage(r)};
+  return writeExport(path, dxfModelText(mesh, e.design));
+}
+
+ExportResult Export3DWireFrame(const Workspace& ws, const std::string& path) {
+  if (!ws.designLoaded()) return {false, {}};
+  const ExportStations e = vertexStations(ws, kWireFrameStationCount);
+  return writeExport(path, dxfWireFrameText(e.design, e.hydro.stations));
+}
+
+}  // namespace kv

@@ -1,0 +1,225 @@
+#include "core/render3d/dxf_3d.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "core/numbers/numbers.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kPi = 3.14159265;
+
+class DxfText {
+ public:
+  void pair(const char* code, const std::string& value) {
+    out_ += code;
+    out_ += "\r\n";
+    out_ += value;
+    out_ += "\r\n";
+  }
+  void number(const char* code, double v) { pair(code, formatSignedNumber(v)); }
+  std::string take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+void writeHead(DxfText& t, const char* comment) {
+  t.pair("999", comment);
+  t.pair("0", "SECTION");
+  t.pair("2", "HEADER");
+  t.pair("9", "$ACADVER");
+  t.pair("1", "AC1006");
+  t.pair("9", "$MEASUREMENT");
+  t.pair("70", "0");
+  t.pair("9", "$INSUNITS");
+  t.pair("70", "1");
+  t.pair("9", "$INSBASE");
+  t.pair("10", "0.0");
+  t.pair("20", "0.0");
+  t.pair("30", "0.0");
+  for (const char* name : {"$EXTMIN", "$EXTMAX", "$LIMMIN", "$LIMMAX"}) {
+    const bool max = name[4] == 'M' && name[5] == 'A';
+    t.pair("9", name);
+    t.pair("10", max ? "1000.0" : "0.0");
+    t.pair("20", max ? "1000.0" : "0.0");
+  }
+  t.pair("0", "ENDSEC");
+  t.pair("0", "SECTION");
+  t.pair("2", "TABLES");
+  t.pair("0", "TABLE");
+  t.pair("2", "LTYPE");
+  t.pair("70", "1");
+  t.pair("0", "LTYPE");
+  t.pair("2", "CONTINUOUS");
+  t.pair("70", "64");
+  t.pair("3", "SOLID LINE");
+  t.pair("72", "65");
+  t.pair("73", "0");
+  t.pair("40", "0.000000");
+  t.pair("0", "ENDTAB");
+  t.pair("0", "TABLE");
+  t.pair("2", "LAYER");
+  t.pair("70", "6");
+  t.pair("0", "LAYER");
+  t.pair("2", "1");
+  t.pair("70", "64");
+  t.pair("62", "7");
+  t.pair("6", "CONTINUOUS");
+  t.pair("0", "ENDTAB");
+  t.pair("0", "TABLE");
+  t.pair("2", "STYLE");
+  t.pair("70", "0");
+  t.pair("0", "ENDTAB");
+  t.pair("0", "ENDSEC");
+  t.pair("0", "SECTION");
+  t.pair("2", "BLOCKS");
+  t.pair("0", "ENDSEC");
+  t.pair("0", "SECTION");
+  t.pair("2", "ENTITIES");
+}
+
+void writeTail(DxfText& t) {
+  t.pair("0", "ENDSEC");
+  t.pair("0", "EOF");
+}
+
+// A DXF point: x along the boat, y across, z up, inches.
+struct DxfPoint {
+  double x, y, z;
+};
+
+void face(DxfText& t, int colour, const DxfPoint& a, const DxfPoint& b, const DxfPoint& c,
+          const DxfPoint& d) {
+  t.pair("0", "3DFACE");
+  t.pair("8", "1");
+  t.pair("62", formatSignedInt(colour) + " ");
+  const DxfPoint* corners[4] = {&a, &b, &c, &d};
+  const char* codes[4][3] = {{"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"}, {"13", "23", "33"}};
+  for (int i = 0; i < 4; ++i) {
+    t.number(codes[i][0], corners[i]->x);
+    t.number(codes[i][1], corners[i]->y);
+    t.number(codes[i][2], corners[i]->z);
+  }
+}
+
+DxfPoint modelPoint(const Point3D& q, double side, double scale) {
+  return {q.x * scale, side * q.z * scale, q.y * scale};
+}
+
+// The transom's vertex positions, or nothing when it names a missing vertex.
+std::vector<Point3D> transomPoints(const Design& d, const Transom& t) {
+  std::vector<Point3D> out;
+  for (const std::int16_t id : t.vertices) {
+    if (!d.validVertex(id)) return {};
+    out.push_back(d.vertices[static_cast<std::size_t>(id)].pos);
+  }
+  return out;
+}
+
+template <class Visit>
+void forEachFace(const MeshStore& mesh, const Design& d, Visit&& visit) {
+  const int P = mesh.panelCount;
+  const double scale = d.modelScale;
+  const double dd = 5.0 / 1000.0;
+  for (int p = 1; p <= P; ++p) {
+    const double th = (kPi / (P + 1)) * p;
+    const auto row = mesh.strip(p);
+    const int last = mesh.panelStripVertCounts[static_cast<std::size_t>(p)];
+    if (row.size() < static_cast<std::size_t>(last) + 1) continue;
+    auto front = [&](int k) {
+      const LitVertex& v = row[static_cast<std::size_t>(k)];
+      return DxfPoint{v.x * scale, (v.z - dd * std::sin(th)) * scale, (v.y - dd * std::cos(th)) * scale};
+    };
+    auto mirror = [&](int k) {
+      const LitVertex& v = row[static_cast<std::size_t>(k)];
+      return DxfPoint{v.x * scale, -(v.z - dd * std::sin(th)) * scale, (v.y - dd * std::cos(th)) * scale};
+    };
+    for (int a = 2; a <= last; ++a) {
+      if (a % 2 == 0) {
+        visit(p, front(a - 2), front(a - 1), front(a), front(a));
+        visit(P + p, mirror(a), mirror(a - 1), mirror(a - 2), mirror(a - 2));
+      } else {
+        visit(p, front(a), front(a - 1), front(a - 2), front(a - 2));
+        visit(P + p, mirror(a - 2), mirror(a - 1), mirror(a), mirror(a));
+      }
+    }
+  }
+  auto across = [&](int colour, const Point3D& a, const Point3D& b, bool bowOrder) {
+    if (bowOrder) {
+      visit(colour, modelPoint(a, 1, scale), modelPoint(b, 1, scale), modelPoint(b, -1, scale),
+            modelPoint(a, -1, scale));
+    } else {
+      visit(colour, modelPoint(b, 1, scale), modelPoint(a, 1, scale), modelPoint(a, -1, scale),
+            modelPoint(b, -1, scale));
+    }
+  };
+  if (d.bowTransomPresent != 0) {
+    const auto pts = transomPoints(d, d.bowTransom);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) across(2 * P + 1, pts[i], pts[i + 1], true);
+  }
+  if (d.sternTransomPresent != 0) {
+    const auto pts = transomPoints(d, d.sternTransom);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) across(2 * P + 2, pts[i], pts[i + 1], false);
+  }
+  for (int f = 1; f <= d.bulkheadCount(); ++f) {
+    const auto& pts = d.bulkheads[static_cast<std::size_t>(f)].points;
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i) across(2 * P + 2 + f, pts[i], pts[i + 1], false);
+  }
+}
+
+}  // namespace
+
+std::string dxfModelText(const MeshStore& mesh, const Design& d) {
+  DxfText t;
+  writeHead(t, "Korvanel - 3D DXF");
+  forEachFace(mesh, d,
+              [&](int colour, const DxfPoint& a, const DxfPoint& b, const DxfPoint& c, const DxfPoint& e) {
+                face(t, colour, a, b, c, e);
+              });
+  writeTail(t);
+  return t.take();
+}
+
+int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
+  int n = 0;
+  forEachFace(mesh, d, [&](int, const DxfPoint&, const DxfPoint&, const DxfPoint&, const DxfPoint&) { ++n; });
+  return n;
+}
+
+std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations) {
+  DxfText t;
+  writeHead(t, "Korvanel - 3D WIREFRAME DXF");
+  const double scale = d.modelScale;
+  for (int n = d.chineCount(); n >= 1; --n) {
+    for (const double side : {-1.0, 1.0}) {
+      t.pair("0", "POLYLINE");
+      t.pair("8", "0");
+      t.pair("62", "33");
+      t.pair("66", "1");
+      t.pair("10", "0.0");
+      t.pair("20", "0.0");
+      t.pair("30", "0.0");
+      t.pair("70", "8");
+      for (auto k = stations.size(); k-- > 0;) {
+        const auto& pts = stations[k].points;
+        if (pts.size() <= static_cast<std::size_t>(n)) continue;
+        const Point3D& q = pts[static_cast<std::size_t>(n)];
+        t.pair("0", "VERTEX");
+        t.pair("8", "1");
+        t.pair("62", "0");
+        t.number("10", q.x * scale);
+        t.number("20", side * q.z * scale);
+        t.number("30", q.y * scale);
+        t.pair("70", "32");
+      }
+      t.pair("0", "SEQEND");
+    }
+  }
+  writeTail(t);
+  return t.take();
+}
+
+}  // namespace kv
