@@ -722,6 +722,11 @@ void PictureWidget::keyReleaseEvent(QKeyEvent* event) {
   update();
 }
 
+void PictureWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (onFocusOut) onFocusOut();
+}
+
 // ---- pictures from files -----------------------------------------------------
 
 QImage loadBmp(const std::string& path) {

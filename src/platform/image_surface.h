@@ -209,6 +209,8 @@ class PictureWidget : public QWidget {
   std::function<void(const MouseEvent&)> onDoubleClick;
   std::function<void(const KeyEvent&)> onKeyDown;
   std::function<void(const KeyEvent&)> onKeyUp;
+  // The picture lost the keyboard focus.
+  std::function<void()> onFocusOut;
   // After the surface took the new size (its content is cleared).
   std::function<void(int width, int height)> onResize;
 
@@ -223,6 +225,7 @@ class PictureWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   MouseEvent mouseEvent(const QMouseEvent* event, int button) const;

@@ -450,6 +450,8 @@ SelectionFields selectionFields(const Workspace& ws) {
 
 void SetSelectedCoordinate(Workspace& ws, int axis, std::string_view text) {
   if (!ws.designLoaded() || axis < 0 || axis > 2 || !(ws.design.modelScale > 0.0)) return;
+  // A drag or a run of arrow keys holds the item: its release comes first.
+  if (ws.editInProgress()) return;
   if (!selectionFields(ws).enabled[static_cast<std::size_t>(axis)]) return;
   const std::optional<double> inches = typedModelValue(text, ws.units.lengthUnitFactor);
   if (!inches) {

@@ -25,6 +25,11 @@ class ShellPort {
   virtual void processEvents() = 0;
   // Arms the main window's one-shot 10 ms recompute timer (Timer1).
   virtual void startRecomputeTimer() = 0;
+  // Cancels a pending Timer1 pass (an arrow key takes over the refresh).
+  virtual void stopRecomputeTimer() {}
+  // Starts the main window's 100 ms timer (Timer3) whose fifth tick runs the
+  // recompute after a run of arrow keys.
+  virtual void startNudgeRecomputeTimer() {}
   // Shows the main window's station stepper (after a design is loaded).
   virtual void showStationStepper() = 0;
   // View > Data: when checked, uncheck it and hide the data panel, laying

@@ -116,8 +116,14 @@ void step(Workspace& ws, const UndoEntry* entry, bool undoing) {
 
 }  // namespace
 
-void Workspace::undoStep() { step(*this, undo.stepBack(), true); }
+// Undo and Redo wait while a drag or a run of arrow keys holds an item: its
+// release records the edit.
+void Workspace::undoStep() {
+  if (!editInProgress()) step(*this, undo.stepBack(), true);
+}
 
-void Workspace::redoStep() { step(*this, undo.stepForward(), false); }
+void Workspace::redoStep() {
+  if (!editInProgress()) step(*this, undo.stepForward(), false);
+}
 
 }  // namespace kv

@@ -28,6 +28,7 @@
 #include "core/app/shell_port.h"
 #include "core/app/window_layout.h"
 #include "core/editing/vertex_move.h"
+#include "core/editing/view_edit_state.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/layout/panel_layout.h"
 #include "core/model/hull_model.h"
@@ -60,6 +61,14 @@ enum class Change : std::uint32_t {
   Undo = 1u << 7,
   // The stations and sections were rebuilt (makesections).
   Sections = 1u << 8,
+  // The mouse's read-outs and the selected item's texts during a drag or a
+  // run of arrow keys: the data panel follows, the views do not repaint.
+  Cursor = 1u << 9,
+  // One main view's picture alone (a drag step, a pan or zoom step, a
+  // tenth arrow key): the other windows wait for the release.
+  SidePicture = 1u << 10,
+  TopPicture = 1u << 11,
+  BottomPicture = 1u << 12,
 };
 
 constexpr Change operator|(Change a, Change b) {
@@ -120,6 +129,9 @@ class Workspace {
   bool viewsReadOnly() const { return panelLayout.open; }
   int refreshDelayTicks = 0;
   bool nudgeActive = false;
+  // The mouse and arrow keys in the side, top and bottom views: the held
+  // items, pan and zoom drags, the run of arrow keys (view_editing.h).
+  ViewEditState edit;
   std::array<std::string, 3> vertexKindNames{"Parent vertex", "Child vertex", ""};
 
   // The undo ring; empty at start and after Open, Save and Save As.
@@ -176,6 +188,10 @@ class Workspace {
   // the Buttocks mark and the preferences' buttock count, the current
   // station, and passInputs for the rest.
   HydroSettings hydroSettings() const;
+
+  // A drag, a pan or zoom, or a run of arrow keys is under way: Undo, Redo
+  // and the typed coordinates wait for its release.
+  bool editInProgress() const { return view.dragActive || nudgeActive || edit.panningOrZooming(); }
 
   bool canUndo() const { return undo.canUndo(); }
   bool canRedo() const { return undo.canRedo(); }

@@ -1,5 +1,7 @@
 #include "core/editing/vertex_move.h"
 
+#include <string_view>
+
 #include "core/geometry/vectors.h"
 #include "core/hydrostatics/placement.h"
 #include "core/model/chine_queries.h"
@@ -51,7 +53,12 @@ void moveHandle(Design& d, int id, const VertexMoveRules& rules) {
     if (rules.axes[static_cast<std::size_t>(a)] && (!rules.locksHold || lockOf(v, a) == 0))
       coordinate(v.pos, a) = coordinate(rules.target, a);
   }
-  if (v.smoothHandle == 1) RealignOppositeHandle(d, id, distance);
+  if (v.smoothHandle != 1) return;
+  if (rules.oppositeHandlePlane) {
+    RealignOppositeHandleInPlane(d, id, distance.value_or(0.0), rules.oppositeHandlePlane);
+  } else {
+    RealignOppositeHandle(d, id, distance);
+  }
 }
 
 void movePoint(Design& d, int id, const VertexMoveRules& rules, const MoveSnapshot& snap) {
@@ -156,11 +163,25 @@ void RealignOppositeHandle(Design& d, int handleId, std::optional<double> distan
   const Point3D hp = h.pos;
   Point3D& o = d.vertices[static_cast<std::size_t>(h.oppositeHandle)].pos;
   const double d1 = Distance3D(p, hp);
-  if (d1 == 0.0) return;
+  if (!(d1 > 0.0)) return;
   const double d2 = distance ? *distance : Distance3D(p, o);
   o.x = p.x + (p.x - hp.x) * d2 / d1;
   o.y = p.y + (p.y - hp.y) * d2 / d1;
   o.z = p.z + (p.z - hp.z) * d2 / d1;
+}
+
+void RealignOppositeHandleInPlane(Design& d, int handleId, double distance, const char* plane) {
+  if (!d.validVertex(handleId) || !plane) return;
+  const Vertex& h = d.vertices[static_cast<std::size_t>(handleId)];
+  if (h.kind == 0 || !d.validVertex(h.parent) || !d.validVertex(h.oppositeHandle)) return;
+  const Point3D p = d.vertices[static_cast<std::size_t>(h.parent)].pos;
+  const Point3D hp = h.pos;
+  Point3D& o = d.vertices[static_cast<std::size_t>(h.oppositeHandle)].pos;
+  const double d1 = DistanceInPlane(p, hp, plane);
+  if (!(d1 > 0.0)) return;
+  const int second = std::string_view(plane) == "XY" ? 1 : 2;
+  for (const int a : {0, second})
+    coordinate(o, a) = coordinate(p, a) + distance * (coordinate(p, a) - coordinate(hp, a)) / d1;
 }
 
 void RepositionJointPoints(Design& d) {

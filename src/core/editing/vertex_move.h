@@ -70,6 +70,10 @@ struct VertexMoveRules {
   // parent (a drag keeps the distance taken at the press); without one, at
   // the distance it has now.
   std::optional<double> oppositeHandleDistance;
+  // Where the opposite handle's direction is measured: in space, setting all
+  // three coordinates (a drag, typed coordinates), or in the view's plane,
+  // setting only the plane's two (an arrow key: "XY" side, "XZ" plan views).
+  const char* oppositeHandlePlane = nullptr;
 };
 
 // Moves the vertex and the vertices linked to it by the rules; the snapshot
@@ -83,6 +87,11 @@ void MoveVertex(Design& d, int vertexId, const VertexMoveRules& rules, const Mov
 // at `distance`). A handle that lies on its parent gives no direction: the
 // opposite handle then stays where it is.
 void RealignOppositeHandle(Design& d, int handleId, std::optional<double> distance = std::nullopt);
+
+// The same in a view's plane ("XY" or "XZ"): the direction and the distance
+// are measured in the plane and only its two coordinates change; the third
+// stays. A handle on its parent in the plane leaves the opposite handle.
+void RealignOppositeHandleInPlane(Design& d, int handleId, double distance, const char* plane);
 
 // Every puzzle joint's two points back on its panel's chines at its stored
 // positions, marked as recomputed. A joint whose panel names nothing keeps

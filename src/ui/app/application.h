@@ -151,6 +151,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void setCaption(const std::string& caption) override;
   void processEvents() override;
   void startRecomputeTimer() override { form1_->startTimer1(); }
+  void stopRecomputeTimer() override { form1_->Timer1().stop(); }
+  void startNudgeRecomputeTimer() override { form1_->startTimer3(); }
   void showStationStepper() override { form1_->showStationStepper(true); }
   void closeDataPanel() override;
   void showBusy(bool busy) override;

@@ -456,6 +456,7 @@ void DataPanel::showChange(Change what) {
     showSelection();
   if (any(what, Change::View)) showCheckBoxes();
   if (any(what, Change::Units)) showUnitLabels();
+  if (any(what, Change::Cursor)) showCursor();
 }
 
 void DataPanel::showReadOuts() {
@@ -488,6 +489,19 @@ void DataPanel::showSelection() {
     box(kCoordinateBoxes[a])->setText(QString::fromStdString(f.texts[a]));
     box(kCoordinateBoxes[a])->setEnabled(f.enabled[a]);
     button(kCoordinateButtons[a])->setEnabled(f.enabled[a]);
+  }
+}
+
+void DataPanel::showCursor() {
+  qobject_cast<QLabel*>(control("txtX"))->setText(QString::fromStdString(ws_.edit.cursorTexts[0]));
+  qobject_cast<QLabel*>(control("txtY"))->setText(QString::fromStdString(ws_.edit.cursorTexts[1]));
+  // The held item's texts follow the drag: the selection's and, while the
+  // waterline is held, the water level.
+  showSelection();
+  if (ws_.view.waterlineHandle.tag1 == -1) {
+    const auto texts = dataPanelInputTexts(ws_);
+    if (auto it = texts.find("txtWaterLevel"); it != texts.end())
+      box("txtWaterLevel")->setText(QString::fromStdString(it->second));
   }
 }
 

@@ -92,6 +92,7 @@ class DataPanel : public QWidget {
   // The input boxes as the model has them.
   void showInputs();
   void showSelection();
+  void showCursor();
   void showCheckBoxes();
   void showUnitLabels();
 

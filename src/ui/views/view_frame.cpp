@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "core/app/view_editing.h"
 #include "core/hydrostatics/volume_graph.h"
 #include "core/views/plan_view_painter.h"
 #include "core/views/side_view_painter.h"
@@ -78,6 +79,12 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
   picture_ = new platform::PictureWidget(this);
   picture_->setObjectName(pictureName);
   picture_->setGeometry(inner());
+  mouseDown = [this](const MouseEvent& e) { ViewMouseDown(host_.workspace(), id_, e, metrics()); };
+  mouseMove = [this](const MouseEvent& e) { ViewMouseMove(host_.workspace(), id_, e, metrics()); };
+  mouseUp = [this](const MouseEvent&) { ViewMouseUp(host_.workspace(), id_); };
+  keyDown = [this](const KeyEvent& e) { ViewKeyDown(host_.workspace(), id_, e); };
+  keyUp = [this](const KeyEvent& e) { ViewKeyUp(host_.workspace(), id_, e); };
+  picture_->onFocusOut = [this] { ViewFocusLost(host_.workspace(), id_); };
   picture_->onMouseDown = [this](const MouseEvent& e) { pressed(e); };
   picture_->onMouseMove = [this](const MouseEvent& e) {
     if (mouseMove) mouseMove(e);
@@ -146,6 +153,18 @@ ViewFrame::Repaint MainViewFrame::prepareRepaint() {
             StorePlanViewResult(ws.view, *result);
             picture_->update();
           }};
+}
+
+bool MainViewFrame::shows(Change what) const {
+  const Change own = id_ == ViewId::Side  ? Change::SidePicture
+                     : id_ == ViewId::Top ? Change::TopPicture
+                                          : Change::BottomPicture;
+  return ViewFrame::shows(what) || any(what, own);
+}
+
+PictureMetrics MainViewFrame::metrics() const {
+  return PictureMetrics{picture_->width(), picture_->height(), platform::twipsPerPixelX(),
+                        platform::twipsPerPixelY()};
 }
 
 int& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "core/app/view_editing.h"
 #include "platform/image_surface.h"
 #include "platform/timer.h"
 #include "ui/views/view_host.h"
@@ -93,8 +94,9 @@ class MainViewFrame : public ViewFrame {
   // The plane picking works in: "XY" for the side view, "XZ" otherwise.
   const char* plane() const { return id_ == ViewId::Side ? "XY" : "XZ"; }
 
-  // The editing handlers (picking, dragging, pan and zoom, nudging); empty
-  // until those land. Mouse positions are in the picture's world units.
+  // The editing handlers (picking, dragging, pan and zoom, nudging): the
+  // workspace's view_editing sequences, set by the constructor. Mouse
+  // positions are in the picture's world units.
   std::function<void(const MouseEvent&)> mouseDown;
   std::function<void(const MouseEvent&)> mouseMove;
   std::function<void(const MouseEvent&)> mouseUp;
@@ -108,9 +110,12 @@ class MainViewFrame : public ViewFrame {
  protected:
   void resized() override;
   Repaint prepareRepaint() override;
+  // Also this view's own picture change (a drag or pan step).
+  bool shows(Change what) const override;
 
  private:
   int& modeRef() const;
+  PictureMetrics metrics() const;
   void pressed(const MouseEvent& e);
   void released(const MouseEvent& e);
 
