@@ -34,12 +34,16 @@ double factorFor(const Workspace& ws, ParamOp op) {
 
 // The values each parameter may take (model units). The hull length's own
 // range is Set Length's business: it refuses without a message.
-ValueRange rangeOf(ParamOp op) {
+ValueRange rangeOf(ParamOp op, double modelScale) {
   switch (op) {
     case ParamOp::HullLength:
-      return ValueRange{-kMaxBoatInches, kMaxBoatInches};
+      return kLengthRange;
     case ParamOp::Width:
     case ParamOp::Height:
+      // Scaled to this, the hull's points stay within the hull lengths a
+      // design file may hold, so the design reopens.
+      return ValueRange{0.0, coordinateRange(modelScale).max};
+
     case ParamOp::Cockpit1Length:
     case ParamOp::Cockpit1Width:
     case ParamOp::Cockpit2Length:
@@ -182,7 +186,7 @@ void SetRun::waterLevel(double value) {
 
 void SetRun::hullLength(double value) {
   const double old = d_.modelScale;
-  if (!(value >= kMinHullLength && value <= kMaxHullLength) || !(old > 0.0)) {
+  if (!(value >= kMinSetHullLength && value <= kMaxSetHullLength) || !(old > 0.0)) {
     // Refused without a message: the box shows the length again.
     startTimer1(ws_);
     PositionCockpits(d_, ws_.hydro);
@@ -337,7 +341,7 @@ void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   }
   double value = *typed;
   if (op == ParamOp::Width || op == ParamOp::Height) value = std::fabs(value);
-  const ValueRange range = rangeOf(op);
+  const ValueRange range = rangeOf(op, ws.design.modelScale);
   if (!range.contains(value)) {
     showMessage(ws, outOfRangeMessage(range, factorFor(ws, op), unitSuffixFor(ws, op)));
     return;
@@ -458,8 +462,9 @@ void SetSelectedCoordinate(Workspace& ws, int axis, std::string_view text) {
     showMessage(ws, kNotANumberMessage);
     return;
   }
-  if (!kLengthRange.contains(*inches)) {
-    showMessage(ws, outOfRangeMessage(kLengthRange, ws.units.lengthUnitFactor, ws.units.unitSuffix));
+  const ValueRange range = coordinateRange(ws.design.modelScale);
+  if (!range.contains(*inches)) {
+    showMessage(ws, outOfRangeMessage(range, ws.units.lengthUnitFactor, ws.units.unitSuffix));
     return;
   }
   // A selected vertex goes before a selected bulkhead.

@@ -514,7 +514,9 @@ void ViewMouseDown(Workspace& ws, ViewId view, const MouseEvent& e, const Pictur
     drag.zoomStartX = cx;
     drag.zoomStartY = cy;
     v.zoomCentre = {e.x, e.y};
-  } else if (mode == 0) {
+  } else if (mode == 0 && !ws.viewsReadOnly()) {
+    // While the panel layout is open the hull stays as its plans show it:
+    // the views still pan and zoom, but nothing is picked.
     pickAt(ws, view, e.x, e.y);
   }
 }
@@ -585,7 +587,7 @@ void ViewMouseUp(Workspace& ws, ViewId view) {
 
 void ViewKeyDown(Workspace& ws, ViewId view, const KeyEvent& e) {
   if (!IsMainView(view) || !isArrow(e.keyCode) || !ws.designLoaded() || !(ws.design.modelScale > 0.0) ||
-      ws.view.dragActive)
+      ws.view.dragActive || ws.viewsReadOnly())
     return;
   Design& d = ws.design;
   // A run belongs to the view it began in.

@@ -1,5 +1,7 @@
 #include "core/datapanel/boat_values.h"
 
+#include <algorithm>
+
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -13,6 +15,11 @@ std::optional<double> typedModelValue(std::string_view text, double displayFacto
 std::string outOfRangeMessage(const ValueRange& range, double displayFactor, const std::string& suffix) {
   return "The value must lie between " + formatShownNumber(range.min * displayFactor) + suffix + " and " +
          formatShownNumber(range.max * displayFactor) + suffix;
+}
+
+ValueRange coordinateRange(double modelScale) {
+  const double limit = std::min(kMaxTypedInches, kMaxHullLengths * modelScale);
+  return ValueRange{-limit, limit};
 }
 
 }  // namespace kv

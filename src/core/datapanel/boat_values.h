@@ -8,27 +8,30 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/design_bounds.h"
+
 namespace kv {
 
-// Any length, position, coordinate or level, of either sign: about 250 m,
-// far beyond any boat built of plywood panels.
-inline constexpr double kMaxBoatInches = 10000.0;
+// A typed length, position or level, of either sign: about 250 m, far beyond
+// any boat built of plywood panels, and well inside what a design file may
+// hold (design_bounds.h), so whatever is typed reads back.
+inline constexpr double kMaxTypedInches = 10000.0;
+static_assert(kMaxTypedInches <= kMaxBoatInches);
 // Any weight, of either sign.
-inline constexpr double kMaxBoatPounds = 100000.0;
-// The panel material's weight per square foot, of either sign.
-inline constexpr double kMaxArealWeight = 1000.0;
+inline constexpr double kMaxBoatPounds = kMaxWeight;
 // The hull length Set Length accepts, both ends included.
-inline constexpr double kMinHullLength = 12.0;
-inline constexpr double kMaxHullLength = 360.0;
+inline constexpr double kMinSetHullLength = 12.0;
+inline constexpr double kMaxSetHullLength = 360.0;
+static_assert(kMinSetHullLength >= kMinHullLength && kMaxSetHullLength <= kMaxHullLength);
 
 struct ValueRange {
-  double min = -kMaxBoatInches;
-  double max = kMaxBoatInches;
+  double min = -kMaxTypedInches;
+  double max = kMaxTypedInches;
   bool contains(double v) const { return v >= min && v <= max; }
 };
 
-inline constexpr ValueRange kLengthRange{-kMaxBoatInches, kMaxBoatInches};
-inline constexpr ValueRange kSizeRange{0.0, kMaxBoatInches};  // a cockpit's length or width
+inline constexpr ValueRange kLengthRange{-kMaxTypedInches, kMaxTypedInches};
+inline constexpr ValueRange kSizeRange{0.0, kMaxTypedInches};  // a cockpit's length or width
 inline constexpr ValueRange kWeightRange{-kMaxBoatPounds, kMaxBoatPounds};
 inline constexpr ValueRange kArealWeightRange{-kMaxArealWeight, kMaxArealWeight};
 
@@ -38,6 +41,10 @@ inline constexpr const char* kNotANumberMessage = "Please type a number";
 // in every locale) and divided by the display factor into model units.
 // nullopt when the text begins with no number.
 std::optional<double> typedModelValue(std::string_view text, double displayFactor);
+
+// A vertex coordinate in inches on a hull of `modelScale` inches: the typed
+// range, narrowed to the hull lengths a design file may hold.
+ValueRange coordinateRange(double modelScale);
 
 // "The value must lie between " and the range's ends in display units.
 std::string outOfRangeMessage(const ValueRange& range, double displayFactor, const std::string& suffix);

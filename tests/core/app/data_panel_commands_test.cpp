@@ -469,9 +469,11 @@ TEST(TypedCoordinates, RefusalsAndNothingSelected) {
   // Nothing selected: no box is offered.
   for (int axis = 0; axis < 3; ++axis) SetSelectedCoordinate(k.ws, axis, "5");
   k.ws.selectedVertex = PointWithTwoHandles(k.d());
-  for (const char* text : {"", "x", "NaN", "1e308", "-20000"}) SetSelectedCoordinate(k.ws, 0, text);
+  // 5000" is a number, but more than ten hull lengths out: a file holding it
+  // would not open again.
+  for (const char* text : {"", "x", "NaN", "1e308", "-20000", "5000"}) SetSelectedCoordinate(k.ws, 0, text);
   EXPECT_TRUE(k.d() == before);
-  EXPECT_EQ(k.messages.size(), 5u);
+  EXPECT_EQ(k.messages.size(), 6u);
   EXPECT_FALSE(k.ws.canUndo());
 }
 

@@ -146,6 +146,21 @@ TEST(ViewPicking, PressWithoutADesignOrBesideEverythingLeavesNothingHeld) {
   EXPECT_FALSE(k.ws.view.dragActive);
 }
 
+TEST(ViewPicking, NothingIsPickedOrNudgedWhileThePanelLayoutIsOpen) {
+  Kayak k;
+  const int v = k.freePoint();
+  k.drag(ViewId::Side, v, 0, 0);
+  ASSERT_EQ(k.ws.selectedVertex, v);
+  const Point3D before = k.pos(v);
+  k.ws.panelLayout.open = true;  // the plans show this hull
+  k.key(ViewId::Side, 39, 3);
+  ViewKeyUp(k.ws, ViewId::Side, KeyEvent{39, 0, false});
+  k.drag(ViewId::Side, v, 5, 5);
+  EXPECT_EQ(k.pos(v), before);
+  EXPECT_FALSE(k.ws.view.dragActive);
+  EXPECT_FALSE(k.ws.nudgeActive);
+}
+
 // ---- drag and release -------------------------------------------------------------------
 
 TEST(ViewDrag, SideDragCarriesTheHandlesAndUndoBringsItBack) {
