@@ -2,20 +2,28 @@
 
 namespace kv {
 
+int FirstPanelOffItsChines(const Design& d, PanelChineOrder order) {
+  const int panels = d.panelCount();
+  if (panels >= 1 && d.chineCount() < panels + 1) return panels + 1;
+  for (int p = 1; p <= panels; ++p) {
+    const Panel& panel = d.panels[static_cast<std::size_t>(p)];
+    const bool inOrder = panel.chine1 == p && panel.chine2 == p + 1;
+    const bool swapped = panel.chine1 == p + 1 && panel.chine2 == p;
+    if (!inOrder && !(order == PanelChineOrder::Either && swapped)) return p;
+  }
+  return 0;
+}
+
 std::optional<std::string> CheckPanelChineNumbering(const Design& d) {
   const int panels = d.panelCount();
-  if (panels >= 1 && d.chineCount() < panels + 1) {
+  const int p = FirstPanelOffItsChines(d, PanelChineOrder::Strict);
+  if (p == 0) return std::nullopt;
+  if (p == panels + 1) {
     return "This design has " + std::to_string(panels) + " panels but only " +
            std::to_string(d.chineCount()) + " chines; its panels cannot be developed.";
   }
-  for (int p = 1; p <= panels; ++p) {
-    const Panel& panel = d.panels[static_cast<std::size_t>(p)];
-    if (panel.chine1 != p || panel.chine2 != p + 1) {
-      return "Panel " + std::to_string(p) + " does not lie between chines " + std::to_string(p) + " and " +
-             std::to_string(p + 1) + "; the panels cannot be developed.";
-    }
-  }
-  return std::nullopt;
+  return "Panel " + std::to_string(p) + " does not lie between chines " + std::to_string(p) + " and " +
+         std::to_string(p + 1) + "; the panels cannot be developed.";
 }
 
 }  // namespace kv

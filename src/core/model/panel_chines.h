@@ -9,6 +9,15 @@
 
 namespace kv {
 
+// Whether panel p may name its chines as (p + 1, p) too.
+enum class PanelChineOrder { Strict, Either };
+
+// The first panel p that does not lie between chines p and p + 1; panelCount
+// + 1 when there are fewer than panelCount + 1 chines; 0 when every panel is
+// numbered so. The 3D hull takes the chines of a panel in either order, the
+// development only as (p, p + 1).
+int FirstPanelOffItsChines(const Design& d, PanelChineOrder order);
+
 // Panel development samples panel p on chines p and p + 1 by number, so a
 // design must number its panels that way (as the wizard and the templates
 // do), with a chine more than it has panels. nullopt when it does; otherwise

@@ -5,6 +5,7 @@
 
 #include "core/geometry/vectors.h"
 #include "core/model/chine_queries.h"
+#include "core/model/panel_chines.h"
 #include "core/numbers/numbers.h"
 #include "core/render3d/bend_colours.h"
 
@@ -262,17 +263,7 @@ const Point3D& MeshStore::normalB(int panel, int station) const {
   return panelFaceNormalsB[at(panel, station, stationCount + 1)];
 }
 
-int firstPanelOffChineChain(const Design& d) {
-  const int P = d.panelCount();
-  if (d.chineCount() < P + 1) return P + 1;
-  for (int p = 1; p <= P; ++p) {
-    const Panel& panel = d.panels[static_cast<std::size_t>(p)];
-    const bool between =
-        (panel.chine1 == p && panel.chine2 == p + 1) || (panel.chine1 == p + 1 && panel.chine2 == p);
-    if (!between) return p;
-  }
-  return 0;
-}
+int firstPanelOffChineChain(const Design& d) { return FirstPanelOffItsChines(d, PanelChineOrder::Either); }
 
 std::string meshFaultMessage(const MeshBuildResult& r) {
   switch (r.fault) {

@@ -88,7 +88,8 @@ inline constexpr int kMaxMeshStations = 1820;
 // Panel p lies between chines p and p + 1 (in either order), and there are
 // at least panelCount + 1 chines: the panel strips join the points of chines
 // p and p + 1 at every station. 0 when every panel does; otherwise the first
-// panel that does not (or panelCount + 1 when there are too few chines).
+// panel that does not (or panelCount + 1 when there are too few chines). The
+// same check as the panel development's, with the chines in either order.
 int firstPanelOffChineChain(const Design& d);
 
 // Builds the whole store from the design and its current stations
