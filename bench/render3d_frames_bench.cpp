@@ -15,28 +15,7 @@
 namespace {
 
 // Ten panels between eleven chines, as the 8-panel kayak of the tests.
-kv::Design tenPanels() {
-  kv::testhulls::HullBuilder b(204.0);
-  const double pi = 3.14159265358979;
-  for (int i = 1; i <= 11; ++i) {
-    const double f = (i - 1) / 10.0;
-    const double phi = f * pi / 2;
-    const double z = 0.055 * std::cos(phi);
-    const double y = 0.075 * (1 - std::sin(phi));
-    const double yEnd = 0.09 - 0.06 * f;
-    const int bow = b.vertex({0.0 + 0.01 * f, yEnd, 0.0});
-    const int mid = b.vertex({0.48, y, z});
-    const int stern = b.vertex({1.0 - 0.01 * f, yEnd + 0.005, 0.0});
-    const int s1 = b.segment(bow, {0.12, yEnd - 0.3 * (yEnd - y), z * 0.55}, {0.33, y, z}, mid);
-    const int s2 = b.segment(mid, {0.65, y, z}, {0.86, yEnd - 0.3 * (yEnd - y), z * 0.5}, stern);
-    b.addChine({static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)}, bow, stern);
-  }
-  b.d.sheerChine = 3;
-  b.panelsBetweenAllChines(3);
-  b.d.waterLevel = 5.0;
-  b.d.stationCount = 101;
-  return b.d;
-}
+kv::Design tenPanels() { return kv::testhulls::Kayak(11, 3, 204.0, 5.0); }
 
 void BM_Frame1000(benchmark::State& state) {
   kv::Workspace ws;
