@@ -231,6 +231,24 @@ Point3D ChineStationCutter::pointAt(int chine, double x) const {
   return c.hasPlanList == 1 ? withPlanList(d_, c, x, result) : result;
 }
 
+ChineProfileEnd ChineProfileEndOf(const Design& d, int chine) {
+  ChineProfileEnd end;
+  const Chine* c = chineByNumber(d, chine);
+  if (c == nullptr) return end;
+  for (std::size_t i = 1; i < c->segments.size(); ++i) {
+    const ChineSegment* s = segmentById(d, c->segments[i]);
+    if (s == nullptr) continue;
+    const double bound = profileBound(d, *s);
+    if (!end.reaches || bound > end.x) {
+      end.reaches = true;
+      end.x = bound;
+      const Point3D at = s->cutType == 1 ? cutPos(d, s->cutVertex1) : pos(d, s->endVertex);
+      end.point = Point3D{at.x, at.y, at.z};
+    }
+  }
+  return end;
+}
+
 Point3D ChinePointAtStation(const Design& d, int chine, double x) {
   const Chine* c = chineByNumber(d, chine);
   return c != nullptr ? ChinePointAtStation(d, *c, x) : Point3D{};

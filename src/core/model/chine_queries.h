@@ -28,6 +28,18 @@ namespace kv {
 Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x);
 Point3D ChinePointAtStation(const Design& d, int chine, double x);
 
+// Where the chine's profile runs out: ChinePointAtStation has a point for it
+// only at stations short of `x`; beyond, it gives the "nothing spanning"
+// origin. `point` is the vertex the profile ends at (the cut vertex of a
+// segment cut at its end). `reaches` is false for a chine without a usable
+// profile segment.
+struct ChineProfileEnd {
+  bool reaches = false;
+  double x = 0.0;
+  Point3D point;
+};
+ChineProfileEnd ChineProfileEndOf(const Design& d, int chine);
+
 // The chines' points at many stations of one design, for the passes that cut
 // the hull a thousand times: each profile segment is looked up and prepared
 // once. pointAt(k, x) is ChinePointAtStation(d, k, x) to the last bit. The

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry/vectors.h"
+#include "core/model/chine_queries.h"
 
 namespace kv {
 namespace {
@@ -74,6 +75,15 @@ void BuildPanelStrips(const Design& d, std::span<const Station> stations, PanelD
                                                        inInches(e2[p], scale));
   }
 
+  // A chine may end short of its panel's second end (kayak chines end one
+  // after another along the stem), and past its end the sections hold the
+  // origin for it. The strip takes the chine's own end point at the first
+  // such station and no pairs after it, so no origin point becomes part of a
+  // panel and no two facets in a row collapse.
+  std::vector<ChineProfileEnd> chineEnds(static_cast<std::size_t>(panels) + 2);
+  for (int c = 1; c <= panels + 1; ++c) chineEnds[static_cast<std::size_t>(c)] = ChineProfileEndOf(d, c);
+  std::vector<char> chineRanOut(static_cast<std::size_t>(panels) + 1, 0);
+
   const long long stitchInterval = stitchIntervalOf(d, stationCount);
   std::vector<int> fillIndex(static_cast<std::size_t>(panels) + 1, 1);
   for (int s = 0; s <= stationCount; ++s) {
@@ -92,14 +102,24 @@ void BuildPanelStrips(const Design& d, std::span<const Station> stations, PanelD
         setCoordinates(strip[static_cast<std::size_t>(at)], inInches(e2[p], scale));
         ++at;
       } else {
+        const ChineProfileEnd& upperEnd = chineEnds[static_cast<std::size_t>(p)];
+        const ChineProfileEnd& lowerEnd = chineEnds[static_cast<std::size_t>(p) + 1];
+        if (!upperEnd.reaches || !lowerEnd.reaches) continue;
+        const bool upperOut = upper.x >= upperEnd.x;
+        const bool lowerOut = lower.x >= lowerEnd.x;
+        if (upperOut || lowerOut) {
+          char& ranOut = chineRanOut[static_cast<std::size_t>(p)];
+          if (ranOut != 0) continue;
+          ranOut = 1;
+        }
         const Panel& panel = d.panels[static_cast<std::size_t>(p)];
         Point3D& u = strip[static_cast<std::size_t>(at)];
-        setCoordinates(u, inInches(upper, scale));
+        setCoordinates(u, inInches(upperOut ? upperEnd.point : upper, scale));
         if (stitch) u.tag1 = -1;
         if (st.isVertexStation != 0 && chineAtVertex(st, panel.chine1)) u.tag2 = -1;
         ++at;
         Point3D& l = strip[static_cast<std::size_t>(at)];
-        setCoordinates(l, inInches(lower, scale));
+        setCoordinates(l, inInches(lowerOut ? lowerEnd.point : lower, scale));
         if (st.isVertexStation != 0 && chineAtVertex(st, panel.chine2)) l.tag2 = -1;
         if (stitch) l.tag1 = -1;
         ++at;

@@ -102,7 +102,8 @@ TEST(DevelopPanels, AVerticalSideStraightInPlanAtItsStartDevelopsFlat) {
       // point 2k - 1, edge 1 point k) lies 10 inches from its lower point
       // (strip point 2k, edge 2 point k + 1).
       const DevelopedPanel& sidePanel = r.dev.developedPanels[1];
-      for (int k = 2; k < 30; ++k) EXPECT_NEAR(Distance3D(sidePanel.edge1[k], sidePanel.edge2[k + 1]), 10, 1e-9);
+      for (int k = 2; k < 30; ++k)
+        EXPECT_NEAR(Distance3D(sidePanel.edge1[k], sidePanel.edge2[k + 1]), 10, 1e-9);
     }
   }
 }
@@ -328,6 +329,48 @@ TEST(DevelopPanels, TheLayoutsRoadRebuildsTheStationsForTheQualityAsked) {
   HydroSettings u;
   PanelDevelopment dev;
   EXPECT_FALSE(DevelopPanelsForLayout(none, s, u, true, 1001, {}, dev).developed);
+}
+
+// Kayak chines end one after another along the stern, each a little short of
+// the one above, so at high quality some stations lie past the lower chine's
+// end, where the section has no point for it. The developed panels must
+// still be the quick preview's outlines, only finer: no edge point outside
+// the preview's box, and no long step along an edge.
+TEST(DevelopPanels, HighQualityOutlinesHaveNoSpikeWhereAChineEndsEarly) {
+  Design quickDesign = openFixture("kayak8.KVL");
+  HydroState quickHydro;
+  HydroSettings quickSettings;
+  PanelDevelopment quick;
+  ASSERT_TRUE(DevelopPanelsForLayout(quickDesign, quickHydro, quickSettings, false, 0, {}, quick).developed);
+  for (const int stations : {1000, 2001}) {
+    SCOPED_TRACE(stations);
+    Design d = openFixture("kayak8.KVL");
+    HydroState s;
+    HydroSettings u;
+    PanelDevelopment dev;
+    ASSERT_TRUE(DevelopPanelsForLayout(d, s, u, true, stations, {}, dev).developed);
+    for (int p = 1; p <= d.panelCount(); ++p) {
+      SCOPED_TRACE(p);
+      const DevelopedPanel& preview = quick.developedPanels[static_cast<std::size_t>(p)];
+      const DevelopedPanel& fine = dev.developedPanels[static_cast<std::size_t>(p)];
+      constexpr double kMargin = 0.25;  // inches
+      EXPECT_LE(fine.boxMax.y, preview.boxMax.y + kMargin);
+      EXPECT_GE(fine.boxMin.y, preview.boxMin.y - kMargin);
+      EXPECT_LE(fine.boxMax.x, preview.boxMax.x + kMargin);
+      EXPECT_GE(fine.boxMin.x, preview.boxMin.x - kMargin);
+      for (const auto* edge : {&fine.edge1, &fine.edge2}) {
+        double longest = 0;
+        for (std::size_t k = 2; k < edge->size(); ++k) {
+          const Point3D& a = (*edge)[k - 1];
+          const Point3D& b = (*edge)[k];
+          EXPECT_LE(b.y, preview.boxMax.y + kMargin) << "point " << k;
+          EXPECT_GE(b.y, preview.boxMin.y - kMargin) << "point " << k;
+          longest = std::max(longest, Distance3D(a, b));
+        }
+        EXPECT_LE(longest, 3.0);  // stations lie a fifth of an inch apart
+      }
+    }
+  }
 }
 
 }  // namespace
