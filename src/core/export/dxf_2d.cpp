@@ -166,4 +166,28 @@ std::string Dxf2dWriter::finish() {
   return std::move(text_);
 }
 
+std::vector<Point2D> plateOutlinePoints(const PlateOutline& plate, Point2D layoutPos) {
+  auto fits = [](int count, const std::vector<Point3D>& list) {
+    return count >= 0 && static_cast<std::size_t>(count) <= list.size();
+  };
+  if (plate.edge1PieceCount < 1 || !fits(plate.edge1PieceCount, plate.edge1Piece) ||
+      !fits(plate.edge2PieceCount, plate.edge2Piece) ||
+      !fits(plate.startJointCount, plate.startJointOutline) ||
+      !fits(plate.endJointCount, plate.endJointOutline))
+    return {};
+  std::vector<Point2D> out;
+  auto add = [&](const Point3D& p) {
+    Point2D q;
+    q.x = p.x + layoutPos.x;
+    q.y = p.y + layoutPos.y;
+    out.push_back(q);
+  };
+  for (int j = 0; j < plate.edge1PieceCount; ++j) add(plate.edge1Piece[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < plate.endJointCount; ++j) add(plate.endJointOutline[static_cast<std::size_t>(j)]);
+  for (int j = plate.edge2PieceCount - 1; j >= 0; --j) add(plate.edge2Piece[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < plate.startJointCount; ++j) add(plate.startJointOutline[static_cast<std::size_t>(j)]);
+  add(plate.edge1Piece[0]);
+  return out;
+}
+
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "core/panels/panel_records.h"
 
 namespace kv {
 
@@ -55,5 +56,10 @@ std::string dxfNumber(double v);
 // A layer name carrying a number: "Panel" and 3 give "Panel  3" (the number
 // keeps its sign place).
 std::string dxfLayer(const std::string& word, int number, const std::string& tail = "");
+
+// A plate's closed outline in layout inches: edge 1 forward, the end joint,
+// edge 2 backward, the start joint and edge 1's first point again. Empty
+// when a count does not fit its list or edge 1 has no point.
+std::vector<Point2D> plateOutlinePoints(const PlateOutline& plate, Point2D layoutPos);
 
 }  // namespace kv

@@ -89,6 +89,35 @@ TEST(Dxf2d, EntitiesAreShiftedByTheOrigin) {
   EXPECT_EQ(ents, (std::vector<std::string>{" 1", " 1", " 2.5", " .75", " 1", " 1", " .5", "-1"}));
 }
 
+Point3D p3(double x, double y) {
+  Point3D p;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+TEST(Dxf2d, PlateOutlineRunsRoundTheEdgesAndJointsAndCloses) {
+  PlateOutline plate;
+  plate.edge1Piece = {p3(0, 0), p3(10, 0), p3(20, 0), p3(99, 99)};  // a spare element
+  plate.edge1PieceCount = 3;
+  plate.endJointOutline = {p3(21, 1), p3(21, 2)};
+  plate.endJointCount = 2;
+  plate.edge2Piece = {p3(0, 3), p3(20, 3)};
+  plate.edge2PieceCount = 2;
+  const auto pts = plateOutlinePoints(plate, pt(100, 50));
+  std::vector<std::pair<double, double>> got;
+  for (const auto& q : pts) got.emplace_back(q.x, q.y);
+  EXPECT_EQ(got,
+            (std::vector<std::pair<double, double>>{
+                {100, 50}, {110, 50}, {120, 50}, {121, 51}, {121, 52}, {120, 53}, {100, 53}, {100, 50}}));
+  PlateOutline bad = plate;
+  bad.endJointCount = 3;  // more than the list holds
+  EXPECT_TRUE(plateOutlinePoints(bad, pt(0, 0)).empty());
+  bad = plate;
+  bad.edge1PieceCount = 0;
+  EXPECT_TRUE(plateOutlinePoints(bad, pt(0, 0)).empty());
+}
+
 TEST(Dxf2d, NonFiniteCoordinateGivesAMessageAndNoText) {
   Dxf2dWriter w(pt(0, 0));
   w.polyline("Panel  1", {pt(1, 1), pt(std::nan(""), 2)});
