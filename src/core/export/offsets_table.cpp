@@ -1,0 +1,179 @@
+#include "core/export/offsets_table.h"
+
+#include <cmath>
+
+#include "core/geometry/small_helpers.h"
+#include "core/numbers/numbers.h"
+
+namespace kv {
+
+std::string offsetsNumber(double inches, OffsetsFormat format) {
+  const double r = roundHalfEven(inches, 2);
+  switch (format) {
+    case OffsetsFormat::InchFractions:
+      return FormatFraction(r, 16, false);
+    case OffsetsFormat::Centimetres:
+      return formatShownNumber(r * 2.54);
+    case OffsetsFormat::InchDecimals:
+      break;
+  }
+  return formatShownNumber(r);
+}
+
+namespace {
+
+class Table {
+ public:
+  explicit Table(OffsetsFormat f) : format_(f) {}
+  void line(const std::string& s) {
+    text_ += s;
+    text_ += "\r\n";
+  }
+  // Adds a value and the ", " that follows it.
+  void append(std::string& row, double v) {
+    if (!std::isfinite(v)) bad_ = true;
+    row += offsetsNumber(v, format_);
+    row += ", ";
+  }
+  std::string num(double v) {
+    if (!std::isfinite(v)) bad_ = true;
+    return offsetsNumber(v, format_);
+  }
+  bool bad() const { return bad_; }
+  std::string take() { return std::move(text_); }
+
+ private:
+  OffsetsFormat format_;
+  std::string text_;
+  bool bad_ = false;
+};
+
+}  // namespace
+
+std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::string& error) {
+  Table t(format);
+  const std::string notWhole = "The layout is not complete; the offsets table was not written.";
+  t.line("Created with Korvanel");
+  t.line("Ostervale LLC");
+  t.line("This is a comma delimited text file. Import it into a spreadsheet for best results.");
+  t.line(format == OffsetsFormat::Centimetres ? "All units are cm. 1 cm = 0.393700787 in"
+                                              : "All units are inches. 1 inch = 2.54 cm");
+  t.line("");
+  t.line("");
+  t.line("Panels");
+  const int panelCount = static_cast<int>(in.panels.size());
+  for (int p = 1; p <= panelCount; ++p) {
+    const OffsetsPanel& panel = in.panels[static_cast<std::size_t>(p - 1)];
+    const int m = static_cast<int>(panel.strip.size()) - 1;
+    if (m < 2) {
+      error = notWhole;
+      return "";
+    }
+    auto X = [&](int j) {
+      return static_cast<double>(panel.layoutX) + panel.strip[static_cast<std::size_t>(j)].x;
+    };
+    auto Y = [&](int j) {
+      return static_cast<double>(panel.layoutY) + panel.strip[static_cast<std::size_t>(j)].y;
+    };
+    t.line("Panel " + formatSignedInt(p));
+    std::string topX = "Top Line, X Values,", topY = "Top Line, Y Values,";
+    std::string botX = "Bottom Line, X Values,", botY = "Bottom Line, Y Values,";
+    t.append(botX, X(1));
+    t.append(botY, Y(1));
+    for (int j = 1; j <= m - 1; ++j) {
+      const Point3D& s = panel.strip[static_cast<std::size_t>(j)];
+      std::string& rx = j % 2 == 1 ? topX : botX;
+      std::string& ry = j % 2 == 1 ? topY : botY;
+      if (s.tag2 == -1) {
+        t.append(rx, X(j));
+        t.append(ry, Y(j));
+      }
+      if (s.tag1 == -1) {
+        t.append(rx, X(j));
+        t.append(ry, Y(j));
+      }
+    }
+    topX += t.num(X(m));
+    topY += t.num(Y(m));
+    t.line(topX);
+    t.line(topY);
+    t.line(botX);
+    t.line(botY);
+  }
+  t.line(",,");
+  t.line(",,");
+  t.line("Bulkheads");
+  t.line(",,");
+  const double s = in.modelScale;
+  const Point2D o = in.origin;
+  for (std::size_t b = 0; b < in.bulkheads.size(); ++b) {
+    const OffsetsBulkhead& bh = in.bulkheads[b];
+    if (static_cast<int>(bh.points.size()) < panelCount + 2 || in.lastDeckPanel < 0 ||
+        in.lastDeckPanel > panelCount) {
+      error = notWhole;
+      return "";
+    }
+    const Point2D P = bh.placement;
+    auto S = [&](int q) { return bh.points[static_cast<std::size_t>(q)]; };
+    auto y = [&](int q) { return s * S(q).y + P.y - in.waterLevel - o.y; };
+    const double xc = P.x - o.x;
+    t.line("Bulkhead " + formatSignedInt(static_cast<long long>(b) + 1));
+    std::string rx = ",X Values,", ry = ",Y Values,";
+    t.append(rx, xc);
+    t.append(ry, y(1));
+    // Every real corner is kept on both sides alike: only a point on top of
+    // the previous chine's point is dropped.
+    std::vector<int> kept;
+    for (int q = 1; q <= panelCount + 1; ++q)
+      if (S(q).z != S(q - 1).z || S(q).y != S(q - 1).y) kept.push_back(q);
+    for (int q : kept) {
+      t.append(rx, s * S(q).z + P.x - o.x);
+      t.append(ry, y(q));
+    }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+      if (*it > panelCount) continue;  // the keel point lies on the centre line once
+      t.append(rx, -s * S(*it).z + P.x - o.x);
+      t.append(ry, y(*it));
+    }
+    t.append(rx, xc);
+    t.append(ry, y(1));
+    t.line(rx);
+    t.line(ry);
+    t.line(" ");
+    t.line(",Center Waterline Point");
+    t.line(",,X Value, " + t.num(xc));
+    t.line(",,Y Value, " + t.num(P.y - o.y));
+    t.line(" ");
+    t.line(",Gunwale Center Point");
+    t.line(",,X Value, " + t.num(xc));
+    t.line(",,Y Value, " + t.num(y(in.lastDeckPanel + 1)));
+  }
+  if (in.sternTransom) {
+    if (in.transomFlat.empty()) {
+      error = notWhole;
+      return "";
+    }
+    const Point2D L = in.transomLayoutPos;
+    t.line("Transom " + formatSignedInt(static_cast<long long>(in.bulkheads.size()) + 1));
+    std::string rx = ",X Values,", ry = ",Y Values,";
+    for (const Point2D& p : in.transomFlat) {
+      t.append(rx, s * p.y + L.x - o.x);
+      t.append(ry, s * p.x + L.y - o.y);
+    }
+    for (std::size_t i = in.transomFlat.size() - 1; i-- > 0;) {
+      const Point2D& p = in.transomFlat[i];
+      t.append(rx, s * p.y + L.x - o.x);
+      t.append(ry, -s * p.x + L.y - o.y);
+    }
+    t.line(rx);
+    t.line(ry);
+  }
+  if (t.bad()) {
+    error = "A value of the layout is not a number; the offsets table was not written.";
+    return "";
+  }
+  error.clear();
+  return t.take();
+}
+
+}  // namespace kv
