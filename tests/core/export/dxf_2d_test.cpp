@@ -126,9 +126,10 @@ TEST(Dxf2d, NonFiniteCoordinateGivesAMessageAndNoText) {
 }
 
 // An independent reader: ezdxf loads and audits the file and lists every
-// vertex and point it finds. Skipped where python3-ezdxf is not installed.
+// vertex and point it finds (the system Python, which Debian's python3-ezdxf
+// serves). Skipped where python3-ezdxf is not installed.
 TEST(Dxf2d, EzdxfReadsAndAuditsTheDrawing) {
-  if (std::system("python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "python3-ezdxf is not installed";
   const auto dir = std::filesystem::temp_directory_path() / "korvanel_dxf2d_test";
   std::filesystem::create_directories(dir);
@@ -157,7 +158,7 @@ TEST(Dxf2d, EzdxfReadsAndAuditsTheDrawing) {
       "    print('point',e.dxf.layer,'%r %r'%(e.dxf.location.x,e.dxf.location.y))\n";
   const auto py = dir / "read.py";
   std::ofstream(py) << script;
-  const std::string cmd = "python3 " + py.string() + " " + dxf.string() + " > " + out.string() + " 2>&1";
+  const std::string cmd = "/usr/bin/python3 " + py.string() + " " + dxf.string() + " > " + out.string() + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream in(out);
   std::stringstream ss;
