@@ -484,6 +484,12 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     r.message = "The boat length is not a positive number.";
     return r;
   }
+  // A transom without width at its top has no outline to walk: its corner
+  // would sit on the centre plane with the middle of its top edge.
+  if (transom && !(s.stp1.z > 0.0)) {
+    r.message = kFlatTransomMessage;
+    return r;
+  }
 
   // Which seams run into the cockpit, and which end on the transom's top
   // edge rather than on the line they start from. Each kind must form one

@@ -521,6 +521,23 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
   EXPECT_FALSE(BuildWizardDesign(s).design);
 }
 
+TEST(WizardGenerators, ATransomWithoutWidthIsRefusedAndNothingIsWritten) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("boat.kvl");
+  { std::ofstream(path) << "earlier"; }
+  for (int code : {9, 10, 16, 17}) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 3, 3);
+    s.stp1.z = 0.0;
+    EXPECT_EQ(BuildWizardDesign(s).message, kFlatTransomMessage);
+    EXPECT_FALSE(GenerateWizardDesign(s, path));
+    std::ifstream in(path);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "earlier");
+  }
+}
+
 TEST(WizardGenerators, CheckFindsBrokenRecords) {
   const GeneratedDesign good = Build(FinishedState(9, 2, 3));
   ASSERT_EQ(CheckGeneratedDesign(good), "");
