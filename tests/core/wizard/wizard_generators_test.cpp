@@ -538,6 +538,24 @@ TEST(WizardGenerators, ATransomWithoutWidthIsRefusedAndNothingIsWritten) {
   }
 }
 
+// An imported design leaves the boat's length apart from the slider's; the
+// file is that of the boat's length whatever the slider holds.
+TEST(WizardGenerators, TheBoatLengthNotTheSliderSizesTheFile) {
+  for (int code : kBuiltCodes) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 3, 3);
+    const std::string want = WriteGeneratedDesignText(Build(s));
+    s.sliderLength = s.sliderLength == 100 ? 300 : 100;
+    const std::string text = WriteGeneratedDesignText(Build(s));
+    EXPECT_EQ(text, want);
+    std::istringstream in(text);
+    std::string version, length;
+    std::getline(in, version);
+    std::getline(in, length);
+    EXPECT_EQ(std::stod(length), s.boatLength);
+  }
+}
+
 TEST(WizardGenerators, CheckFindsBrokenRecords) {
   const GeneratedDesign good = Build(FinishedState(9, 2, 3));
   ASSERT_EQ(CheckGeneratedDesign(good), "");
