@@ -109,9 +109,11 @@ void TestWizard::walkThePagesToTheFinish() {
   fx.click("Command4");
   QCOMPARE(fx.page(), WizardPage::Deck);
   fx.child<QSlider>("sldrNumberOfDeckPanels")->setValue(2);
-  // No generator is built for any style yet: Finish stays dark and says why.
-  QVERIFY(!fx.child<QPushButton>("Command8")->isEnabled());
-  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString(kv::kNoGeneratorMessage));
+  // The kayak with a transom and deck lines from the edge is built: Finish
+  // is lit and nothing is said against it.
+  QCOMPARE(w.state().deckStyle, 17);
+  QVERIFY(fx.child<QPushButton>("Command8")->isEnabled());
+  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString());
 
   // What the finish would hand to the generator.
   const kv::WizardState& s = w.state();
@@ -127,6 +129,17 @@ void TestWizard::walkThePagesToTheFinish() {
   QCOMPARE(s.deckPanelCount, 2);
   QCOMPARE(s.seamMid.size(), std::size_t{3});
   QCOMPARE(s.sliderBeamAtLengthPercent, 50);
+
+  // A style no generator builds yet keeps Finish dark and says why.
+  fx.click("Command9");
+  fx.click("Command5");
+  fx.child<QRadioButton>("optCoveredEnds")->click();
+  QCOMPARE(w.state().deckStyle, 12);
+  fx.click("Command3");
+  fx.click("Command4");
+  QCOMPARE(fx.page(), WizardPage::Deck);
+  QVERIFY(!fx.child<QPushButton>("Command8")->isEnabled());
+  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString(kv::kNoGeneratorMessage));
 
   // Back walks the pages in reverse.
   for (auto [button, to] : {std::pair{"Command9", WizardPage::Section},

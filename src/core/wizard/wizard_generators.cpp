@@ -234,15 +234,25 @@ struct GeneratorRow {
   DeckOption family;
   DeckLines lines;
   bool transom;
+  // A seam's start slides only along the boat (held across and up).
+  bool seamStartSlides;
+  // A seam that ends level with the transom's top corner ends on the
+  // transom's top edge rather than on the sheer.
+  bool cornerIsTransom;
+  // The sliding points are listed deck panel by deck panel (the inner
+  // seam's start, the rim points that split the panel, the inner seam's
+  // end), and every seam end that reaches the sheer slides on the sheer.
+  bool floatersByPanel;
 };
 constexpr GeneratorRow kGeneratorRows[] = {
-    {0, DeckOption::CoveredDeck, DeckLines::Centerline, false},
-    {1, DeckOption::CoveredDeck, DeckLines::OuterEdge, false},
-    {9, DeckOption::CoveredDeck, DeckLines::Centerline, true},
-    {10, DeckOption::CoveredDeck, DeckLines::OuterEdge, true},
-    {7, DeckOption::KayakCockpit, DeckLines::Centerline, false},
-    {8, DeckOption::KayakCockpit, DeckLines::OuterEdge, false},
-    {16, DeckOption::KayakCockpit, DeckLines::Centerline, true},
+    {0, DeckOption::CoveredDeck, DeckLines::Centerline, false, true, false, false},
+    {1, DeckOption::CoveredDeck, DeckLines::OuterEdge, false, true, false, false},
+    {9, DeckOption::CoveredDeck, DeckLines::Centerline, true, false, false, false},
+    {10, DeckOption::CoveredDeck, DeckLines::OuterEdge, true, false, false, false},
+    {7, DeckOption::KayakCockpit, DeckLines::Centerline, false, true, false, false},
+    {8, DeckOption::KayakCockpit, DeckLines::OuterEdge, false, true, false, false},
+    {16, DeckOption::KayakCockpit, DeckLines::Centerline, true, false, false, false},
+    {17, DeckOption::KayakCockpit, DeckLines::OuterEdge, true, true, true, true},
 };
 
 const GeneratorRow* findRow(int code) {
@@ -474,6 +484,12 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     r.message = "The boat length is not a positive number.";
     return r;
   }
+  // A transom without width at its top has no outline to walk: its corner
+  // would sit on the centre plane with the middle of its top edge.
+  if (transom && !(s.stp1.z > 0.0)) {
+    r.message = kFlatTransomMessage;
+    return r;
+  }
 
   // Which seams run into the cockpit, and which end on the transom's top
   // edge rather than on the line they start from. Each kind must form one
@@ -484,7 +500,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   std::vector<bool> onTransom(seams, false), cut(seams, false);
   for (std::size_t j = 0; j < seams; ++j) {
     const double z = s.seamAftEnd[j].z;
-    onTransom[j] = transom && (outer ? z < s.sheerStern.z : z != 0.0);
+    const bool belowCorner = row.cornerIsTransom ? z <= s.sheerStern.z : z < s.sheerStern.z;
+    onTransom[j] = transom && (outer ? belowCorner : z != 0.0);
     cut[j] = kayak && !(s.seamMid[j].z > s.rimSide.z);
   }
   for (std::size_t j = 1; j < seams; ++j) {
@@ -549,6 +566,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
                              bow, transom ? 0 : stern, {kFree, kFree, kFree});
   const int corner = sheer.last();  // the transom's top corner, or the stern tip
   const Locks seamEnds = transom ? kFree : kSlidesLengthwise;
+  const Locks seamStarts = row.seamStartSlides ? kSlidesLengthwise : kFree;
   std::vector<SeamIds> seam(seams);
   for (std::size_t j = 0; j < seams; ++j) {
     SeamIds& m = seam[j];
@@ -557,11 +575,11 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
       const Line l = addLine(b,
                              {s.seamFwdEnd[j], s.seamFwdHandle[j], s.seamMidFwdHandle[j], s.seamMid[j],
                               s.seamMidAftHandle[j], s.seamAftHandle[j], s.seamAftEnd[j]},
-                             0, 0, {seamEnds, kFree, seamEnds});
+                             0, 0, {seamStarts, kFree, seamEnds});
       m = SeamIds{l.c[0], l.c[1], l.c[2], l.c[3], 0, l.c[4], l.c[5], l.c[6], false};
       continue;
     }
-    m.start = b.point(s.seamFwdEnd[j], seamEnds);
+    m.start = b.point(s.seamFwdEnd[j], seamStarts);
     m.startHandle = b.handle(s.seamFwdHandle[j], kFree, m.start);
     m.midFwd = b.handle(s.seamMidFwdHandle[j], kFree, 0);
     m.mid = b.point(s.seamMid[j], kFree);
@@ -746,13 +764,23 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
 
   // ---- sliding points ----
   const int originChine = outer ? sheerChine : 1;
-  for (std::size_t j = 0; j < seams; ++j) {
-    d.floaters.emplace_back(seam[j].start, originChine);
-    if (seam[j].cut) {
-      d.floaters.emplace_back(seam[j].mid, 1);
-      d.floaters.emplace_back(seam[j].rimAft, 1);
+  auto rimFloaters = [&](const SeamIds& m) {
+    if (!m.cut) return;
+    d.floaters.emplace_back(m.mid, 1);
+    d.floaters.emplace_back(m.rimAft, 1);
+  };
+  if (row.floatersByPanel) {
+    for (std::size_t a = 0; a <= seams && seams > 0; ++a) {
+      if (a > 0) d.floaters.emplace_back(seam[a - 1].start, originChine);
+      if (a < seams) rimFloaters(seam[a]);
+      if (a > 0 && !onTransom[a - 1]) d.floaters.emplace_back(seam[a - 1].end, sheerChine);
     }
-    if (!onTransom[j]) d.floaters.emplace_back(seam[j].end, endChine[j]);
+  } else {
+    for (std::size_t j = 0; j < seams; ++j) {
+      d.floaters.emplace_back(seam[j].start, originChine);
+      rimFloaters(seam[j]);
+      if (!onTransom[j]) d.floaters.emplace_back(seam[j].end, endChine[j]);
+    }
   }
   for (std::size_t i = 1; i + 1 < N; ++i) {
     d.floaters.emplace_back(hull[i].first(), keelChine);

@@ -102,6 +102,9 @@ bool HasWizardGenerator(int code);
 // 0 is never looked at.
 int PositionInArray(const std::vector<std::int16_t>& list, std::int16_t value);
 
+inline constexpr const char* kFlatTransomMessage =
+    "The transom has no width at its top. Widen the stern section before finishing.";
+
 inline constexpr const char* kSeamOrderMessage =
     "The deck seams do not meet the stern in order. Move the deck points back toward their starting places.";
 

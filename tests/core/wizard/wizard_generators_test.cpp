@@ -26,7 +26,7 @@
 namespace kv {
 namespace {
 
-constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16};
+constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17};
 
 // The wizard at the deck page for `code`, with n hull and D deck panels, as
 // the finish hands it to the generator.
@@ -332,6 +332,37 @@ const Worked kWorked[] = {
      5,
      {13, 34, 19, 50, 57, 64, 43},
      {3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25}},
+    {"kayak transom edges n4 D3",
+     17,
+     4,
+     3,
+     {1.0, 20.0},
+     {true, false},
+     64,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 1, 20}, {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {7, 8, 9, 10, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {27, 27, 13, 13, 0, 0},  {1, 14, 15, 16, 1, 28}, {28, 29, 30, 31, 0, 0},
+      {31, 32, 33, 34, 0, 0}, {16, 17, 18, 19, 2, 34}, {19, 19, 27, 27, 0, 0}, {1, 14, 15, 16, 0, 0},
+      {16, 17, 18, 19, 0, 0}, {1, 35, 36, 37, 1, 44},  {44, 45, 46, 47, 0, 0}, {47, 48, 49, 50, 0, 0},
+      {50, 50, 19, 19, 0, 0}, {1, 35, 36, 37, 1, 51},  {51, 52, 53, 54, 0, 0}, {54, 55, 56, 57, 0, 0},
+      {57, 57, 50, 50, 0, 0}, {1, 35, 36, 37, 1, 58},  {58, 59, 60, 61, 0, 0}, {61, 62, 63, 64, 0, 0},
+      {64, 64, 57, 57, 0, 0}, {1, 35, 36, 37, 0, 0},   {37, 38, 39, 40, 0, 0}, {40, 41, 42, 43, 0, 0},
+      {43, 43, 64, 64, 0, 0}},
+     33,
+     {{1, 2, 3, 4},
+      {5, 6, 7, 3, 4},
+      {5, 6, 7, 8, 9, 10},
+      {11, 12, 13, 14, 15, 10},
+      {16, 17, 15, 10},
+      {18, 19, 20, 21, 15, 10},
+      {22, 23, 24, 25, 21, 15, 10},
+      {26, 27, 28, 29, 25, 21, 15, 10},
+      {30, 31, 32, 33, 29, 25, 21, 15, 10}},
+     {{1, 23}, {24, 13}, {20, 27}, {28, 34}, {1, 19}, {44, 50}, {51, 57}, {58, 64}},
+     {{23, 1}, {24, 1}, {20, 5}, {28, 5}, {34, 5}, {44, 9}, {51, 9}, {58, 9}},
+     5,
+     {13, 27, 19, 50, 57, 64, 43},
+     {3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25}},
 };
 
 TEST(WizardGenerators, WorkedBoatsRecords) {
@@ -357,6 +388,28 @@ TEST(WizardGenerators, WorkedBoatsRecords) {
     EXPECT_EQ(d.cockpit.has_value(), !w.rim.empty());
     EXPECT_EQ(d.cockpit ? d.cockpit->rimVertices : std::vector<int>{}, w.rim);
   }
+}
+
+// The kayak with a transom and deck lines from the edge: a seam's start
+// slides only along the sheer while the rest of it is free, and a seam that
+// ends level with the transom's top corner ends on the transom.
+TEST(WizardGenerators, KayakTransomEdgesSeamEnds) {
+  WizardState s = FinishedState(17, 2, 3);
+  s.seamMid[0].z = s.seamMid[1].z = s.rimSide.z + 1.0;
+  putSeamEnd(s, 0, s.sheerStern.z);
+  putSeamEnd(s, 1, s.sheerStern.z + 1.0);
+  const GeneratedDesign d = Build(s);
+  auto locks = [&](int id) {
+    const GenVertex& v = d.vertices[static_cast<std::size_t>(id - 1)];
+    return std::array<int, 3>{v.lockX, v.lockY, v.lockZ};
+  };
+  for (int first : {20, 27}) {
+    EXPECT_EQ(locks(first), (std::array<int, 3>{0, 1, 1})) << first;
+    for (int id = first + 1; id < first + 7; ++id) EXPECT_EQ(locks(id), (std::array<int, 3>{0, 0, 0})) << id;
+  }
+  ASSERT_TRUE(d.sternTransom);
+  EXPECT_EQ(d.sternTransom->vertices, (std::vector<int>{13, 26, 19, 49, 42}));
+  EXPECT_EQ(d.floaters, (Pairs{{20, 4}, {27, 4}, {33, 4}, {43, 6}}));
 }
 
 TEST(WizardGenerators, CoveredDeckVertexLinks) {
@@ -466,6 +519,41 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
   EXPECT_FALSE(BuildWizardDesign(s).design);
   s = FinishedState(5, 2, 3);
   EXPECT_FALSE(BuildWizardDesign(s).design);
+}
+
+TEST(WizardGenerators, ATransomWithoutWidthIsRefusedAndNothingIsWritten) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("boat.kvl");
+  { std::ofstream(path) << "earlier"; }
+  for (int code : {9, 10, 16, 17}) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 3, 3);
+    s.stp1.z = 0.0;
+    EXPECT_EQ(BuildWizardDesign(s).message, kFlatTransomMessage);
+    EXPECT_FALSE(GenerateWizardDesign(s, path));
+    std::ifstream in(path);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "earlier");
+  }
+}
+
+// An imported design leaves the boat's length apart from the slider's; the
+// file is that of the boat's length whatever the slider holds.
+TEST(WizardGenerators, TheBoatLengthNotTheSliderSizesTheFile) {
+  for (int code : kBuiltCodes) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 3, 3);
+    const std::string want = WriteGeneratedDesignText(Build(s));
+    s.sliderLength = s.sliderLength == 100 ? 300 : 100;
+    const std::string text = WriteGeneratedDesignText(Build(s));
+    EXPECT_EQ(text, want);
+    std::istringstream in(text);
+    std::string version, length;
+    std::getline(in, version);
+    std::getline(in, length);
+    EXPECT_EQ(std::stod(length), s.boatLength);
+  }
 }
 
 TEST(WizardGenerators, CheckFindsBrokenRecords) {
@@ -595,7 +683,8 @@ TEST(WizardGenerators, FilesMatchTheirFixtures) {
   for (const auto& [code, name] : {std::pair{0, "wizard_covered_deck.kvl"},
                                    {9, "wizard_covered_deck_transom.kvl"},
                                    {7, "wizard_kayak_cockpit.kvl"},
-                                   {16, "wizard_kayak_cockpit_transom.kvl"}}) {
+                                   {16, "wizard_kayak_cockpit_transom.kvl"},
+                                   {17, "wizard_kayak_cockpit_transom_edges.kvl"}}) {
     SCOPED_TRACE(name);
     const GeneratedDesign g = Build(FinishedState(code, 3, 3));
     const std::string text = WriteGeneratedDesignText(g);
