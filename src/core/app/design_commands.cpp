@@ -5,6 +5,7 @@
 #include "core/hydrostatics/placement.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/joint_points.h"
 
 namespace kv {
 namespace {
@@ -125,6 +126,7 @@ bool OpenReadDesign(Workspace& ws, DesignReadResult r, const std::string& path) 
   if (design.stationCount > 101) design.stationCount = 102;
   if (design.bowTransomPresent == 1) RepositionTransomVertices(design);
   if (design.floaterCount() != 0) PositionFloaters(design);
+  RecomputeAllJointPoints(design);
   ws.GetCalculations();
   ws.makesections();
   ws.notify(Change::DesignReplaced | Change::Design | Change::Sections | Change::Hydrostatics);

@@ -10,6 +10,7 @@
 #include "core/hydrostatics/section_sampling.h"
 #include "core/hydrostatics/traced_beam.h"
 #include "core/model/chine_queries.h"
+#include "core/model/joint_points.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -409,6 +410,9 @@ void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
   MeasureCockpitDepths(d, L);
   WriteDepthReadOuts(d, s, settings);
   RepositionTransomVertices(d);
+  // Those placements can move vertices of a panel's chines: its joints
+  // follow, or the plates would be cut where the hull no longer is.
+  RecomputeAllJointPoints(d);
   s.lastDeckPanel = CountDeckPanels(d);
   ResetResults(s, settings, L);
 

@@ -62,7 +62,7 @@ class Reader {
     // A joint's points on its chines follow the hull, not the file. They are
     // worked out once the whole file is in, so that a chine that follows the
     // imported hull uses this file's imported design.
-    for (std::size_t i = 1; i < d_.puzzleJoints.size(); ++i) RecomputeJointPoints(d_, d_.puzzleJoints[i]);
+    RecomputeAllJointPoints(d_);
   }
 
  private:

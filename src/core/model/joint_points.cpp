@@ -22,4 +22,8 @@ void RecomputeJointPoints(const Design& d, PuzzleJoint& joint) {
   joint.bottomPoint = inInches(ChinePointAtStation(d, panel.chine2, joint.bottomPosition / s), s);
 }
 
+void RecomputeAllJointPoints(Design& d) {
+  for (std::size_t i = 1; i < d.puzzleJoints.size(); ++i) RecomputeJointPoints(d, d.puzzleJoints[i]);
+}
+
 }  // namespace kv

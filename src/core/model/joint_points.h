@@ -11,4 +11,8 @@ namespace kv {
 // bottomPosition, both in inches (tags 0). The joint's panel must be valid.
 void RecomputeJointPoints(const Design& d, PuzzleJoint& joint);
 
+// Every joint of a valid panel, after anything moved vertices of the chines
+// (the transom and floater placements, the cockpits placed by a pass).
+void RecomputeAllJointPoints(Design& d);
+
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include "core/hydrostatics/placement.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/joint_points.h"
 #include "core/model/model_test_util.h"
 
 namespace kv {
@@ -88,6 +89,35 @@ TEST(OpenDesign, BowTransomAndStationCap) {
     if (expected.floaterCount() != 0) PositionFloaters(expected);
     EXPECT_TRUE(d.vertices == expected.vertices);
   }
+}
+
+TEST(OpenDesign, JointsFollowTheVerticesThePassesPlaced) {
+  // The post-load steps and the passes place transom vertices, floaters and
+  // cockpits: a joint's points on its chines must follow them, or the plates
+  // are cut where the hull no longer is and the saved file reads back to
+  // other joint points. Here the joint's upper chine ends at a vertex that
+  // opening moves.
+  test::ScratchDir dir;
+  Design source = ReadDesignFile(fixturePath("v1_4_1.KVL")).design;
+  ASSERT_EQ(source.puzzleJoints[1].panel, 1);
+  const int moved = 22;
+  source.chineSegments[static_cast<std::size_t>(source.chines[1].segments[1])].endVertex = moved;
+  RecomputeAllJointPoints(source);
+  const std::string path = dir.file("moved.KVL");
+  test::writeBytes(path, WriteDesignText(source));
+
+  Recorder rec;
+  Design& d = rec.ws.design;
+  ASSERT_TRUE(OpenDesign(rec.ws, path));
+  ASSERT_FALSE(d.vertices[moved].pos == source.vertices[moved].pos);
+  PuzzleJoint fresh = d.puzzleJoints[1];
+  RecomputeJointPoints(d, fresh);
+  EXPECT_TRUE(fresh.topPoint == d.puzzleJoints[1].topPoint);
+  EXPECT_TRUE(fresh.bottomPoint == d.puzzleJoints[1].bottomPoint);
+  const std::string saved = WriteDesignText(d);
+  const DesignReadResult again = ReadDesignText(saved);
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(WriteDesignText(again.design), saved);
 }
 
 TEST(OpenDesign, ACorruptFileLeavesTheOpenDesignAsItWas) {
