@@ -974,6 +974,15 @@ TEST(WizardGenerators, CheckFindsBrokenRecords) {
     faults[k](d);
     EXPECT_NE(CheckGeneratedDesign(d), "") << "fault " << k;
   }
+  // A plan is a chain of its own, and only a file with plan lists has one.
+  const GeneratedDesign recessed = Build(FinishedState(701, 2, 3));
+  ASSERT_EQ(CheckGeneratedDesign(recessed), "");
+  GeneratedDesign d = recessed;
+  std::swap(d.plans[0][1], d.plans[0][2]);
+  EXPECT_NE(CheckGeneratedDesign(d), "");
+  d = recessed;
+  d.planLists = false;
+  EXPECT_NE(CheckGeneratedDesign(d), "");
 }
 
 TEST(WizardGenerators, PositionInArray) {
