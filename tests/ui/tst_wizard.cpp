@@ -264,11 +264,14 @@ void TestWizard::anImportedDesignSkipsTheBowAndSternPage() {
 }
 
 void TestWizard::finishBuildsAndOpensTheDesign() {
-  // A kayak with a standard stern and a covered deck with a transom, each
-  // finished and opened as the design in the main window.
+  // A kayak with a standard stern, a covered deck with a transom and the
+  // wizard's own choice, a recessed cockpit, each finished and opened as the
+  // design in the main window.
   for (const auto& [name, transom, option, edge, code, cockpits] :
        {std::tuple{"Kayak", false, "optOneCockpit", false, 7, 1},
-        std::tuple{"Decked", true, "optCoveredDeck", true, 10, 0}}) {
+        std::tuple{"Decked", true, "optCoveredDeck", true, 10, 0},
+        std::tuple{"Recessed", false, "optOneRecessedCockpit", false, 701, 1},
+        std::tuple{"Recessed transom", true, "optOneRecessedCockpit", true, 1701, 1}}) {
     Fixture fx;
     kv::frmWizard& w = fx.open();
     fx.type("txtFileName", name);

@@ -28,6 +28,18 @@ bool finitePoint(const Point3D& p) { return std::isfinite(p.x) && std::isfinite(
 // Ids are 16-bit in the file and its readers.
 constexpr std::size_t kMaxIds = 32767;
 
+// The transom is developed from its outline, point to point: two points
+// in one place would give it an edge of no length.
+std::string transomOutlineFault(const GeneratedDesign& d) {
+  const std::vector<int>& t = d.sternTransom->vertices;
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    const Point3D& a = d.vertices[static_cast<std::size_t>(t[k - 1] - 1)].pos;
+    const Point3D& b = d.vertices[static_cast<std::size_t>(t[k] - 1)].pos;
+    if (a.x == b.x && a.y == b.y && a.z == b.z) return kTransomPointsMessage;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string CheckGeneratedDesign(const GeneratedDesign& d) {
@@ -62,7 +74,9 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
       return "A line segment of the design names a point it does not have.";
     }
   }
-  for (const std::vector<int>& c : d.chines) {
+  // A chine, and a chine's plan, is one chain of segments from the bow to
+  // the stern.
+  auto chainFault = [&](const std::vector<int>& c) -> std::string {
     if (c.empty()) return "A line of the design has no segments.";
     for (std::size_t k = 0; k < c.size(); ++k) {
       if (c[k] < 1 || c[k] > ns) return "A line of the design names a segment it does not have.";
@@ -74,6 +88,18 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
       if (k + 1 == c.size() && g.to() != d.endVertex2)
         return "A line of the design does not reach the stern.";
     }
+    return {};
+  };
+  for (const std::vector<int>& c : d.chines) {
+    if (std::string fault = chainFault(c); !fault.empty()) return fault;
+  }
+  if (d.plans.size() > d.chines.size() || (!d.plans.empty() && !d.planLists)) {
+    return "A plan of the design belongs to no line.";
+  }
+  for (const std::vector<int>& c : d.plans) {
+    if (c.empty()) continue;
+    if (c.size() > kMaxIds) return "The design has more points than a design file can hold.";
+    if (std::string fault = chainFault(c); !fault.empty()) return fault;
   }
   if (d.panelEnds.size() != d.panels.size() || d.panelIsHull.size() != d.panels.size()) {
     return "The panels of the design are incomplete.";
@@ -108,6 +134,7 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
     for (int v : d.sternTransom->vertices) {
       if (!vertexOk(v)) return "The transom of the design names a point it does not have.";
     }
+    if (std::string fault = transomOutlineFault(d); !fault.empty()) return fault;
   }
   return {};
 }
@@ -119,7 +146,7 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
   auto real = [&](double v) { AppendDesignNumber(out, v); };
   auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
 
-  AppendDesignLine(out, kGeneratedDesignVersion);
+  AppendDesignLine(out, d.planLists ? kGeneratedPlanDesignVersion : kGeneratedDesignVersion);
   real(L);
   count(d.vertices.size());
   for (std::size_t k = 0; k < d.vertices.size(); ++k) {
@@ -147,9 +174,17 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
     if (g.cutType == 1 || g.cutType == 2) whole(g.cutVertex);
   }
   count(d.chines.size());
-  for (const std::vector<int>& c : d.chines) {
-    count(c.size());
-    for (int id : c) whole(id);
+  for (std::size_t k = 0; k < d.chines.size(); ++k) {
+    count(d.chines[k].size());
+    for (int id : d.chines[k]) whole(id);
+    if (d.planLists) {
+      const bool ownPlan = k < d.plans.size() && !d.plans[k].empty();
+      whole(ownPlan ? 1 : 0);
+      if (ownPlan) {
+        count(d.plans[k].size());
+        for (int id : d.plans[k]) whole(id);
+      }
+    }
   }
   count(d.panels.size());
   for (const auto& [c1, c2] : d.panels) {
@@ -213,6 +248,11 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
   whole(0);  // no flotation compartments
   whole(0);
   whole(0);  // no seats
+  if (d.planLists) {
+    whole(-1);  // the plates are to be made
+    whole(0);   // no joints
+    whole(0);   // no plates
+  }
   return out;
 }
 
@@ -253,6 +293,10 @@ constexpr GeneratorRow kGeneratorRows[] = {
     {8, DeckOption::KayakCockpit, DeckLines::OuterEdge, false, true, false, false},
     {16, DeckOption::KayakCockpit, DeckLines::Centerline, true, false, false, false},
     {17, DeckOption::KayakCockpit, DeckLines::OuterEdge, true, true, true, true},
+    {701, DeckOption::RecessedKayakCockpit, DeckLines::Centerline, false, true, false, false},
+    {801, DeckOption::RecessedKayakCockpit, DeckLines::OuterEdge, false, true, false, false},
+    {1601, DeckOption::RecessedKayakCockpit, DeckLines::Centerline, true, true, false, false},
+    {1701, DeckOption::RecessedKayakCockpit, DeckLines::OuterEdge, true, true, true, true},
 };
 
 const GeneratorRow* findRow(int code) {
@@ -456,12 +500,33 @@ struct SeamIds {
   bool cut = false;
 };
 
+// The cockpit's rim inside a recess, from its front on the centre plane
+// round its widest point to its back; front and back keep their place
+// lengthwise, the cockpit moves them as a whole.
+std::array<int, 7> addCockpitRim(Builder& b, const WizardState& s) {
+  std::array<int, 7> c{};
+  c[0] = b.point(s.innerRimFront, kTip);
+  c[1] = b.handle(s.innerRimFrontHandle, kFree, c[0]);
+  c[2] = b.handle(s.innerRimSideFwdHandle, kCentrePlane, 0);
+  c[3] = b.point(s.innerRimSide, kCentrePlane);
+  c[4] = b.handle(s.innerRimSideAftHandle, kCentrePlane, c[3]);
+  c[5] = b.handle(s.innerRimBackHandle, kFree, 0);
+  c[6] = b.point(s.innerRimBack, kTip);
+  b.attach(c[2], c[3]);
+  b.smooth(c[2], c[4]);
+  b.attach(c[5], c[6]);
+  return c;
+}
+
 GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const int n = s.hullPanelCount;
   const int D = s.deckPanelCount;
   const bool transom = row.transom;
   const bool outer = row.lines == DeckLines::OuterEdge;
-  const bool kayak = row.family == DeckOption::KayakCockpit;
+  // A recessed cockpit is a kayak cockpit whose opening is the recess
+  // round the cockpit; the cockpit's own rim lies inside it.
+  const bool recessed = row.family == DeckOption::RecessedKayakCockpit;
+  const bool kayak = row.family == DeckOption::KayakCockpit || recessed;
   GeneratorResult r;
   if (!s.seamError.empty()) {
     r.message = s.seamError;
@@ -531,16 +596,20 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     Point3D sternHandle = s.deckSternHandle;
     Point3D sternEnd = sternCentre;
     if (transom) sternHandle.z = sternEnd.z = 0.0;
+    // A recess's ends may move lengthwise and its side anywhere; the
+    // cockpit inside it keeps its size.
+    const Locks openingEnds = recessed ? kCentrePlane : kTip;
+    const Locks openingSide = recessed ? kFree : kCentrePlane;
     const int v1 = b.point(s.sheerBow, kTip);
     const int v2 = b.handle(s.deckBowHandle, kCentrePlane, v1);
     const int v3 = b.handle(s.frontDeckHandle, kCentrePlane, 0);
-    const int v4 = b.point(s.frontDeck, kTip);
+    const int v4 = b.point(s.frontDeck, openingEnds);
     const int v5 = b.handle(s.rimFrontHandle, kFree, v4);
-    const int v6 = b.handle(s.rimSideFwdHandle, kCentrePlane, 0);
-    const int v7 = b.point(s.rimSide, kCentrePlane);
-    const int v8 = b.handle(s.rimSideAftHandle, kCentrePlane, v7);
+    const int v6 = b.handle(s.rimSideFwdHandle, openingSide, 0);
+    const int v7 = b.point(s.rimSide, openingSide);
+    const int v8 = b.handle(s.rimSideAftHandle, openingSide, v7);
     const int v9 = b.handle(s.rimBackHandle, kFree, 0);
-    const int v10 = b.point(s.deckBack, kTip);
+    const int v10 = b.point(s.deckBack, openingEnds);
     const int v11 = b.handle(s.deckBackHandle, kCentrePlane, v10);
     const int v12 = b.handle(sternHandle, kCentrePlane, 0);
     const int v13 = b.point(sternEnd, kTip);
@@ -608,6 +677,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
         b, {h.bowEnd[i], h.bowHandle[i], h.fwd[i], h.mid[i], h.aft[i], h.sternHandle[i], h.sternEnd[i]}, 0, 0,
         {kCentrePlane, kFree, transom ? kFree : kCentrePlane});
   }
+  const std::array<int, 7> rim = recessed ? addCockpitRim(b, s) : std::array<int, 7>{};
 
   // ---- segments, in the file's order ----
   // The transom's outline: its straight pieces in the order they are
@@ -683,6 +753,14 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   if (!transom) hullLine(N - 1, keel, true);
   for (std::size_t i = 1; i + 1 < N; ++i) hullLine(i, hull[i], false);
   if (transom) hullLine(N - 1, keel, true);
+  // The cockpit's rim seen from above: from the bow along the centre line to
+  // the rim's front, round it, and on to the stern.
+  std::vector<int> rimPlan;
+  if (recessed) {
+    rimPlan = {b.segment(bow, centre.fore[1], centre.fore[2], rim[0]),
+               b.segment(rim[0], rim[1], rim[2], rim[3]), b.segment(rim[3], rim[4], rim[5], rim[6]),
+               b.segment(rim[6], centre.aft[1], centre.aft[2], stern)};
+  }
 
   // ---- chines ----
   // A chine whose last segment ends on the transom's outline takes over
@@ -700,7 +778,14 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     return c;
   };
   const std::vector<int> centreIds = centreSegs;
-  b.chine(std::move(centreSegs));
+  if (recessed) {
+    // The recess lies between two chines of the centre line's heights; the
+    // first is the cockpit's rim from above.
+    d.planLists = true;
+    d.plans = {rimPlan};
+    b.chine(centreIds);
+  }
+  const int centreChine = b.chine(std::move(centreSegs));
   int cutBefore = 0;  // the cut seams so far
   std::vector<int> endChine(seams, 0);
   for (std::size_t j = 0; j < seams; ++j) {
@@ -722,7 +807,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     b.chine(toStern(g));
     // Outer-edge deck lines: an inner cut seam's end slides on the chine of
     // the next seam out, which runs along the sheer there.
-    endChine[j] = outer ? D + 1 + cutBefore : 1;
+    endChine[j] = outer ? D + centreChine + cutBefore : centreChine;
   }
   const int sheerChine = b.chine(toStern({s1, s2}));
   for (std::size_t i = 1; i + 1 < N; ++i) b.chine(toStern(hullSegs[i]));
@@ -759,16 +844,20 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     }
     panel(bow, edgePoint, nullptr);
   }
+  if (recessed) d.panelEnds.insert(d.panelEnds.begin(), {centre.rimFore[0], centre.rimAft[3]});
   d.panelEnds.emplace_back(bow, corner);
   for (std::size_t i = 1; i + 1 < N; ++i) d.panelEnds.emplace_back(hull[i].first(), hull[i].last());
 
   // ---- sliding points ----
-  const int originChine = outer ? sheerChine : 1;
+  const int originChine = outer ? sheerChine : centreChine;
   auto rimFloaters = [&](const SeamIds& m) {
     if (!m.cut) return;
-    d.floaters.emplace_back(m.mid, 1);
-    d.floaters.emplace_back(m.rimAft, 1);
+    d.floaters.emplace_back(m.mid, centreChine);
+    d.floaters.emplace_back(m.rimAft, centreChine);
   };
+  // Round a recess every seam from the edge ends on the sheer, where it
+  // started.
+  if (recessed && outer) std::fill(endChine.begin(), endChine.end(), sheerChine);
   if (row.floatersByPanel) {
     for (std::size_t a = 0; a <= seams && seams > 0; ++a) {
       if (a > 0) d.floaters.emplace_back(seam[a - 1].start, originChine);
@@ -796,13 +885,25 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // the rim's front from the length, keeps a dragged front where it is. ----
   if (kayak) {
     GenCockpit c;
-    for (int v = centre.rimFore[0] - 1; v <= centre.rimAft[3] + 1; ++v) c.rimVertices.push_back(v);
+    if (recessed) {
+      // The rim itself comes first, its front and back at places 2 and 8,
+      // then the recess it carries along.
+      c.rimVertices.push_back(centre.fore[2]);
+      c.rimVertices.insert(c.rimVertices.end(), rim.begin(), rim.end());
+      c.rimVertices.push_back(centre.aft[1]);
+      for (int v = centre.rimFore[0]; v <= centre.rimAft[3]; ++v) c.rimVertices.push_back(v);
+    } else {
+      for (int v = centre.rimFore[0] - 1; v <= centre.rimAft[3] + 1; ++v) c.rimVertices.push_back(v);
+    }
     for (const SeamIds& m : seam) {
       if (m.cut) c.rimVertices.insert(c.rimVertices.end(), {m.midFwd, m.mid, m.rimAft, m.midAft});
     }
-    c.aftToCG = s.deckBack.x - s.beamStationFraction * s.boatLength;
-    c.length = s.deckBack.x - s.frontDeck.x;
-    c.width = 2.0 * s.rimSide.z;
+    const Point3D& front = recessed ? s.innerRimFront : s.frontDeck;
+    const Point3D& back = recessed ? s.innerRimBack : s.deckBack;
+    const Point3D& side = recessed ? s.innerRimSide : s.rimSide;
+    c.aftToCG = back.x - s.beamStationFraction * s.boatLength;
+    c.length = back.x - front.x;
+    c.width = 2.0 * side.z;
     d.cockpit = std::move(c);
   }
 

@@ -21,6 +21,8 @@ namespace kv {
 
 // The version text of a generated file; the read-back takes it.
 inline constexpr const char* kGeneratedDesignVersion = "1.3.1";
+// The version text of a generated file with plan lists.
+inline constexpr const char* kGeneratedPlanDesignVersion = "1.4.1";
 
 // One vertex as the file keeps it. A handle (kind 1) names its parent; a
 // curve point's children are the handles that name it, so the two can never
@@ -69,6 +71,12 @@ struct GeneratedDesign {
   int endVertex1 = 0, endVertex2 = 0;
   std::optional<GenCockpit> cockpit;
   std::optional<GenTransom> sternTransom;
+  // A recessed cockpit's first chine is seen from above as the cockpit's
+  // rim: chine k's plan is plans[k] when that is not empty. Such a design is
+  // written as a "1.4.1" file, whose chines say whether they have a plan and
+  // which ends with the plates' three lines.
+  bool planLists = false;
+  std::vector<std::vector<int>> plans;
 
   // The children of vertex `id`: every handle that names it, in id order.
   std::vector<int> childrenOf(int id) const;
@@ -104,6 +112,10 @@ int PositionInArray(const std::vector<std::int16_t>& list, std::int16_t value);
 
 inline constexpr const char* kFlatTransomMessage =
     "The transom has no width at its top. Widen the stern section before finishing.";
+
+inline constexpr const char* kTransomPointsMessage =
+    "Two points of the transom's outline lie on one another. Move the stern section's points apart before "
+    "finishing.";
 
 inline constexpr const char* kSeamOrderMessage =
     "The deck seams do not meet the stern in order. Move the deck points back toward their starting places.";

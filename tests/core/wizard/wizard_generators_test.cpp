@@ -26,7 +26,8 @@
 namespace kv {
 namespace {
 
-constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17};
+constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17, 701, 801, 1601, 1701};
+constexpr bool recessedCode(int code) { return code == 701 || code == 801 || code == 1601 || code == 1701; }
 
 // The wizard at the deck page for `code`, with n hull and D deck panels, as
 // the finish hands it to the generator.
@@ -78,13 +79,55 @@ struct Worked {
   int sheerChine;
   std::vector<int> transom;
   std::vector<int> rim = {};
+  std::vector<int> rimPlan = {};  // the first chine's plan (recessed cockpits)
 };
+
+// A segment list of `from` to `from + count - 1` as a chine's or plan's ids.
+std::vector<int> run(int from, int count) {
+  std::vector<int> out;
+  for (int k = 0; k < count; ++k) out.push_back(from + k);
+  return out;
+}
+// The rim list of a recessed cockpit: its own rim r + 1 .. r + 7 between the
+// centre line's handles 3 and 11, the recess 4 .. 10, then the rim points of
+// the seams it cuts.
+std::vector<int> recessRim(int r, std::vector<int> seamPoints) {
+  std::vector<int> out{3};
+  for (int v = r + 1; v <= r + 7; ++v) out.push_back(v);
+  out.push_back(11);
+  for (int v = 4; v <= 10; ++v) out.push_back(v);
+  out.insert(out.end(), seamPoints.begin(), seamPoints.end());
+  return out;
+}
 
 // The chines of the kayak n = 4, D = 3 with seam 0 into the cockpit, for
 // either deck-line origin.
 const std::vector<std::vector<int>> kKayakChines = {{1, 2, 3, 4},     {7, 8, 9, 3, 4},  {7, 8, 9, 10, 11, 12},
                                                     {13, 14, 15, 16}, {5, 6},           {21, 22, 23, 24},
                                                     {25, 26, 27, 28}, {29, 30, 31, 32}, {17, 18, 19, 20}};
+
+// A and then b.
+template <class T>
+std::vector<T> joined(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The first segments of the kayak n = 4, D = 3 with seam 0 into the cockpit:
+// every segment up to the second hull line with deck lines from the centre
+// line, the deck's from the edge. A recess adds its segments after them.
+const std::vector<Seg> kKayakSegments = {
+    {1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+    {1, 14, 15, 16, 0, 0},  {16, 17, 18, 13, 0, 0}, {1, 2, 3, 4, 1, 19},    {19, 20, 21, 22, 0, 0},
+    {4, 5, 6, 7, 2, 22},    {7, 8, 9, 10, 1, 23},   {23, 24, 25, 26, 0, 0}, {10, 11, 12, 13, 2, 26},
+    {1, 2, 3, 4, 1, 27},    {27, 28, 29, 30, 0, 0}, {30, 31, 32, 33, 0, 0}, {10, 11, 12, 13, 2, 33},
+    {1, 34, 35, 36, 0, 0},  {36, 37, 38, 39, 0, 0}, {39, 40, 41, 42, 0, 0}, {42, 43, 44, 13, 0, 0},
+    {1, 34, 35, 36, 1, 45}, {45, 46, 47, 48, 0, 0}, {48, 49, 50, 51, 0, 0}, {42, 43, 44, 13, 2, 51}};
+const std::vector<Seg> kKayakEdgeSegments = {
+    {1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+    {1, 14, 15, 16, 0, 0},  {16, 17, 18, 13, 0, 0}, {1, 14, 15, 16, 1, 19}, {19, 20, 21, 22, 0, 0},
+    {4, 5, 6, 7, 2, 22},    {7, 8, 9, 10, 1, 23},   {23, 24, 25, 26, 0, 0}, {16, 17, 18, 13, 2, 26},
+    {1, 14, 15, 16, 1, 27}, {27, 28, 29, 30, 0, 0}, {30, 31, 32, 33, 0, 0}, {16, 17, 18, 13, 2, 33}};
 
 const Worked kWorked[] = {
     {"covered n3 D2",
@@ -217,12 +260,7 @@ const Worked kWorked[] = {
      {},
      {true, false},
      65,
-     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
-      {1, 14, 15, 16, 0, 0},  {16, 17, 18, 13, 0, 0}, {1, 2, 3, 4, 1, 19},    {19, 20, 21, 22, 0, 0},
-      {4, 5, 6, 7, 2, 22},    {7, 8, 9, 10, 1, 23},   {23, 24, 25, 26, 0, 0}, {10, 11, 12, 13, 2, 26},
-      {1, 2, 3, 4, 1, 27},    {27, 28, 29, 30, 0, 0}, {30, 31, 32, 33, 0, 0}, {10, 11, 12, 13, 2, 33},
-      {1, 34, 35, 36, 0, 0},  {36, 37, 38, 39, 0, 0}, {39, 40, 41, 42, 0, 0}, {42, 43, 44, 13, 0, 0},
-      {1, 34, 35, 36, 1, 45}, {45, 46, 47, 48, 0, 0}, {48, 49, 50, 51, 0, 0}, {42, 43, 44, 13, 2, 51}},
+     kKayakSegments,
      32,
      kKayakChines,
      {{19, 22}, {23, 26}, {27, 33}, {1, 13}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
@@ -248,22 +286,7 @@ const Worked kWorked[] = {
      {},
      {true, false},
      65,
-     {{1, 2, 3, 4, 0, 0},
-      {4, 5, 6, 7, 0, 0},
-      {7, 8, 9, 10, 0, 0},
-      {10, 11, 12, 13, 0, 0},
-      {1, 14, 15, 16, 0, 0},
-      {16, 17, 18, 13, 0, 0},
-      {1, 14, 15, 16, 1, 19},
-      {19, 20, 21, 22, 0, 0},
-      {4, 5, 6, 7, 2, 22},
-      {7, 8, 9, 10, 1, 23},
-      {23, 24, 25, 26, 0, 0},
-      {16, 17, 18, 13, 2, 26},
-      {1, 14, 15, 16, 1, 27},
-      {27, 28, 29, 30, 0, 0},
-      {30, 31, 32, 33, 0, 0},
-      {16, 17, 18, 13, 2, 33}},
+     kKayakEdgeSegments,
      32,
      kKayakChines,
      {{1, 22}, {23, 13}, {19, 26}, {27, 33}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
@@ -363,6 +386,294 @@ const Worked kWorked[] = {
      5,
      {13, 27, 19, 50, 57, 64, 43},
      {3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25}},
+    {"recessed n4 D3",
+     701,
+     4,
+     3,
+     {},
+     {true, false},
+     72,
+     joined(kKayakSegments, {{1, 34, 35, 36, 1, 52},
+                             {52, 53, 54, 55, 0, 0},
+                             {55, 56, 57, 58, 0, 0},
+                             {42, 43, 44, 13, 2, 58},
+                             {1, 34, 35, 36, 1, 59},
+                             {59, 60, 61, 62, 0, 0},
+                             {62, 63, 64, 65, 0, 0},
+                             {42, 43, 44, 13, 2, 65},
+                             {1, 2, 3, 66, 0, 0},
+                             {66, 67, 68, 69, 0, 0},
+                             {69, 70, 71, 72, 0, 0},
+                             {72, 11, 12, 13, 0, 0}}),
+     36,
+     joined({{1, 2, 3, 4}}, kKayakChines),
+     {{4, 10}, {19, 22}, {23, 26}, {27, 33}, {1, 13}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
+     {{19, 2},
+      {22, 2},
+      {23, 2},
+      {26, 2},
+      {27, 2},
+      {33, 2},
+      {45, 10},
+      {51, 10},
+      {52, 10},
+      {58, 10},
+      {59, 10},
+      {65, 10}},
+     6,
+     {},
+     recessRim(65, {21, 22, 23, 24}),
+     run(33, 4)},
+    {"recessed n1 D1",
+     701,
+     1,
+     1,
+     {},
+     {},
+     36,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {7, 8, 9, 10, 0, 0},
+      {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 0, 0},
+      {16, 17, 18, 13, 0, 0},
+      {1, 19, 20, 21, 0, 0},
+      {21, 22, 23, 24, 0, 0},
+      {24, 25, 26, 27, 0, 0},
+      {27, 28, 29, 13, 0, 0},
+      {1, 2, 3, 30, 0, 0},
+      {30, 31, 32, 33, 0, 0},
+      {33, 34, 35, 36, 0, 0},
+      {36, 11, 12, 13, 0, 0}},
+     14,
+     {{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6}, run(7, 4)},
+     {{4, 10}, {1, 13}, {1, 13}},
+     {},
+     3,
+     {},
+     recessRim(29, {}),
+     run(11, 4)},
+    {"recessed n3 D4 every seam cut",
+     701,
+     3,
+     4,
+     {},
+     {true, true, true},
+     74,
+     {},
+     40,
+     {{1, 2, 3, 4},
+      {1, 2, 3, 4},
+      {7, 8, 9, 3, 4},
+      run(7, 6),
+      {13, 14, 15, 10, 11, 12},
+      run(13, 6),
+      {19, 20, 21, 16, 17, 18},
+      run(19, 6),
+      {5, 6},
+      run(29, 4),
+      run(33, 4),
+      run(25, 4)},
+     {{4, 10},
+      {19, 22},
+      {23, 26},
+      {27, 30},
+      {31, 34},
+      {35, 38},
+      {39, 42},
+      {1, 13},
+      {1, 13},
+      {54, 60},
+      {61, 67}},
+     {{19, 2},
+      {22, 2},
+      {23, 2},
+      {26, 2},
+      {27, 2},
+      {30, 2},
+      {31, 2},
+      {34, 2},
+      {35, 2},
+      {38, 2},
+      {39, 2},
+      {42, 2},
+      {54, 12},
+      {60, 12},
+      {61, 12},
+      {67, 12}},
+     9,
+     {},
+     recessRim(67, {21, 22, 23, 24, 29, 30, 31, 32, 37, 38, 39, 40}),
+     run(37, 4)},
+    {"recessed edges n4 D3",
+     801,
+     4,
+     3,
+     {},
+     {true, false},
+     72,
+     kKayakEdgeSegments,
+     36,
+     joined({{1, 2, 3, 4}}, kKayakChines),
+     {{4, 10}, {1, 22}, {23, 13}, {19, 26}, {27, 33}, {1, 13}, {45, 51}, {52, 58}, {59, 65}},
+     {{19, 6},
+      {22, 2},
+      {23, 2},
+      {26, 6},
+      {27, 6},
+      {33, 6},
+      {45, 10},
+      {51, 10},
+      {52, 10},
+      {58, 10},
+      {59, 10},
+      {65, 10}},
+     6,
+     {},
+     recessRim(65, {21, 22, 23, 24}),
+     run(33, 4)},
+    {"recessed edges n4 D4 two seams cut",
+     801,
+     4,
+     4,
+     {},
+     {true, true, false},
+     80,
+     {},
+     42,
+     {{1, 2, 3, 4},
+      {1, 2, 3, 4},
+      {7, 8, 9, 3, 4},
+      run(7, 6),
+      {13, 14, 15, 10, 11, 12},
+      run(13, 6),
+      run(19, 4),
+      {5, 6},
+      run(27, 4),
+      run(31, 4),
+      run(35, 4),
+      run(23, 4)},
+     {{4, 10},
+      {1, 22},
+      {23, 13},
+      {19, 30},
+      {31, 26},
+      {27, 34},
+      {35, 41},
+      {1, 13},
+      {53, 59},
+      {60, 66},
+      {67, 73}},
+     {{19, 8},
+      {22, 2},
+      {23, 2},
+      {26, 8},
+      {27, 8},
+      {30, 2},
+      {31, 2},
+      {34, 8},
+      {35, 8},
+      {41, 8},
+      {53, 12},
+      {59, 12},
+      {60, 12},
+      {66, 12},
+      {67, 12},
+      {73, 12}},
+     8,
+     {},
+     recessRim(73, {21, 22, 23, 24, 29, 30, 31, 32}),
+     run(39, 4)},
+    {"recessed transom n1 D1",
+     1601,
+     1,
+     1,
+     {},
+     {},
+     35,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {7, 8, 9, 10, 0, 0},
+      {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 0, 0},
+      {16, 17, 18, 19, 0, 0},
+      {19, 19, 13, 13, 0, 0},
+      {1, 20, 21, 22, 0, 0},
+      {22, 23, 24, 25, 0, 0},
+      {25, 26, 27, 28, 0, 0},
+      {28, 28, 19, 19, 0, 0},
+      {1, 2, 3, 29, 0, 0},
+      {29, 30, 31, 32, 0, 0},
+      {32, 33, 34, 35, 0, 0},
+      {35, 11, 12, 13, 0, 0}},
+     15,
+     {{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6, 7}, {8, 9, 10, 11, 7}},
+     {{4, 10}, {1, 13}, {1, 19}},
+     {},
+     3,
+     {13, 19, 28},
+     recessRim(28, {}),
+     run(12, 4)},
+    {"recessed transom n2 D3",
+     1601,
+     2,
+     3,
+     {0.0, 2.0},
+     {true, false},
+     57,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {1, 2, 3, 4, 1, 20},    {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {7, 8, 9, 10, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {10, 11, 12, 13, 2, 27}, {1, 2, 3, 4, 1, 28},    {28, 29, 30, 31, 0, 0},
+      {31, 32, 33, 34, 0, 0}, {34, 34, 13, 13, 0, 0},  {1, 14, 15, 16, 0, 0},  {16, 17, 18, 19, 0, 0},
+      {19, 19, 34, 34, 0, 0}, {1, 35, 36, 37, 1, 44},  {44, 45, 46, 47, 0, 0}, {47, 48, 49, 50, 0, 0},
+      {50, 50, 19, 19, 0, 0}, {1, 35, 36, 37, 0, 0},   {37, 38, 39, 40, 0, 0}, {40, 41, 42, 43, 0, 0},
+      {43, 43, 50, 50, 0, 0}, {1, 2, 3, 51, 0, 0},     {51, 52, 53, 54, 0, 0}, {54, 55, 56, 57, 0, 0},
+      {57, 11, 12, 13, 0, 0}},
+     29,
+     {{1, 2, 3, 4},
+      {1, 2, 3, 4},
+      {5, 6, 7, 3, 4},
+      run(5, 6),
+      run(11, 4),
+      {15, 16, 17, 14},
+      {18, 19, 20, 21, 17, 14},
+      {22, 23, 24, 25, 21, 17, 14}},
+     {{4, 10}, {20, 23}, {24, 27}, {28, 13}, {1, 34}, {1, 19}, {44, 50}},
+     {{20, 2}, {23, 2}, {24, 2}, {27, 2}, {28, 2}, {44, 8}},
+     6,
+     {13, 34, 19, 50, 43},
+     recessRim(50, {22, 23, 24, 25}),
+     run(26, 4)},
+    {"recessed transom edges n2 D3",
+     1701,
+     2,
+     3,
+     {1.0, 20.0},
+     {true, false},
+     57,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+      {1, 14, 15, 16, 1, 20}, {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {7, 8, 9, 10, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {27, 27, 13, 13, 0, 0},  {1, 14, 15, 16, 1, 28}, {28, 29, 30, 31, 0, 0},
+      {31, 32, 33, 34, 0, 0}, {16, 17, 18, 19, 2, 34}, {19, 19, 27, 27, 0, 0}, {1, 14, 15, 16, 0, 0},
+      {16, 17, 18, 19, 0, 0}, {1, 35, 36, 37, 1, 44},  {44, 45, 46, 47, 0, 0}, {47, 48, 49, 50, 0, 0},
+      {50, 50, 19, 19, 0, 0}, {1, 35, 36, 37, 0, 0},   {37, 38, 39, 40, 0, 0}, {40, 41, 42, 43, 0, 0},
+      {43, 43, 50, 50, 0, 0}, {1, 2, 3, 51, 0, 0},     {51, 52, 53, 54, 0, 0}, {54, 55, 56, 57, 0, 0},
+      {57, 11, 12, 13, 0, 0}},
+     29,
+     {{1, 2, 3, 4},
+      {1, 2, 3, 4},
+      {5, 6, 7, 3, 4},
+      run(5, 6),
+      {11, 12, 13, 14, 15, 10},
+      {16, 17, 15, 10},
+      {18, 19, 20, 21, 15, 10},
+      {22, 23, 24, 25, 21, 15, 10}},
+     {{4, 10}, {1, 23}, {24, 13}, {20, 27}, {28, 34}, {1, 19}, {44, 50}},
+     {{23, 2}, {24, 2}, {20, 6}, {28, 6}, {34, 6}, {44, 8}},
+     6,
+     {13, 27, 19, 50, 43},
+     recessRim(50, {22, 23, 24, 25}),
+     run(26, 4)},
 };
 
 TEST(WizardGenerators, WorkedBoatsRecords) {
@@ -387,6 +698,9 @@ TEST(WizardGenerators, WorkedBoatsRecords) {
     EXPECT_EQ(d.sternTransom ? d.sternTransom->vertices : std::vector<int>{}, w.transom);
     EXPECT_EQ(d.cockpit.has_value(), !w.rim.empty());
     EXPECT_EQ(d.cockpit ? d.cockpit->rimVertices : std::vector<int>{}, w.rim);
+    // Only a recessed cockpit's first chine has a plan of its own.
+    EXPECT_EQ(d.planLists, !w.rimPlan.empty());
+    EXPECT_EQ(d.plans.empty() ? std::vector<int>{} : d.plans[0], w.rimPlan);
   }
 }
 
@@ -410,6 +724,58 @@ TEST(WizardGenerators, KayakTransomEdgesSeamEnds) {
   ASSERT_TRUE(d.sternTransom);
   EXPECT_EQ(d.sternTransom->vertices, (std::vector<int>{13, 26, 19, 49, 42}));
   EXPECT_EQ(d.floaters, (Pairs{{20, 4}, {27, 4}, {33, 4}, {43, 6}}));
+}
+
+// A recess's ends slide lengthwise on the centre plane and its side is free;
+// the cockpit inside it keeps its front and back lengthwise, its widest point
+// at its half-breadth. The transom's corner and the seam ends on it are free.
+TEST(WizardGenerators, RecessedCockpitLocks) {
+  struct Case {
+    int code, id;
+    std::array<int, 3> locks;
+  };
+  // n = 2, D = 3, seam 1 into the recess: rim 52 .. 58 (standard), 51 .. 57 (transom).
+  const Case kCases[] = {
+      {701, 1, {1, 0, 1}},   {701, 4, {0, 0, 1}},   {701, 5, {0, 0, 0}},   {701, 6, {0, 0, 0}},
+      {701, 7, {0, 0, 0}},   {701, 8, {0, 0, 0}},   {701, 10, {0, 0, 1}},  {701, 11, {0, 0, 1}},
+      {701, 13, {1, 0, 1}},  {701, 19, {0, 1, 1}},  {701, 26, {0, 1, 1}},  {701, 33, {0, 1, 1}},
+      {701, 52, {1, 0, 1}},  {701, 53, {0, 0, 0}},  {701, 54, {0, 0, 1}},  {701, 55, {0, 0, 1}},
+      {701, 56, {0, 0, 1}},  {701, 57, {0, 0, 0}},  {701, 58, {1, 0, 1}},  {1601, 13, {1, 0, 1}},
+      {1601, 19, {0, 0, 0}}, {1601, 20, {0, 1, 1}}, {1601, 27, {0, 0, 0}}, {1601, 51, {1, 0, 1}},
+      {1601, 57, {1, 0, 1}}, {1701, 20, {0, 1, 1}}, {1701, 34, {0, 0, 0}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " vertex " << c.id);
+    WizardState s = FinishedState(c.code, 2, 3);
+    s.seamMid[0].z = s.rimSide.z - 1.0;
+    s.seamMid[1].z = s.rimSide.z + 1.0;
+    const GeneratedDesign d = Build(s);
+    ASSERT_EQ(d.vertices.size(), c.code == 701 ? 58u : 57u);
+    const GenVertex& v = d.vertices[static_cast<std::size_t>(c.id - 1)];
+    EXPECT_EQ((std::array<int, 3>{v.lockX, v.lockY, v.lockZ}), c.locks);
+  }
+  // The rim's handles: one each at its ends, a smooth pair at its side.
+  const GeneratedDesign d = Build(FinishedState(701, 2, 3));
+  const int r = static_cast<int>(d.vertices.size()) - 7;
+  EXPECT_EQ(d.childrenOf(r + 1), (std::vector<int>{r + 2}));
+  EXPECT_EQ(d.childrenOf(r + 4), (std::vector<int>{r + 3, r + 5}));
+  EXPECT_EQ(d.childrenOf(r + 7), (std::vector<int>{r + 6}));
+  EXPECT_EQ(d.vertices[static_cast<std::size_t>(r + 2)].opposite, r + 5);
+}
+
+// A recessed cockpit's file is a "1.4.1" one: the chines say whether they
+// have a plan, and the plates' three lines close it.
+TEST(WizardGenerators, RecessedCockpitFileVersionAndTail) {
+  for (int code : {701, 1601}) {
+    SCOPED_TRACE(code);
+    const std::string text = WriteGeneratedDesignText(Build(FinishedState(code, 2, 3)));
+    EXPECT_TRUE(text.starts_with("1.4.1\r\n204\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n0\r\n"));
+  }
+  const std::string plain = WriteGeneratedDesignText(Build(FinishedState(7, 2, 3)));
+  EXPECT_TRUE(plain.starts_with("1.3.1\r\n"));
+  EXPECT_TRUE(plain.ends_with("\r\n0\r\n0\r\n0\r\n"));
+  EXPECT_FALSE(plain.ends_with("-1\r\n0\r\n0\r\n"));
 }
 
 TEST(WizardGenerators, CoveredDeckVertexLinks) {
@@ -521,11 +887,43 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
   EXPECT_FALSE(BuildWizardDesign(s).design);
 }
 
+// A seam into the recess outside one that passes it leaves the recess's
+// panels without their chines.
+TEST(WizardGenerators, RecessedSeamsOutOfOrderAreRefused) {
+  for (int code : {701, 801, 1601, 1701}) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 2, 4);
+    s.seamMid[0].z = s.rimSide.z + 1.0;
+    s.seamMid[1].z = s.rimSide.z - 1.0;
+    EXPECT_EQ(BuildWizardDesign(s).message, kSeamOrderMessage);
+  }
+}
+
+// Two points of a transom's outline in one place would give the transom an
+// edge of no length: the design is refused and nothing is written.
+TEST(WizardGenerators, ATransomWithPointsOnOneAnotherIsRefused) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("boat.kvl");
+  { std::ofstream(path) << "earlier"; }
+  for (int code : {9, 16, 17, 1601, 1701}) {
+    SCOPED_TRACE(code);
+    WizardState s = FinishedState(code, 3, 3);
+    ASSERT_TRUE(BuildWizardDesign(s).design);
+    s.stationStern[1] = s.stationStern[0];  // the first hull line ends in the transom's corner
+    EXPECT_EQ(BuildWizardDesign(s).message, kTransomPointsMessage);
+    EXPECT_FALSE(GenerateWizardDesign(s, path));
+  }
+  std::ifstream in(path);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "earlier");
+}
+
 TEST(WizardGenerators, ATransomWithoutWidthIsRefusedAndNothingIsWritten) {
   test::ScratchDir dir;
   const std::string path = dir.file("boat.kvl");
   { std::ofstream(path) << "earlier"; }
-  for (int code : {9, 10, 16, 17}) {
+  for (int code : {9, 10, 16, 17, 1601, 1701}) {
     SCOPED_TRACE(code);
     WizardState s = FinishedState(code, 3, 3);
     s.stp1.z = 0.0;
@@ -576,6 +974,15 @@ TEST(WizardGenerators, CheckFindsBrokenRecords) {
     faults[k](d);
     EXPECT_NE(CheckGeneratedDesign(d), "") << "fault " << k;
   }
+  // A plan is a chain of its own, and only a file with plan lists has one.
+  const GeneratedDesign recessed = Build(FinishedState(701, 2, 3));
+  ASSERT_EQ(CheckGeneratedDesign(recessed), "");
+  GeneratedDesign d = recessed;
+  std::swap(d.plans[0][1], d.plans[0][2]);
+  EXPECT_NE(CheckGeneratedDesign(d), "");
+  d = recessed;
+  d.planLists = false;
+  EXPECT_NE(CheckGeneratedDesign(d), "");
 }
 
 TEST(WizardGenerators, PositionInArray) {
@@ -610,11 +1017,26 @@ TEST(WizardGenerators, EveryStyleAndPanelCountMakesASoundDesign) {
         ASSERT_TRUE(r.design) << r.message;
         const GeneratedDesign& g = *r.design;
         EXPECT_EQ(CheckGeneratedDesign(g), "");
-        // One chine more for every seam into the cockpit.
-        EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + s.seamTally));
+        // One chine more for every seam into the cockpit, and one for a
+        // recess, whose first chine is the cockpit's rim from above.
+        const bool recessed = recessedCode(code);
+        EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + s.seamTally + (recessed ? 1 : 0)));
         const DesignReadResult back = ReadDesignText(WriteGeneratedDesignText(g), DesignVersions::Wizard);
         ASSERT_TRUE(back.ok);
         expectReadsBackTheRecords(g, back.design);
+        for (int c = 1; c <= back.design.chineCount(); ++c) {
+          const Chine& chine = back.design.chines[static_cast<std::size_t>(c)];
+          EXPECT_EQ(chine.hasPlanList, recessed && c == 1 ? 1 : 0) << c;
+        }
+        if (recessed) {
+          EXPECT_EQ(back.design.chines[1].planSegments,
+                    (std::vector<std::int16_t>{0, static_cast<std::int16_t>(g.segments.size() - 3),
+                                               static_cast<std::int16_t>(g.segments.size() - 2),
+                                               static_cast<std::int16_t>(g.segments.size() - 1),
+                                               static_cast<std::int16_t>(g.segments.size())}));
+          ASSERT_EQ(back.design.cockpitCount, 1);
+          EXPECT_EQ(back.design.cockpits[1].rimCount(), 16 + 4 * s.seamTally);
+        }
         EXPECT_FALSE(CheckPanelChineNumbering(back.design).has_value());
       }
     }
@@ -677,6 +1099,27 @@ TEST(WizardGenerators, TheCockpitKeepsADraggedFront) {
   EXPECT_NEAR(x(10) - x(5), 39.0, 1e-9);
 }
 
+// The recessed cockpit's sizes are its rim's: the read-back puts the rim's
+// front one cockpit length ahead of its back, where the rim already is.
+TEST(WizardGenerators, TheRecessedCockpitKeepsItsRim) {
+  test::ScratchDir dir;
+  WizardState s = FinishedState(701, 2, 3);
+  const GeneratedDesign g = Build(s);
+  ASSERT_TRUE(g.cockpit);
+  EXPECT_EQ(g.cockpit->length, 33.0);
+  EXPECT_EQ(g.cockpit->width, 18.0);
+  EXPECT_EQ(g.cockpit->aftToCG, 11.0);
+  s.wizardDesignPath = (dir.path() / "boat.kvl").string();
+  Workspace ws;
+  ASSERT_EQ(FinishWizard(ws, s, FindWizardGenerator(701), nullptr), FinishOutcome::Opened);
+  const int r = static_cast<int>(g.vertices.size()) - 7;
+  auto x = [&](int id) {
+    return ws.design.vertices[static_cast<std::size_t>(id)].pos.x * ws.design.modelScale;
+  };
+  EXPECT_NEAR(x(r + 7) - x(r + 1), 33.0, 1e-9);
+  EXPECT_NEAR(x(r + 1) - x(4), s.innerRimFront.x - s.frontDeck.x, 1e-9);
+}
+
 // One boat of each kind against its file: a change to a generator shows as a
 // changed line.
 TEST(WizardGenerators, FilesMatchTheirFixtures) {
@@ -684,7 +1127,9 @@ TEST(WizardGenerators, FilesMatchTheirFixtures) {
                                    {9, "wizard_covered_deck_transom.kvl"},
                                    {7, "wizard_kayak_cockpit.kvl"},
                                    {16, "wizard_kayak_cockpit_transom.kvl"},
-                                   {17, "wizard_kayak_cockpit_transom_edges.kvl"}}) {
+                                   {17, "wizard_kayak_cockpit_transom_edges.kvl"},
+                                   {701, "wizard_recessed_cockpit.kvl"},
+                                   {1701, "wizard_recessed_cockpit_transom_edges.kvl"}}) {
     SCOPED_TRACE(name);
     const GeneratedDesign g = Build(FinishedState(code, 3, 3));
     const std::string text = WriteGeneratedDesignText(g);
