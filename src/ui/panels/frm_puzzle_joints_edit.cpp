@@ -28,10 +28,11 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Workspace& ws, QWidget* parent) : QWidg
 
   auto* label2 = new QLabel("Joint Gap Size:", this);
   label2->setObjectName("Label2");
-  label2->setGeometry(px(1800), px(120), px(1095) + 8, px(255));
+  // Wide enough for the texts in the desktop's font, left of the buttons.
+  label2->setGeometry(8, px(120), 110, px(255));
   Label3 = new QLabel(this);
   Label3->setObjectName("Label3");
-  Label3->setGeometry(px(3000), px(120), px(2775), px(255));
+  Label3->setGeometry(120, px(120), px(6000) - 124, px(255));
 
   for (auto [button, tip, name, left, mark] :
        {std::tuple{&cmdAdd, "Add Vertex", "cmdAdd", 6000, "+"},
