@@ -50,7 +50,7 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
       {"Redo", "Redo", "Ctrl+Y", false, false},
       {"AddBulkhead", "Add Bulkhead", "Ctrl+A", true, false},
       {"RemoveBulkhead", "Remove Bulkhead", "Ctrl+R", true, false},
-      {"mPuzzleJoints", "Puzzle Joints", "", false, false},
+      {"mPuzzleJoints", "Puzzle Joints", "", true, false},
       {"preferences", "Preferences", "", true, false},
       {"ViewData", "Data", "", true, true},
       {"ViewWaterLine", "Water Line", "", true, true},

@@ -6,6 +6,7 @@
 
 #include "core/geometry/vectors.h"
 #include "core/hull/plotters.h"
+#include "core/panels/joint_gap.h"
 
 namespace kv {
 namespace {
@@ -357,33 +358,11 @@ void drawPlates(PictureSurface& s, const PanelLayout& l, const Design& d, bool m
 
 void DrawJointWithGap(PictureSurface& s, const JointSegment& g, double x0, double y0, int taper,
                       int jointGapExponent) {
-  constexpr double kPi = 3.14159265358979;
-  const double h0 = 1.0 / std::pow(2.0, jointGapExponent) / 2.0;
-  auto at = [&](double t, double& x, double& y, double& nx, double& ny) {
-    const double u = 1.0 - t;
-    const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-    x = b0 * g.p0.x + b1 * g.p1.x + b2 * g.p2.x + b3 * g.p3.x;
-    y = b0 * g.p0.y + b1 * g.p1.y + b2 * g.p2.y + b3 * g.p3.y;
-    const double dx =
-        3 * u * u * (g.p1.x - g.p0.x) + 6 * u * t * (g.p2.x - g.p1.x) + 3 * t * t * (g.p3.x - g.p2.x);
-    const double dy =
-        3 * u * u * (g.p1.y - g.p0.y) + 6 * u * t * (g.p2.y - g.p1.y) + 3 * t * t * (g.p3.y - g.p2.y);
-    const Point3D n = Normalize(Point3D{-dy, dx, 0.0});
-    double half = h0;
-    if (taper == 1) half *= (1 - std::cos(kPi * t)) / 2;
-    if (taper == 2) half *= (1 + std::cos(kPi * t)) / 2;
-    if (taper == 3) half *= (1 + std::cos(2 * kPi * t - kPi)) / 2;
-    nx = n.x * half;
-    ny = n.y * half;
-  };
-  double px = 0, py = 0, pnx = 0, pny = 0;
-  at(0.0, px, py, pnx, pny);
-  for (int k = 1; k <= 100; ++k) {
-    double x = 0, y = 0, nx = 0, ny = 0;
-    at(k / 100.0, x, y, nx, ny);
-    line(s, x0 + px + pnx, y0 + py + pny, x0 + x + nx, y0 + y + ny, kBlack);
-    line(s, x0 + px - pnx, y0 + py - pny, x0 + x - nx, y0 + y - ny, kBlack);
-    px = x, py = y, pnx = nx, pny = ny;
+  const JointGapOutline o = JointGapOutlineOf(g, taper, jointGapExponent);
+  for (int i = 1; i < o.count; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    line(s, x0 + o.a[k].x, y0 + o.a[k].y, x0 + o.a[k - 1].x, y0 + o.a[k - 1].y, kBlack);
+    line(s, x0 + o.b[k].x, y0 + o.b[k].y, x0 + o.b[k - 1].x, y0 + o.b[k - 1].y, kBlack);
   }
 }
 
@@ -450,10 +429,10 @@ void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const 
     const int n = joint.segmentCount();
     for (int k = 1; k <= n; ++k) {
       if (!((hull == 0 && l.box(LayoutBox::Deck)) || (hull == 1 && l.box(LayoutBox::Hull)))) continue;
-      const int taper = n == 1 ? 3 : (k == 1 ? 1 : (k == n ? 2 : 0));
       DrawJointWithGap(s, joint.segments[static_cast<std::size_t>(k)],
                        l.places.panelX[static_cast<std::size_t>(joint.panel)],
-                       l.places.panelY[static_cast<std::size_t>(joint.panel)], taper, in.jointGapExponent);
+                       l.places.panelY[static_cast<std::size_t>(joint.panel)], JointTaperMode(k, n),
+                       in.jointGapExponent);
     }
   }
   drawPlates(s, l, d, false, in.stitchMarkLength);

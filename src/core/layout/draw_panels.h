@@ -31,8 +31,8 @@ void drawpanels(PictureSurface& surface, const PanelLayout& layout, const Design
                 const LayoutDrawInputs& in);
 
 // The two outlines of the cutting gap along one joint segment at the panel
-// place (x0, y0): taper 1 grows from nothing, 2 shrinks to nothing, 3 does
-// both, 0 is the full half gap all along.
+// place (x0, y0), in black (joint_gap.h): taper 1 grows from nothing, 2
+// shrinks to nothing, 3 does both, 0 is the full half gap all along.
 void DrawJointWithGap(PictureSurface& surface, const JointSegment& segment, double x0, double y0, int taper,
                       int jointGapExponent);
 

@@ -41,6 +41,7 @@ Shell::~Shell() {
   // The windows go one by one; none of them may reach the others meanwhile.
   destroying_ = true;
   ws_.setPort(nullptr);
+  puzzleJoints_.reset();
   render_.reset();
   friction_.reset();
   wizard_.reset();
@@ -185,6 +186,7 @@ void Shell::connectCommands() {
   f.setCommand("ViewWaterLine", [this] { ws_.toggleWaterLine(); });
   f.setCommand("AddBulkhead", [this] { ws_.addBulkhead(); });
   f.setCommand("RemoveBulkhead", [this] { ws_.removeBulkhead(); });
+  f.setCommand("mPuzzleJoints", [this] { showPuzzleJoints(); });
   f.setCommand("ViewDragCurves", [this] { showDragCurves(); });
   f.setCommand("PreviewPanels", [this] { showPanelLayout(false); });
   f.setCommand("PrintPanels", [this] { showPanelLayout(true); });
@@ -360,6 +362,16 @@ void Shell::showNewDesign() {
   newDesign_->show();
   newDesign_->raise();
   newDesign_->activateWindow();
+}
+
+void Shell::showPuzzleJoints() {
+  if (!ws_.designLoaded()) return;
+  // Modeless, owned by nobody: the main window and the views stay usable.
+  if (!puzzleJoints_) puzzleJoints_ = std::make_unique<frmPuzzleJointsAR>(ws_);
+  puzzleJoints_->show();
+  puzzleJoints_->raise();
+  puzzleJoints_->activateWindow();
+  puzzleJoints_->activate();
 }
 
 void Shell::showPanelLayout(bool highQuality) {

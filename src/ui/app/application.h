@@ -21,6 +21,7 @@
 #include "ui/datapanel/data_panel.h"
 #include "ui/hydrostatics/frm_friction.h"
 #include "ui/panels/frm_print_panels.h"
+#include "ui/panels/frm_puzzle_joints_ar.h"
 #include "ui/render3d/frm_render.h"
 #include "ui/views/view_frame.h"
 #include "ui/views/view_host.h"
@@ -76,6 +77,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   frmWizard* wizardWindow() { return wizard_.get(); }
   // The panel layout window of Plans; made at each opening.
   frmPrintPanels* panelLayoutWindow() { return printPanels_.get(); }
+  frmPuzzleJointsAR* jointPlacementWindow() { return puzzleJoints_.get(); }
 
   // The data panel, docked at the left when shown.
   QWidget* frmInfo = nullptr;
@@ -113,6 +115,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   // Plans > "Quick Preview Panels" and "High Quality Panels": the panel
   // layout over the disabled main window; nothing without a design.
   void showPanelLayout(bool highQuality);
+  void showPuzzleJoints();
   // View > 3D Rendering: opens the 3D view afresh; the main window and the
   // data panel stay disabled until it closes.
   void show3DView();
@@ -187,6 +190,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmNew> newDesign_;
   std::unique_ptr<frmPrintPanels> printPanels_;
   std::unique_ptr<frmRender> render_;
+  std::unique_ptr<frmPuzzleJointsAR> puzzleJoints_;
   bool ending_ = false;
   bool destroying_ = false;
 };

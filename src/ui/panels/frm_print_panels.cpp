@@ -13,6 +13,7 @@
 #include "core/layout/draw_panels.h"
 #include "platform/image_surface.h"
 #include "platform/message_box.h"
+#include "ui/panels/frm_puzzle_joints_edit.h"
 
 namespace kv {
 namespace {
@@ -69,8 +70,7 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   Command4 = new QPushButton("Edit Puzzle Joints", this);
   Command4->setObjectName("Command4");
   Command4->setGeometry(4, 174, kColumnWidth - 8, 24);
-  // The joint editor is not part of this window yet.
-  Command4->setEnabled(false);
+  connect(Command4, &QPushButton::clicked, this, [this] { showJointEditor(); });
 
   int y = 204;
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
@@ -179,6 +179,26 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   // Under the check boxes, wrapped: the whole sentence stays readable.
   lblLowQualityWarning->setWordWrap(true);
   lblLowQualityWarning->setGeometry(4, columnEnd + 8, kColumnWidth - 8, kClientHeight - columnEnd - 12);
+
+  // A joint reshaped in the editor has the plates cut anew.
+  subscription_ = ws_.subscribe([this](Change what) {
+    if (any(what, Change::Design) && isVisible()) drawpanels();
+  });
+}
+
+frmPrintPanels::~frmPrintPanels() { ws_.unsubscribe(subscription_); }
+
+void frmPrintPanels::showJointEditor() {
+  if (jointEditor_ && jointEditor_->isVisible()) {
+    jointEditor_->raise();
+    jointEditor_->activateWindow();
+    return;
+  }
+  auto editor = std::make_unique<frmPuzzleJointsEDIT>(ws_);
+  if (!editor->load()) return;
+  jointEditor_ = std::move(editor);
+  jointEditor_->show();
+  jointEditor_->redrawJointEditor();
 }
 
 bool frmPrintPanels::load(bool highQuality, const std::function<void(int)>& progress) {
@@ -253,6 +273,9 @@ void frmPrintPanels::drawpanels() {
 }
 
 void frmPrintPanels::closeEvent(QCloseEvent* event) {
+  // The editor shapes the joints on this layout's plates: it goes with it.
+  if (jointEditor_) jointEditor_->close();
+  jointEditor_.reset();
   ClosePanelLayout(ws_);
   if (onClosed) onClosed();
   event->accept();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/app/workspace.h"
 
@@ -21,10 +22,13 @@ namespace platform {
 class PictureWidget;
 }
 
+class frmPuzzleJointsEDIT;
+
 class frmPrintPanels : public QWidget {
   Q_OBJECT
  public:
   explicit frmPrintPanels(Workspace& ws, QWidget* parent = nullptr);
+  ~frmPrintPanels() override;
 
   // Opens the layout (quick preview or high quality) and draws it; false
   // when the design has no layout (the reason was told).
@@ -32,6 +36,11 @@ class frmPrintPanels : public QWidget {
   bool load(bool highQuality, const std::function<void(int)>& progress = {});
   // Repaints the whole layout.
   void drawpanels();
+
+  // "Edit Puzzle Joints": the joint editor, opened on first use and brought
+  // forward after; nullptr until then.
+  void showJointEditor();
+  frmPuzzleJointsEDIT* jointEditor() const { return jointEditor_.get(); }
 
   // After the window closed and the design got its station count back.
   std::function<void()> onClosed;
@@ -56,6 +65,8 @@ class frmPrintPanels : public QWidget {
   void selectTreeRow(int row);
 
   Workspace& ws_;
+  int subscription_ = 0;
+  std::unique_ptr<frmPuzzleJointsEDIT> jointEditor_;
 };
 
 }  // namespace kv

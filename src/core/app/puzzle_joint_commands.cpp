@@ -1,0 +1,236 @@
+#include "core/app/puzzle_joint_commands.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/app/panel_layout_commands.h"
+#include "core/numbers/numbers.h"
+#include "core/panels/joint_outlines.h"
+#include "core/panels/plates.h"
+
+namespace kv {
+namespace {
+
+PuzzleJoint* jointOf(Workspace& ws, int j) {
+  if (j < 1 || j > ws.design.jointCount()) return nullptr;
+  return &ws.design.puzzleJoints[static_cast<std::size_t>(j)];
+}
+
+void tell(Workspace& ws, const std::string& text) {
+  if (ws.port()) ws.port()->showMessage(text, false);
+}
+
+// The joint being placed: the selected panel's points at the two positions.
+void updatePlacement(Workspace& ws, int top, int bottom) {
+  std::tie(ws.view.jointTopPoint, ws.view.jointBottomPoint) =
+      JointPointsAt(ws.design, ws.view.selectedPanel, top, bottom);
+}
+
+JointSliders centredOn(const Workspace& ws, int panel) {
+  JointSliders s;
+  s.range = JointSliderRangeOf(ws.design, panel);
+  s.top = s.bottom = CentredSliderValue(s.range);
+  return s;
+}
+
+int withinRange(const JointSliderRange& r, double position) {
+  return std::clamp(toInt(position), std::min(r.min, r.max), std::max(r.min, r.max));
+}
+
+// A joint as the editor first sees it: one never shaped becomes a straight
+// cut between its flat edge points, one placed anew gets its ends back on
+// them. A joint the development did not find on its panel stays as it is.
+void prepareForEditing(PuzzleJoint& joint, const PanelDevelopment& dev) {
+  if (joint.panel < 1 || joint.panel > dev.panelCount() || joint.segmentCount() < 1) return;
+  const DevelopedPanel& p = dev.developedPanels[static_cast<std::size_t>(joint.panel)];
+  if (joint.edge1Index < 1 || joint.edge1Index > p.edge1Count()) return;
+  if (joint.edge2Index < 1 || joint.edge2Index > p.edge2Count()) return;
+  const Point3D& e1 = p.edge1[static_cast<std::size_t>(joint.edge1Index)];
+  const Point3D& e2 = p.edge2[static_cast<std::size_t>(joint.edge2Index)];
+  JointSegment& first = joint.segments[1];
+  JointSegment& last = joint.segments[static_cast<std::size_t>(joint.segmentCount())];
+  if (joint.active != 0) {
+    joint.active = 0;
+    first.p0 = Point3D{e1.x, e1.y, 0.0};
+    first.p3 = Point3D{e2.x, e2.y, 0.0};
+    first.p1 = Point3D{first.p0.x + 0.33 * (first.p3.x - first.p0.x),
+                       first.p0.y + 0.33 * (first.p3.y - first.p0.y), 0.0};
+    first.p2 = Point3D{first.p0.x + 0.66 * (first.p3.x - first.p0.x),
+                       first.p0.y + 0.66 * (first.p3.y - first.p0.y), 0.0};
+  }
+  if (joint.pointsRecomputed != 0) {
+    joint.pointsRecomputed = 0;
+    first.p0.x = e1.x;
+    first.p0.y = e1.y;
+    first.p0.z = 0.0;
+    last.p3.x = e2.x;
+    last.p3.y = e2.y;
+    last.p3.z = 0.0;
+  }
+}
+
+}  // namespace
+
+// ---- the placement dialog ------------------------------------------------------
+
+JointSliders ActivateJointPlacement(Workspace& ws) {
+  ws.view.selectedPanel = ws.design.panelCount() >= 1 ? 1 : 0;
+  ws.view.selectedJoint = 0;
+  const JointSliders s = centredOn(ws, ws.view.selectedPanel);
+  updatePlacement(ws, s.top, s.bottom);
+  ws.notify(Change::Selection);
+  return s;
+}
+
+JointSliders SelectJointPanel(Workspace& ws, int panel) {
+  if (!ws.design.validPanel(panel)) panel = 0;
+  ws.view.selectedPanel = panel;
+  ws.view.selectedJoint = 0;
+  const JointSliders s = centredOn(ws, panel);
+  updatePlacement(ws, s.top, s.bottom);
+  ws.notify(Change::Selection);
+  return s;
+}
+
+std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int j) {
+  const PuzzleJoint* joint = jointOf(ws, j);
+  if (!joint) return std::nullopt;
+  ws.view.selectedJoint = j;
+  ws.view.selectedPanel = ws.design.validPanel(joint->panel) ? joint->panel : 0;
+  JointSliders s;
+  s.range = JointSliderRangeOf(ws.design, ws.view.selectedPanel);
+  // A joint left outside its panel's range by a change of the hull shows at
+  // the nearest end of the range.
+  s.top = withinRange(s.range, joint->topPosition);
+  s.bottom = withinRange(s.range, joint->bottomPosition);
+  updatePlacement(ws, s.top, s.bottom);
+  ws.notify(Change::Selection);
+  return s;
+}
+
+void MoveJointSliders(Workspace& ws, int top, int bottom) {
+  updatePlacement(ws, top, bottom);
+  const PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
+  // The sliders only ever write a joint of the panel they range over.
+  if (joint && joint->panel == ws.view.selectedPanel) {
+    MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
+    ws.notify(Change::Design | Change::Selection);
+    return;
+  }
+  ws.notify(Change::Selection);
+}
+
+bool JointPlacementEditable(const Workspace& ws) { return ws.designLoaded() && !ws.panelLayout.open; }
+
+int AddJointAtSliders(Workspace& ws, int top, int bottom) {
+  if (!JointPlacementEditable(ws) || !ws.design.validPanel(ws.view.selectedPanel)) return 0;
+  updatePlacement(ws, top, bottom);
+  ws.view.selectedJoint = AddPuzzleJoint(ws.design, ws.view.selectedPanel, top, bottom);
+  ws.notify(Change::Design | Change::Selection);
+  return ws.view.selectedJoint;
+}
+
+void RemoveSelectedJoint(Workspace& ws) {
+  if (JointPlacementEditable(ws) && RemovePuzzleJoint(ws.design, ws.view.selectedJoint)) {
+    ws.view.selectedJoint = 0;
+    ws.notify(Change::Design | Change::Selection);
+    return;
+  }
+  ws.notify(Change::Selection);
+}
+
+bool CloseJointPlacement(Workspace& ws) {
+  if (!JointsDoNotOverlap(ws.design)) {
+    tell(ws, kJointsOverlapMessage);
+    return false;
+  }
+  ws.view.selectedPanel = 0;
+  ws.view.selectedJoint = 0;
+  ws.notify(Change::Selection);
+  return true;
+}
+
+// ---- the joint editor ----------------------------------------------------------
+
+bool OpenJointEditor(Workspace& ws, JointEditor& ed) {
+  if (!ws.panelLayout.open) return false;
+  if (ws.design.jointCount() < 1) {
+    tell(ws, kNoJointsMessage);
+    return false;
+  }
+  ed = JointEditor{};
+  ws.view.selectedJoint = 1;
+  ws.view.selectedPanel = ws.design.puzzleJoints[1].panel;
+  for (int j = 1; j <= ws.design.jointCount(); ++j)
+    prepareForEditing(ws.design.puzzleJoints[static_cast<std::size_t>(j)], ws.panelLayout.dev);
+  RebuildJointPlates(ws);
+  return true;
+}
+
+void CloseJointEditor(Workspace& ws, JointEditor& ed) {
+  ed.edit = JointEditState{};
+  ws.view.selectedPanel = 0;
+  ws.view.selectedJoint = 0;
+  ws.notify(Change::Selection);
+}
+
+void SelectEditorPanel(Workspace& ws, int panel) {
+  ws.view.selectedPanel = ws.design.validPanel(panel) ? panel : 0;
+  ws.view.selectedJoint = 0;
+  ws.notify(Change::Selection);
+}
+
+bool SelectEditorJoint(Workspace& ws, int j) {
+  const PuzzleJoint* joint = jointOf(ws, j);
+  if (!joint) return false;
+  ws.view.selectedJoint = j;
+  ws.view.selectedPanel = joint->panel;
+  ws.notify(Change::Selection);
+  return true;
+}
+
+void RedrawJointEditor(const Workspace& ws, JointEditor& ed, PictureSurface& surface) {
+  ed.frame = redrawJointEditor(surface, ws.design, ws.panelLayout.dev, ws.view.selectedJoint, ed.view,
+                               EffectiveJointGapExponent(ws.prefs.jointGapExponent), ws.passInputs.curveStep);
+}
+
+bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
+  PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
+  if (!joint || !ed.frame.shown) return false;
+  ed.edit.viewWidth = ed.frame.viewWidth;
+  const JointPressResult r = PressJoint(*joint, ed.edit, e.x, e.y);
+  if (r.refusal) tell(ws, *r.refusal);
+  if (!r.shapeChanged) return false;
+  ws.design.designModified = -1;
+  RebuildJointPlates(ws);
+  return true;
+}
+
+bool JointEditorMove(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
+  PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
+  if (!joint || !DragJoint(*joint, ed.edit, e.x, e.y)) return false;
+  ws.design.designModified = -1;
+  return true;
+}
+
+bool JointEditorRelease(Workspace& ws, JointEditor& ed) {
+  PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
+  if (!joint) {
+    ed.edit.dragTarget = 0;
+    return false;
+  }
+  const JointReleaseResult r = ReleaseJoint(*joint, ed.edit);
+  if (r.refusal) tell(ws, *r.refusal);
+  if (r.shapeChanged) RebuildJointPlates(ws);
+  return r.shapeChanged || r.refusal.has_value();
+}
+
+void RebuildJointPlates(Workspace& ws) {
+  if (!ws.panelLayout.open) return;
+  const PlateBuild b = updatePlateMeshes(ws.design, ws.panelLayout.dev, ws.prefs.jointGapExponent);
+  if (b.problem) tell(ws, *b.problem);
+  if (b.layoutReset) tell(ws, kPlateLayoutResetMessage);
+  ws.notify(Change::Design);
+}
+
+}  // namespace kv

@@ -1,0 +1,137 @@
+// The puzzle-joint windows: Edit > "Puzzle Joints" places joints and will
+// not close over overlapping ones, not even by its close box; the layout's
+// "Edit Puzzle Joints" opens the editor, which goes when the layout closes.
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "shell_fixture.h"
+#include "ui/panels/frm_print_panels.h"
+#include "ui/panels/frm_puzzle_joints_ar.h"
+#include "ui/panels/frm_puzzle_joints_edit.h"
+
+using namespace kv;
+
+class TestPuzzleJoints : public QObject {
+  Q_OBJECT
+ private slots:
+  void placeJointsAndCloseOnlyWithoutOverlap();
+  void editorOpensFromTheLayoutAndClosesWithIt();
+};
+
+namespace {
+
+QTreeWidgetItem* node(QTreeWidget* tree, const QString& text) {
+  const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.first();
+}
+
+}  // namespace
+
+void TestPuzzleJoints::placeJointsAndCloseOnlyWithoutOverlap() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  shell.form1().action("mPuzzleJoints")->trigger();
+  QVERIFY(!shell.jointPlacementWindow());  // no design: nothing opens
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+
+  shell.form1().action("mPuzzleJoints")->trigger();
+  frmPuzzleJointsAR* w = shell.jointPlacementWindow();
+  QVERIFY(w && w->isVisible());
+  QCOMPARE(w->windowTitle(), QString("Puzzle Joints - Add/Remove"));
+  QVERIFY(shell.form1().isEnabled());
+  QCOMPARE(ws.view.selectedPanel, 1);
+  QCOMPARE(w->SliderTopX->value(),
+           w->SliderTopX->minimum() + (w->SliderTopX->maximum() - w->SliderTopX->minimum()) / 2);
+
+  QTreeWidgetItem* panel2 = node(w->TreeView1, "Panel 2");
+  QVERIFY(panel2);
+  emit w->TreeView1->itemClicked(panel2, 0);
+  QCOMPARE(ws.view.selectedPanel, 2);
+  w->Command24->click();
+  QCOMPARE(ws.design.jointCount(), 1);
+  QTreeWidgetItem* joint1 = node(w->TreeView1, "Joint 1");
+  QVERIFY(joint1 && joint1->parent() == node(w->TreeView1, "Panel 2"));
+  QVERIFY(joint1->font(0).bold());
+  QVERIFY(ws.designModified());
+
+  // The same place again: the joints touch, and neither way out lets go.
+  w->Command24->click();
+  w->Command2->click();
+  QVERIFY(w->isVisible());
+  QCOMPARE(fx.messages.back(), std::string("Joints cannot overlap or touch."));
+  QCloseEvent closeBox;
+  QApplication::sendEvent(w, &closeBox);
+  QVERIFY(!closeBox.isAccepted());
+  QCOMPARE(fx.messages.size(), std::size_t{2});
+
+  // The user's slider move puts the selected joint clear of the other.
+  w->SliderTopX->setValue(w->SliderTopX->value() + 10);
+  w->SliderBottomX->setValue(w->SliderBottomX->value() + 10);
+  QCOMPARE(ws.design.puzzleJoints[2].topPosition, static_cast<double>(w->SliderTopX->value()));
+  w->Command2->click();
+  QVERIFY(!w->isVisible());
+  QCOMPARE(ws.view.selectedPanel, 0);
+  QCOMPARE(ws.view.selectedJoint, 0);
+}
+
+void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+
+  shell.form1().action("PreviewPanels")->trigger();
+  frmPrintPanels* layout = shell.panelLayoutWindow();
+  QVERIFY(layout && layout->isVisible());
+  QVERIFY(layout->Command4->isEnabled());
+  layout->Command4->click();
+  QCOMPARE(fx.messages.back(), std::string("Use 'Edit\\Puzzle Joints' to add joints."));
+  QVERIFY(!layout->jointEditor());
+  layout->close();
+
+  // A joint placed, then the layout: the placement dialog may add nothing
+  // while the plates are laid out.
+  shell.form1().action("mPuzzleJoints")->trigger();
+  frmPuzzleJointsAR* placement = shell.jointPlacementWindow();
+  placement->Command24->click();
+  QCOMPARE(ws.design.jointCount(), 1);
+  placement->Command2->click();
+  shell.form1().action("PreviewPanels")->trigger();
+  layout = shell.panelLayoutWindow();
+  QVERIFY(!placement->Command24->isEnabled());
+
+  layout->Command4->click();
+  frmPuzzleJointsEDIT* editor = layout->jointEditor();
+  QVERIFY(editor && editor->isVisible());
+  QCOMPARE(editor->windowTitle(), QString("Edit Puzzle Joints"));
+  QCOMPARE(ws.view.selectedJoint, 1);
+  QVERIFY(node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QCOMPARE(editor->Label3->text(), QString("1/ 128\",  .0078125\" ( .1984375mm) "));
+  QVERIFY(editor->editor().frame.shown);
+
+  editor->cmdAdd->click();
+  QVERIFY(editor->cmdAdd->isChecked());
+  editor->cmdRemove->click();
+  QVERIFY(!editor->cmdAdd->isChecked());
+  QVERIFY(editor->cmdRemove->isChecked());
+
+  // A panel's node: nothing is shown, and zoom and scrolling change nothing.
+  emit editor->TreeView1->itemClicked(node(editor->TreeView1, "Panel 2"), 0);
+  QCOMPARE(ws.view.selectedJoint, 0);
+  QVERIFY(!editor->editor().frame.shown);
+  editor->Slider1->setValue(3);
+  QVERIFY(!editor->editor().frame.shown);
+
+  layout->close();
+  QVERIFY(!layout->isVisible());
+  QVERIFY(!shell.panelLayoutWindow()->jointEditor());
+  QCOMPARE(ws.view.selectedJoint, 0);
+}
+
+QTEST_MAIN(TestPuzzleJoints)
+#include "tst_puzzle_joints.moc"
