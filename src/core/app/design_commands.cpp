@@ -161,9 +161,9 @@ bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath) {
   processEvents(ws);
   if (ws.port()) ws.port()->closeDataPanel();
   ws.resetViewState();
-  // An imported design loaded earlier stays loaded: the wizard's read-back
-  // replaces the hull model only.
-  if (ws.design.imported && !r.design.imported) r.design.imported = std::move(ws.design.imported);
+  // The read-back design carries no imported hull: one loaded earlier goes
+  // with the design it came with, so that plans, the side view and the next
+  // wizard never take it for this one's.
   takeOver(ws, std::move(r.design), wizardDesignPath);
   Design& design = ws.design;
 

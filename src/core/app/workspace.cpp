@@ -8,10 +8,14 @@
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/sections.h"
+#include "core/model/imported_curve_seam.h"
+#include "core/model/imported_sections.h"
 #include "core/numbers/numbers.h"
 #include "core/views/station_stepper.h"
 
 namespace kv {
+
+Workspace::Workspace() { SetImportedCurveFunction(ImportedCurveHeight); }
 
 // ---- the change signal ------------------------------------------------------------
 
@@ -34,6 +38,15 @@ void Workspace::notify(Change what) {
     const bool stillThere =
         std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& l) { return l.first == id; });
     if (stillThere && listener) listener(what);
+  }
+  // A line of the imported hull that held no piece where a chine asked for
+  // it: said after the views have drawn, never from inside a repaint, and
+  // once for each design, not at every pass that meets it again.
+  if (any(what, Change::DesignReplaced)) fallThroughShown_ = 0;
+  const unsigned fresh = TakeImportedCurveFallThrough() & ~fallThroughShown_;
+  fallThroughShown_ |= fresh;
+  if (port_ != nullptr) {
+    for (const std::string& text : YakFallThroughMessages(fresh)) port_->showMessage(text, false);
   }
 }
 

@@ -87,7 +87,8 @@ inline constexpr const char* kProgramVersion = "1.4.1";
 
 class Workspace {
  public:
-  Workspace() = default;
+  // Installs the imported-hull evaluation behind the chine queries.
+  Workspace();
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
 
@@ -263,6 +264,7 @@ class Workspace {
   void takeBack(const HydroSettings& settings) { currentStation = settings.currentStation; }
 
   ShellPort* port_ = nullptr;
+  unsigned fallThroughShown_ = 0;  // imported-hull lines already reported for this design
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
 };

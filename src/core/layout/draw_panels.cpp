@@ -6,6 +6,7 @@
 
 #include "core/geometry/vectors.h"
 #include "core/hull/plotters.h"
+#include "core/model/imported_sections.h"
 #include "core/panels/joint_gap.h"
 
 namespace kv {
@@ -130,7 +131,20 @@ void plotChain(PictureSurface& s, const Design& d, const std::vector<std::int16_
   }
 }
 
-void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro) {
+// The imported hull's own section at a bulkhead, both halves, over the chain
+// of section points.
+void drawImportedSection(PictureSurface& s, const ImportedDesign& yak, double at, const Point2D& origin,
+                         double curveStep) {
+  YakSection sec = YakSectionAt(yak, at);
+  for (int side = 0; side < 2; ++side) {
+    const auto& c = sec.curve;
+    PlotBezier2D(s, c[1], c[2], c[3], c[4], origin, curveStep);
+    PlotBezier2D(s, c[4], c[5], c[6], c[7], origin, curveStep);
+    for (std::size_t k = 1; k <= 7; ++k) sec.curve[k].x = -sec.curve[k].x;
+  }
+}
+
+void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro, double curveStep) {
   const double sc = d.modelScale;
   const double w = d.waterLevel;
   const int count = std::min(d.bulkheadCount(), lastIndex(d.bulkheadPrintPlacement));
@@ -144,6 +158,10 @@ void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro) 
       line(s, p.x - sc * a.z, p.y + sc * a.y - w, p.x - sc * b.z, p.y + sc * b.y - w, kBlack);
     }
     line(s, p.x + hydro.maxTracedBeam / 2, p.y, p.x - hydro.maxTracedBeam / 2, p.y, s.foreColor());
+    if (d.imported) {
+      drawImportedSection(s, *d.imported, d.bulkheads[static_cast<std::size_t>(i)].x,
+                          Point2D{p.x, p.y - w, 0}, curveStep);
+    }
   }
 }
 
@@ -387,7 +405,7 @@ void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const 
   drawPrintArea(s, l);
 
   const double sc = d.modelScale;
-  if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro);
+  if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro, in.curveStep);
   if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in);
   if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in);
   if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in);

@@ -2,6 +2,7 @@
 
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_text.h"
+#include "core/model/imported_sections.h"
 
 namespace kv {
 namespace {
@@ -115,6 +116,10 @@ void ReadYakBlock(DesignLines& in, Design& d) {
 
   BuildYakStations(yak);
   ComputeYakDeckHandles(yak);
+  // An imported hull that cannot be cut into sections would only turn into
+  // divisions by zero once a chine follows it: the file is refused.
+  const std::string problem = ImportedDesignProblem(yak);
+  if (!problem.empty()) in.fail(problem);
   d.imported = std::move(yak);
 }
 

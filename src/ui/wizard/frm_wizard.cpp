@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 
 #include "core/app/config_paths.h"
+#include "core/wizard/imported_seed.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_finish.h"
 #include "platform/message_box.h"
@@ -426,11 +427,7 @@ WizardContext frmWizard::context() {
   WizardContext c;
   c.yakLoaded = ws_.design.yakLoaded() != 0;
   if (c.yakLoaded) {
-    // The imported design's widest section comes with the imported-hull
-    // style; until then the section is seeded from the beam.
-    importedSeed_ = ImportedSeed{};
-    importedSeed_.yakLength = ws_.design.imported->yakLength;
-    importedSeed_.yakHull = ws_.design.imported->yakHull;
+    importedSeed_ = ImportedSeedOf(*ws_.design.imported);
     c.imported = &importedSeed_;
   }
   c.weightUnitFactor = ws_.units.weightUnitFactor;

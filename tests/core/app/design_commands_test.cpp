@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
 #include "core/app/recording_port.h"
 #include "core/hydrostatics/placement.h"
+#include "core/model/chine_queries.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/imported_sections.h"
 #include "core/model/joint_points.h"
 #include "core/model/model_test_util.h"
 
@@ -169,6 +173,66 @@ TEST(OpenDesign, AnotherVersionClearsTheImportedDesign) {
   ASSERT_TRUE(OpenDesign(rec.ws, other));
   EXPECT_EQ(d.yakLoaded(), 0);
   EXPECT_FALSE(d.imported.has_value());
+}
+
+// A design on an imported hull: it opens, its chines take the imported
+// heights, the hydrostatics come out finite, it saves as "1.5" and reopens to
+// the same design; a plain design opened after it keeps nothing of it.
+TEST(OpenDesign, AnImportedHullOpensComputesSavesAndGoes) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Design& d = openedCopy("imported_kayak.KVL", dir, rec);
+  ASSERT_TRUE(d.imported.has_value());
+  rec.ws.timer1Pass();
+  const HydroState& h = rec.ws.hydro;
+  for (double v : {h.wetVolume, h.totalVolume, h.wettedSurface, h.waterlineLength, h.draft}) {
+    EXPECT_TRUE(std::isfinite(v));
+  }
+  EXPECT_GT(h.wetVolume, 0);
+  // A chine that follows the imported hull sits on its section curve.
+  int follower = 0;
+  for (int c = 1; c <= d.chineCount() && follower == 0; ++c) {
+    const ChineSegment& s =
+        d.chineSegments[static_cast<std::size_t>(d.chines[static_cast<std::size_t>(c)].segments[1])];
+    if (s.followsImportedCurve != 0) follower = c;
+  }
+  ASSERT_NE(follower, 0);
+  const Point3D p = ChinePointAtStation(d, follower, 0.5);
+  EXPECT_EQ(p.y, YakCurveValueAt(*d.imported, d.modelScale, 0.5, p.z, 2, 0));
+  EXPECT_TRUE(rec.messages.empty());
+
+  rec.savePath = dir.file("again.KVL");
+  ASSERT_TRUE(SaveDesignAs(rec.ws));
+  EXPECT_EQ(test::readBytes(*rec.savePath).substr(0, 5), "1.5\r\n");
+  const Design saved = d;
+  ASSERT_TRUE(OpenDesign(rec.ws, *rec.savePath));
+  EXPECT_TRUE(d.imported == saved.imported);
+  EXPECT_TRUE(d.vertices == saved.vertices);
+  EXPECT_TRUE(d.chineSegments == saved.chineSegments);
+  EXPECT_TRUE(d.chines == saved.chines);
+
+  const std::string plain = dir.file("plain.KVL");
+  std::filesystem::copy_file(fixturePath("kayak8.KVL"), plain);
+  ASSERT_TRUE(OpenDesign(rec.ws, plain));
+  EXPECT_FALSE(d.imported.has_value());
+  for (std::size_t i = 1; i < d.chineSegments.size(); ++i)
+    EXPECT_EQ(d.chineSegments[i].followsImportedCurve, 0);
+  EXPECT_EQ(DesignFileVersion(d), "1.4.1");
+}
+
+// The imported hull's lines that hold no piece where a chine asks are said
+// once for the design, after the pass, not at every pass.
+TEST(OpenDesign, ImportedLinesThatFallThroughAreSaidOnce) {
+  test::ScratchDir dir;
+  Recorder rec;
+  openedCopy("v1_5.KVL", dir, rec);  // its sheer in plan ends a fifth of the way
+  rec.messages.clear();
+  const std::string again = dir.file("again.KVL");
+  std::filesystem::copy_file(fixturePath("v1_5.KVL"), again);
+  ASSERT_TRUE(OpenDesign(rec.ws, again));
+  rec.ws.timer1Pass();
+  rec.ws.timer1Pass();
+  EXPECT_EQ(std::count(rec.messages.begin(), rec.messages.end(), "fall thru on sheer z"), 1);
 }
 
 TEST(SaveDesign, WritesClearsAndRedraws) {
@@ -397,18 +461,19 @@ TEST(OpenWizardFile, AFileItCannotReadKeepsThePreviousDesignAndSavesNothing) {
   }
 }
 
-TEST(OpenWizardFile, AnImportedDesignLoadedEarlierStaysLoaded) {
+TEST(OpenWizardFile, AnImportedDesignLoadedEarlierGoesWithItsDesign) {
   test::ScratchDir dir;
   Recorder rec;
   Design& d = openedCopy("v1_5.KVL", dir, rec);
-  const std::optional<ImportedDesign> imported = d.imported;
+  ASSERT_TRUE(d.imported.has_value());
   const std::string path = dir.file("wizard.kvl");
   std::filesystem::copy_file(fixturePath("v1_4_1.KVL"), path);
   ASSERT_TRUE(OpenWizardFile(rec.ws, path));
   EXPECT_EQ(d.vertexCount(), 23);
-  EXPECT_TRUE(d.imported == imported);
-  // It is saved with the design, so it is there again when the file opens.
-  EXPECT_EQ(test::readBytes(path).substr(0, 5), "1.5\r\n");
+  EXPECT_EQ(d.yakLoaded(), 0);
+  EXPECT_FALSE(d.imported.has_value());
+  // Saved without it, so it stays gone when the file opens again.
+  EXPECT_EQ(test::readBytes(path).substr(0, 7), "1.4.1\r\n");
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "core/model/design_file_reader.h"
+#include "core/model/model_test_util.h"
 #include "support/recording_surface.h"
 
 namespace kv {
@@ -104,6 +108,44 @@ TEST(DrawPanels, BrokenIndicesStopAtTheListBounds) {
   s.d.puzzleJoints.push_back(joint);
   s.d.bowTransomPresent = 1;  // with an empty outline
   EXPECT_GE(s.draw().size(), 2u);
+}
+
+// On an imported hull every bulkhead also shows the imported section there,
+// both halves, with the bulkhead's place as its origin.
+TEST(DrawPanels, ImportedSectionOverABulkhead) {
+  const DesignReadResult r = ReadDesignFile(test::fixturePath("imported_kayak.KVL"));
+  ASSERT_TRUE(r.ok) << r.problem;
+  Scene s;
+  s.l.setBox(LayoutBox::Bulkheads, true);
+  s.d.modelScale = 204;
+  s.d.bulkheads.resize(2);
+  s.d.bulkheads[1].x = 0.5;
+  s.d.bulkheadPrintPlacement = {Point2D{}, Point2D{50, 40, 0}};
+  auto draw = [&s] {
+    RecordingSurface surface(800, 450);
+    drawpanels(surface, s.l, s.d, s.hydro, LayoutDrawInputs{});
+    return surface.lines;
+  };
+  const auto plain = draw();
+  s.d.imported = r.design.imported;
+  const auto lines = draw();
+  // What the imported section adds, beyond what the plain drawing has.
+  double lo = 1e9, hi = -1e9;
+  std::size_t added = 0;
+  for (const auto& l : lines) {
+    const bool before = std::any_of(plain.begin(), plain.end(), [&l](const auto& p) {
+      return p.x1 == l.x1 && p.y1 == l.y1 && p.x2 == l.x2 && p.y2 == l.y2;
+    });
+    if (before) continue;
+    ++added;
+    lo = std::min({lo, l.x1, l.x2});
+    hi = std::max({hi, l.x1, l.x2});
+  }
+  EXPECT_EQ(lines.size(), plain.size() + added);
+  EXPECT_GT(added, 8u);
+  // Amidships the imported sheer lies 276.25 mm out on both sides.
+  EXPECT_NEAR(hi, 50 + 276.25 / 25.4, 1e-4);
+  EXPECT_NEAR(lo, 50 - 276.25 / 25.4, 1e-4);
 }
 
 }  // namespace

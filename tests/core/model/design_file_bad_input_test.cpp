@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <random>
 
@@ -333,6 +334,44 @@ TEST(DesignFileBadInput, ImportedBlockOutOfRange) {
   const DesignReadResult r = ReadDesignText(test::joinCrlf(lines));
   ASSERT_TRUE(r.ok) << r.problem;
   EXPECT_EQ(r.design.imported->yakHeaderInteger, 0);
+}
+
+// Blocks whose hull cannot be cut into sections: refused, never divided by
+// zero.
+TEST(DesignFileBadInput, ImportedBlockDegenerate) {
+  const std::vector<std::string> base = fixtureLines("v1_5.KVL");
+  const std::size_t flag =
+      static_cast<std::size_t>(std::find(base.begin(), base.end(), "Imported kayak") - base.begin()) - 4;
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* what;
+    std::function<void(Lines&)> edit;
+  } cases[] = {
+      {"no sections",
+       [&](Lines& l) {
+         l[flag + 2] = "0";
+         l.erase(l.begin() + static_cast<std::ptrdiff_t>(flag + 31),
+                 l.begin() + static_cast<std::ptrdiff_t>(flag + 49));
+       }},
+      {"section beyond the hull", [&](Lines& l) { l[flag + 31] = "101"; }},
+      {"section before the hull", [&](Lines& l) { l[flag + 31] = "-1"; }},
+      {"sections out of order", [&](Lines& l) { l[flag + 40] = "20"; }},
+      {"sections at one place", [&](Lines& l) { l[flag + 40] = "25"; }},
+      {"hull of no length", [&](Lines& l) { l[flag + 171] = "100"; }},
+      {"hull running backward", [&](Lines& l) { l[flag + 171] = "-4800"; }},
+      {"deck start of no length", [&](Lines& l) { l[flag + 113] = "200", l[flag + 114] = "60"; }},
+      {"deck end of no length", [&](Lines& l) { l[flag + 119] = "300", l[flag + 120] = "40"; }},
+  };
+  ASSERT_EQ(base.at(flag + 31), "25");
+  ASSERT_EQ(base.at(flag + 171), "4800");
+  ASSERT_EQ(base.at(flag + 119), "3000");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines lines = base;
+    c.edit(lines);
+    const DesignReadResult r = ReadDesignText(test::joinCrlf(lines));
+    EXPECT_FALSE(r.ok);
+  }
 }
 
 TEST(DesignFileBadInput, BinaryGarbage) {
