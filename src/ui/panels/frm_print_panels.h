@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "core/app/panel_exports.h"
 #include "core/app/workspace.h"
 
 class QCheckBox;
@@ -17,6 +18,7 @@ class QSlider;
 class QTreeWidget;
 
 namespace kv {
+class PanelExportDialog;
 namespace platform {
 class PictureWidget;
 }
@@ -47,6 +49,10 @@ class frmPrintPanels : public QWidget {
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
   QPushButton* Command4 = nullptr;
+  // The export dialogs, made on first use and closed with this window.
+  PanelExportDialog* frmRenderControl = nullptr;
+  PanelExportDialog* frmPanelDXF = nullptr;
+  PanelExportDialog* frmOffsets = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,6 +60,8 @@ class frmPrintPanels : public QWidget {
  private:
   void buildTree();
   void selectTreeRow(int row);
+  void showExport(PanelExportDialog*& dialog, PanelExport kind);
+  void closeExports();
 
   Workspace& ws_;
 };
