@@ -109,5 +109,49 @@ TEST(FullSizeImageRender, Kayak8DecodesToTheDrawnTiles) {
   ClosePanelLayout(ws);
 }
 
+// Tiles at scale 1 (432 pixels for a 6-inch sheet) with every drawing off:
+// the rulers run along the axes only, the dotted grid needs "Render Grid",
+// and the maker's line stands in the tile 5 inches right of corner A.
+TEST(FullSizeImageRender, RulersGridAndMakersLine) {
+  Workspace ws;
+  ASSERT_TRUE(OpenDesign(ws, std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  PanelLayout& l = ws.panelLayout;
+  l.boxes.fill(false);
+  l.printAreaA = {6, 54, 0};
+  l.printAreaB = {102, 6, 0};
+  const struct {
+    double left, top;
+    bool grid;
+    bool stamp;
+    bool black;
+  } cases[] = {
+      {0, 6, false, false, true},     // the corner of the axes: rulers
+      {30, 30, false, false, false},  // far from the axes: white
+      {30, 30, true, false, true},    // the dotted sheet grid on its edges
+      {6, 54, false, true, true},     // the maker's line, A.x + 5 and just below the top
+      {6, 48, false, true, false},    // a sheet lower: not there
+  };
+  ImageSurface tile(432, 432);
+  for (const auto& c : cases) {
+    l.setBox(LayoutBox::RenderGrid, c.grid);
+    LayoutTile t;
+    t.left = c.left;
+    t.right = c.left + 6;
+    t.top = c.top;
+    t.bottom = c.top - 6;
+    if (c.stamp) {
+      t.stamp = FullSizeImageStamp(ws);
+      t.stampAt = {l.printAreaA.x + 5, l.printAreaA.y - 0.25, 0};
+    }
+    RenderLayoutTile(tile, l, ws.design, ws.hydro, PanelLayoutDrawInputs(ws), t);
+    int black = 0;
+    for (int y = 0; y < 432; ++y)
+      for (int x = 0; x < 432; ++x) black += tile.pixel(x, y) == 0;
+    EXPECT_EQ(black > 0, c.black) << c.left << " " << c.top << " " << black;
+  }
+  ClosePanelLayout(ws);
+}
+
 }  // namespace
 }  // namespace kv
