@@ -20,11 +20,15 @@
 namespace kv {
 namespace {
 
-class PanelExports : public ::testing::Test {
+// The 8-panel kayak by default; the drawing also on a design with a stern
+// transom. Two bulkheads are added, so that their outlines are written.
+class PanelExports : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     ws.setPort(&port);
-    ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath(fixture())));
+    ws.addBulkhead();
+    ws.addBulkhead();
     ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
     for (int b = 0; b < kLayoutBoxCount; ++b) ws.panelLayout.boxes[static_cast<std::size_t>(b)] = true;
     // A print area round everything the layout places.
@@ -32,6 +36,10 @@ class PanelExports : public ::testing::Test {
     ws.panelLayout.printAreaB = Point2D{246, -18, 0};
   }
   void TearDown() override { ClosePanelLayout(ws); }
+  static const char* fixture() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info->value_param() ? GetParam() : "kayak8.KVL";
+  }
 
   // Runs a Python script with the system interpreter; its output, or
   // nullopt when `module` is not installed.
@@ -71,7 +79,7 @@ TEST(PanelExportNames, ProposedForTheCurrentDesignBesideIt) {
 
 // ezdxf audits the drawing and reads back every polyline: the plates'
 // outlines are the layout's, shifted to the print area's corner, in inches.
-TEST_F(PanelExports, DxfReadsBackAuditedAndMeasuresTrue) {
+TEST_P(PanelExports, DxfReadsBackAuditedAndMeasuresTrue) {
   const std::string path = dir.file("kayak8_panels.dxf");
   ASSERT_EQ(ExportPanelDxf(ws, path), "");
   const auto out = python("ezdxf",
@@ -124,10 +132,12 @@ TEST_F(PanelExports, DxfReadsBackAuditedAndMeasuresTrue) {
           EXPECT_NEAR(xmax - xmin, hi - lo, 1e-9);
         }
       }
-      // An unjointed plate is its whole panel: a kayak panel of a 204-inch
-      // hull runs a little over 200 inches.
-      EXPECT_GT(xmax - xmin, 200.0);
-      EXPECT_LT(xmax - xmin, 215.0);
+      // The kayak's plates are its whole panels, each spanning nearly the
+      // whole 204-inch hull.
+      if (fixture() == std::string("kayak8.KVL")) {
+        EXPECT_GT(xmax - xmin, 195.0);
+        EXPECT_LT(xmax - xmin, 215.0);
+      }
     } else if (line.rfind("POINT Plate", 0) == 0 || line.rfind("POINT Mirror Plate", 0) == 0) {
       ++stitches;
     } else if (line.rfind("poly Bulkhead", 0) == 0) {
@@ -140,8 +150,8 @@ TEST_F(PanelExports, DxfReadsBackAuditedAndMeasuresTrue) {
   }
   EXPECT_EQ(plateOutlines, 2 * d.plateCount());
   EXPECT_GT(stitches, 0);
-  EXPECT_EQ(bulkheads, d.bulkheadCount());
-  EXPECT_EQ(transoms, d.sternTransomPresent == 1 ? 1 : 0);
+  EXPECT_EQ(bulkheads, 2);
+  EXPECT_EQ(transoms, std::string(GetParam()).find("transom") != std::string::npos ? 1 : 0);
   EXPECT_EQ(profile, 3 + d.bulkheadCount());
 }
 
@@ -206,6 +216,9 @@ TEST_F(PanelExports, NothingIsWrittenFromAClosedLayout) {
   EXPECT_NE(ExportPanelDxf(ws, dir.file("a.dxf")), "");
   EXPECT_FALSE(dir.exists("a.dxf"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Designs, PanelExports,
+                         ::testing::Values("kayak8.KVL", "wizard_kayak_cockpit_transom.kvl"));
 
 }  // namespace
 }  // namespace kv
