@@ -149,6 +149,13 @@ void PanelExportDialog::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// The print area may have moved while the dialog stood open: its size
+// follows when the dialog comes to the front.
+bool PanelExportDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && kind_ == PanelExport::Image) updateScaleLabel(true);
+  return QWidget::event(event);
+}
+
 void PanelExportDialog::updateScaleLabel(bool blank) {
   const int s = sldrScale->value();
   lblScale->setText(

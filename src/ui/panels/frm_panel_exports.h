@@ -46,6 +46,7 @@ class PanelExportDialog : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void change();
