@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
-  python3-ezdxf
+  python3-ezdxf python3-pil giflib-tools libgif-dev
 )
 missing=()
 for p in "${packages[@]}"; do

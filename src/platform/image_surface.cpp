@@ -371,6 +371,17 @@ Rgb ImageSurface::pixel(int px, int py) const {
   return rgb(qRed(v), qGreen(v), qBlue(v));
 }
 
+void ImageSurface::blueRow(int py, std::uint8_t* out) const {
+  const int w = image_.width();
+  if (py < 0 || py >= image_.height()) {
+    std::fill(out, out + w, std::uint8_t{0});
+    return;
+  }
+  endPainting();
+  const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(py));
+  for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint8_t>(qBlue(row[x]));
+}
+
 // ---- device-context mapping --------------------------------------------------
 
 int ImageSurface::setMapMode(int mode) {

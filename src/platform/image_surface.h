@@ -105,6 +105,9 @@ class ImageSurface : public PictureSurface {
   double textHeight(std::string_view s) const override;
 
   Rgb pixel(int px, int py) const override;
+  // The blue components of pixel row py (0 outside the picture), for a
+  // read-back of the whole picture faster than pixel().
+  void blueRow(int py, std::uint8_t* out) const;
 
   int setMapMode(int mode) override;
   IntPoint setWindowOrg(IntPoint p) override;

@@ -17,6 +17,30 @@ constexpr Rgb kGridGrey = rgb(225, 225, 225);
 constexpr Rgb kPrintBlue = rgb(100, 100, 255);
 constexpr Rgb kHandleRed = rgb(225, 100, 100);
 
+// The window shows handles, a grey grid and larger stitch holes; the
+// full-size image shows only what is cut or measured, in black.
+struct Style {
+  bool image = false;
+  double stitchRadius = 0.1;
+};
+const Style kWindow{};
+const Style kImage{true, 0.05};
+
+// The part of the layout a drawing can reach: an item whose box, moved to
+// its place and widened by `margin` (its stitch holes and joint gaps stand
+// off its edges), misses it draws nothing there and is skipped. The window
+// takes everything.
+struct Clip {
+  bool all = true;
+  double left = 0, right = 0, bottom = 0, top = 0;
+  double margin = 0;
+  bool meets(const Point2D& boxMin, const Point2D& boxMax, double ox, double oy) const {
+    if (all) return true;
+    return ox + boxMin.x - margin <= right && ox + boxMax.x + margin >= left &&
+           oy + boxMin.y - margin <= top && oy + boxMax.y + margin >= bottom;
+  }
+};
+
 // Drawing calls take single-precision coordinates, as the layout always has.
 float f(double v) { return static_cast<float>(v); }
 
@@ -26,7 +50,8 @@ void line(PictureSurface& s, double x1, double y1, double x2, double y2, Rgb c) 
 
 // A handle: a disc of radius 1 inch in light red, drawn with the fill it
 // sets (which stays set for what follows).
-void handle(PictureSurface& s, const Point2D& at) {
+void handle(PictureSurface& s, const Point2D& at, const Style& st) {
+  if (st.image) return;
   s.setFillStyle(FillStyle::Solid);
   s.setFillColor(kHandleRed);
   s.circle(f(at.x), f(at.y), 1.0f, kHandleRed);
@@ -40,7 +65,27 @@ int lastIndex(const std::vector<T>& v) {
 bool isMultiple(double v, double step) { return step > 0.0 && std::fmod(v, step) == 0.0; }
 
 // ---- grid, rulers and print area -------------------------------------------------
-void drawGrid(PictureSurface& s, const PanelLayout& l, double factor) {
+// The grid of sheets (grey in the window; dotted black in the image, and
+// only with "Render Grid") and the rulers along the axes, whose long ticks
+// the image draws two pixels wide.
+void drawGrid(PictureSurface& s, const PanelLayout& l, double factor, const Style& st) {
+  const bool gridOn = !st.image || l.box(LayoutBox::RenderGrid);
+  auto gridLine = [&](double x1, double y1, double x2, double y2) {
+    if (!gridOn) return;
+    if (!st.image) return line(s, x1, y1, x2, y2, kGridGrey);
+    s.setDrawStyle(DrawStyle::Dotted);
+    line(s, x1, y1, x2, y2, kBlack);
+    s.setDrawStyle(DrawStyle::Solid);
+  };
+  auto longTick = [&](double x1, double y1, double x2, double y2) {
+    if (st.image) s.setDrawWidth(2);
+    line(s, x1, y1, x2, y2, kBlack);
+    if (st.image) s.setDrawWidth(1);
+  };
+  auto inchLabel = [&](double v) {
+    const std::string t = std::to_string(static_cast<long>(v));
+    return st.image ? (v >= 0 ? " " : "") + t + " " : t;
+  };
   const double h = l.hScroll - 100;
   const double v = l.vScroll - 100;
   const double left = h + l.view.left;
@@ -49,19 +94,19 @@ void drawGrid(PictureSurface& s, const PanelLayout& l, double factor) {
   const double top = l.view.height - v;
   if (factor == 1.0) {
     for (double x = left; x <= right; x += 1.0) {
-      if (isMultiple(x, l.sheetWidth)) line(s, x, bottom, x, top, kGridGrey);
+      if (isMultiple(x, l.sheetWidth)) gridLine(x, bottom, x, top);
       if (isMultiple(x, 12.0)) {
-        line(s, x, 0, x, 2, kBlack);
-        s.text(f(x - 2), 5.0f, std::to_string(static_cast<long>(x)));
+        longTick(x, 0, x, 2);
+        s.text(f(x - 2), 5.0f, inchLabel(x));
       } else {
         line(s, x, 0, x, 1, kBlack);
       }
     }
     for (double y = bottom; y <= top; y += 1.0) {
-      if (isMultiple(y, l.sheetHeight)) line(s, left, y, right, y, kGridGrey);
+      if (isMultiple(y, l.sheetHeight)) gridLine(left, y, right, y);
       if (isMultiple(y, 12.0)) {
-        line(s, 0, y, 2, y, kBlack);
-        s.text(2.0f, f(y + 1), std::to_string(static_cast<long>(y)));
+        longTick(0, y, 2, y);
+        s.text(2.0f, f(y + 1), inchLabel(y));
       } else {
         line(s, 0, y, 1, y, kBlack);
       }
@@ -72,9 +117,9 @@ void drawGrid(PictureSurface& s, const PanelLayout& l, double factor) {
   const long kx1 = static_cast<long>(std::floor(right * factor));
   for (long k = kx0; k <= kx1; ++k) {
     const double x = k / factor;
-    if (k % 10 == 0) line(s, x, bottom, x, top, kGridGrey);
+    if (k % 10 == 0) gridLine(x, bottom, x, top);
     if (k % 100 == 0) {
-      line(s, x, 0, x, 2, kBlack);
+      longTick(x, 0, x, 2);
       s.text(f(x - 2), 5.0f, std::to_string(k / 100) + "m");
     } else {
       line(s, x, 0, x, 1, kBlack);
@@ -84,9 +129,9 @@ void drawGrid(PictureSurface& s, const PanelLayout& l, double factor) {
   const long ky1 = static_cast<long>(std::floor(top * factor));
   for (long k = ky0; k <= ky1; ++k) {
     const double y = k / factor;
-    if (k % 10 == 0) line(s, left, y, right, y, kGridGrey);
+    if (k % 10 == 0) gridLine(left, y, right, y);
     if (k % 100 == 0) {
-      line(s, 0, y, 2, y, kBlack);
+      longTick(0, y, 2, y);
       s.text(2.0f, f(y + 1), std::to_string(k / 100) + "m");
     } else {
       line(s, 0, y, 1, y, kBlack);
@@ -144,11 +189,12 @@ void drawImportedSection(PictureSurface& s, const ImportedDesign& yak, double at
   }
 }
 
-void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro, double curveStep) {
+void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro, double curveStep,
+                   const Style& st) {
   const double sc = d.modelScale;
   const double w = d.waterLevel;
   const int count = std::min(d.bulkheadCount(), lastIndex(d.bulkheadPrintPlacement));
-  for (int i = 1; i <= count; ++i) handle(s, d.bulkheadPrintPlacement[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= count; ++i) handle(s, d.bulkheadPrintPlacement[static_cast<std::size_t>(i)], st);
   for (int i = 1; i <= count; ++i) {
     const Point2D& p = d.bulkheadPrintPlacement[static_cast<std::size_t>(i)];
     Point3D a, b;
@@ -166,11 +212,11 @@ void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro, 
 }
 
 void drawProfile(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
-                 const LayoutDrawInputs& in) {
+                 const LayoutDrawInputs& in, const Style& st) {
   const Point2D& q = l.places.profile;
   const double sc = d.modelScale;
   const double w = d.waterLevel;
-  handle(s, q);
+  handle(s, q, st);
   const int n = d.chineCount();
   if (n >= 1) {
     plotChain(s, d, d.chines[1].segments, q, in.curveStep, 0);
@@ -201,9 +247,10 @@ void drawProfile(PictureSurface& s, const PanelLayout& l, const Design& d, const
   buttocks(hydro.buttockLinesB);
 }
 
-void drawWaterline(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro) {
+void drawWaterline(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+                   const Style& st) {
   const Point2D& r = l.places.waterline;
-  handle(s, r);
+  handle(s, r, st);
   const int bow = d.endVertices[1];
   const int stern = d.endVertices[2];
   const int samples = hydro.waterplaneSamples;
@@ -227,11 +274,12 @@ void drawWaterline(PictureSurface& s, const PanelLayout& l, const Design& d, con
   }
 }
 
-void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, const LayoutDrawInputs& in) {
+void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, const LayoutDrawInputs& in,
+                  const Style& st) {
   const Point2D& o = l.places.sideView;
   const double sc = d.modelScale;
   const double w = d.waterLevel;
-  handle(s, o);
+  handle(s, o, st);
   const int n = d.chineCount();
   for (int i = 1; i <= n; ++i)
     plotChain(s, d, d.chines[static_cast<std::size_t>(i)].segments, o, in.curveStep, 0);
@@ -249,8 +297,8 @@ void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, cons
 }
 
 void drawPlanView(PictureSurface& s, const Point2D& o, const Design& d, int first, int last,
-                  const LayoutDrawInputs& in) {
-  handle(s, o);
+                  const LayoutDrawInputs& in, const Style& st) {
+  handle(s, o, st);
   first = std::max(first, 1);
   last = std::min(last, d.chineCount());
   if (first > last) return;
@@ -268,8 +316,9 @@ void drawPlanView(PictureSurface& s, const Point2D& o, const Design& d, int firs
 
 // One flat transom: `sign` -1 puts the bow's top towards -x, +1 the stern's
 // towards +x.
-void drawTransom(PictureSurface& s, const Transom& t, double sc, int lastElement, double sign) {
-  handle(s, t.layoutPos);
+void drawTransom(PictureSurface& s, const Transom& t, double sc, int lastElement, double sign,
+                 const Style& st) {
+  handle(s, t.layoutPos, st);
   const Point2D& o = t.layoutPos;
   const int last = std::min(lastElement, lastIndex(t.flatOutline));
   if (t.flatOutline.empty()) return;
@@ -288,38 +337,55 @@ void drawTransom(PictureSurface& s, const Transom& t, double sc, int lastElement
 // The stitch hole at `at`, on side A (+1) or B (-1) of the edge coming from
 // `before`.
 void stitchHole(PictureSurface& s, const Point3D& before, const Point3D& at, double ox, double oy,
-                double side, double markLength) {
+                double side, double markLength, const Style& st) {
   const double ex = before.x - at.x;
   const double ey = before.y - at.y;
   const Point3D n = Normalize(Point3D{side * ey, -side * ex, 0.0});
-  s.circle(f(ox + at.x + markLength * n.x), f(oy + at.y + markLength * n.y), 0.1f, kBlack);
+  s.circle(f(ox + at.x + markLength * n.x), f(oy + at.y + markLength * n.y), f(st.stitchRadius), kBlack);
 }
 
 void drawPanelEdge(PictureSurface& s, const std::vector<Point3D>& edge, double ox, double oy, double side,
-                   double markLength) {
+                   double markLength, const Style& st) {
   for (int j = 1; j + 1 <= lastIndex(edge); ++j) {
     const Point3D& a = edge[static_cast<std::size_t>(j)];
     const Point3D& b = edge[static_cast<std::size_t>(j + 1)];
     line(s, ox + a.x, oy + a.y, ox + b.x, oy + b.y, kBlack);
     if (j >= 2 && a.tag1 == -1)
-      stitchHole(s, edge[static_cast<std::size_t>(j - 1)], a, ox, oy, side, markLength);
+      stitchHole(s, edge[static_cast<std::size_t>(j - 1)], a, ox, oy, side, markLength, st);
   }
 }
 
-void drawPanels(PictureSurface& s, const PanelLayout& l, const Design& d, int first, int last, double mark) {
+void drawPanels(PictureSurface& s, const PanelLayout& l, int first, int last, double mark, const Style& st,
+                const Clip& clip) {
   const auto& panels = l.dev.developedPanels;
   last = std::min({last, lastIndex(panels), lastIndex(l.places.panelX), lastIndex(l.places.panelY)});
   for (int i = std::max(first, 1); i <= last; ++i) {
     const DevelopedPanel& p = panels[static_cast<std::size_t>(i)];
     const double ox = l.places.panelX[static_cast<std::size_t>(i)];
     const double oy = l.places.panelY[static_cast<std::size_t>(i)];
-    drawPanelEdge(s, p.edge1, ox, oy, 1.0, mark);
-    drawPanelEdge(s, p.edge2, ox, oy, -1.0, mark);
+    if (!clip.meets(p.boxMin, p.boxMax, ox, oy)) continue;
+    drawPanelEdge(s, p.edge1, ox, oy, 1.0, mark, st);
+    drawPanelEdge(s, p.edge2, ox, oy, -1.0, mark, st);
   }
-  (void)d;
 }
 
-void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, bool mirrored, double mark) {
+// A plate's cut along a joint: its samples as dots in the window, joined by
+// lines in the image.
+void jointOutline(PictureSurface& s, const std::vector<Point3D>& list, int n, double px, double py,
+                  const Style& st) {
+  for (int i = 0; i < n; ++i) {
+    const Point3D& q = list[static_cast<std::size_t>(i)];
+    if (!st.image) {
+      s.point(f(px + q.x), f(py + q.y), kBlack);
+    } else if (i + 1 < n) {
+      const Point3D& r = list[static_cast<std::size_t>(i + 1)];
+      line(s, px + q.x, py + q.y, px + r.x, py + r.y, kBlack);
+    }
+  }
+}
+
+void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, bool mirrored, double mark,
+               const Style& st) {
   const double px = plate.layoutPos.x;
   const double py = plate.layoutPos.y;
   const double side1 = mirrored ? -1.0 : 1.0;
@@ -330,24 +396,18 @@ void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, boo
     const Point3D& b = o.edge1Piece[static_cast<std::size_t>(i + 1)];
     line(s, px + a.x, py + a.y, px + b.x, py + b.y, kBlack);
     if (i != 0 && a.tag1 == -1)
-      stitchHole(s, o.edge1Piece[static_cast<std::size_t>(i - 1)], a, px, py, side1, mark);
+      stitchHole(s, o.edge1Piece[static_cast<std::size_t>(i - 1)], a, px, py, side1, mark, st);
   }
-  for (int i = 0; i < count(o.endJointCount, o.endJointOutline); ++i) {
-    const Point3D& q = o.endJointOutline[static_cast<std::size_t>(i)];
-    s.point(f(px + q.x), f(py + q.y), kBlack);
-  }
+  jointOutline(s, o.endJointOutline, count(o.endJointCount, o.endJointOutline), px, py, st);
   const int n2 = count(o.edge2PieceCount, o.edge2Piece);
   for (int i = n2 - 2; i >= 0; --i) {
     const Point3D& a = o.edge2Piece[static_cast<std::size_t>(i)];
     const Point3D& b = o.edge2Piece[static_cast<std::size_t>(i + 1)];
     line(s, px + b.x, py + b.y, px + a.x, py + a.y, kBlack);
     if (i != 0 && a.tag1 == -1)
-      stitchHole(s, o.edge2Piece[static_cast<std::size_t>(i - 1)], a, px, py, -side1, mark);
+      stitchHole(s, o.edge2Piece[static_cast<std::size_t>(i - 1)], a, px, py, -side1, mark, st);
   }
-  for (int i = 0; i < count(o.startJointCount, o.startJointOutline); ++i) {
-    const Point3D& q = o.startJointOutline[static_cast<std::size_t>(i)];
-    s.point(f(px + q.x), f(py + q.y), kBlack);
-  }
+  jointOutline(s, o.startJointOutline, count(o.startJointCount, o.startJointOutline), px, py, st);
 }
 
 int isHullOf(const Design& d, const Plate& p) {
@@ -361,14 +421,17 @@ bool plateShown(const PanelLayout& l, const Design& d, const Plate& p, bool mirr
   return false;
 }
 
-void drawPlates(PictureSurface& s, const PanelLayout& l, const Design& d, bool mirrored, double mark) {
+void drawPlates(PictureSurface& s, const PanelLayout& l, const Design& d, bool mirrored, double mark,
+                const Style& st, const Clip& clip) {
   const auto& plates = mirrored ? d.mirroredPlates : d.plates;
   const auto& outlines = mirrored ? l.dev.mirroredPlateOutlines : l.dev.plateOutlines;
   const int count = std::min({d.plateCount(), lastIndex(plates), lastIndex(outlines)});
   for (int p = 1; p <= count; ++p) {
     const Plate& plate = plates[static_cast<std::size_t>(p)];
-    if (plateShown(l, d, plate, mirrored))
-      drawPlate(s, plate, outlines[static_cast<std::size_t>(p)], mirrored, mark);
+    const PlateOutline& o = outlines[static_cast<std::size_t>(p)];
+    if (plateShown(l, d, plate, mirrored) &&
+        clip.meets(o.boxMin, o.boxMax, plate.layoutPos.x, plate.layoutPos.y))
+      drawPlate(s, plate, o, mirrored, mark, st);
   }
 }
 
@@ -383,6 +446,66 @@ void DrawJointWithGap(PictureSurface& s, const JointSegment& g, double x0, doubl
     line(s, x0 + o.b[k].x, y0 + o.b[k].y, x0 + o.b[k - 1].x, y0 + o.b[k - 1].y, kBlack);
   }
 }
+
+namespace {
+
+// The reference drawings whose boxes are ticked: bulkhead outlines,
+// centre-line profile, side, top and bottom views, transoms, waterline.
+void drawParts(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+               const LayoutDrawInputs& in, const Style& st) {
+  const double sc = d.modelScale;
+  if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro, in.curveStep, st);
+  if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in, st);
+  if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in, st);
+  if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in, st);
+  if (l.box(LayoutBox::BottomView))
+    drawPlanView(s, l.places.bottomView, d, d.sheerChine, d.chineCount(), in, st);
+  if (l.box(LayoutBox::Transoms)) {
+    if (!st.image) {
+      s.setFillStyle(FillStyle::Solid);
+      s.setFillColor(kHandleRed);
+    }
+    if (d.bowTransomPresent == 1) drawTransom(s, d.bowTransom, sc, d.panelCount(), -1.0, st);
+    // The stern's last element belongs to no vertex.
+    if (d.sternTransomPresent == 1)
+      drawTransom(s, d.sternTransom, sc, lastIndex(d.sternTransom.flatOutline) - 1, 1.0, st);
+  }
+  if (l.box(LayoutBox::WaterLine)) drawWaterline(s, l, d, hydro, st);
+}
+
+int panelLimit(const PanelLayout& l, const Design& d) {
+  return std::min({d.panelCount(), lastIndex(l.places.panelX), lastIndex(l.places.panelY)});
+}
+
+// What is cut: the deck and hull panels with their stitch holes, the puzzle
+// joints with their gaps, the plates and the mirrored plates.
+void drawCuts(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+              const LayoutDrawInputs& in, const Style& st, const Clip& clip) {
+  const int panels = panelLimit(l, d);
+  const int lastDeck = std::clamp(hydro.lastDeckPanel, 0, panels);
+  if (l.box(LayoutBox::Deck)) drawPanels(s, l, 1, lastDeck, in.stitchMarkLength, st, clip);
+  if (l.box(LayoutBox::Hull)) drawPanels(s, l, lastDeck + 1, panels, in.stitchMarkLength, st, clip);
+  for (int i = 1; i <= d.jointCount(); ++i) {
+    const PuzzleJoint& joint = d.puzzleJoints[static_cast<std::size_t>(i)];
+    if (!d.validPanel(joint.panel) || joint.panel > panels) continue;
+    const int hull = d.panels[static_cast<std::size_t>(joint.panel)].isHull;
+    const auto at = static_cast<std::size_t>(joint.panel);
+    if (at < l.dev.developedPanels.size()) {
+      const DevelopedPanel& p = l.dev.developedPanels[at];
+      if (!clip.meets(p.boxMin, p.boxMax, l.places.panelX[at], l.places.panelY[at])) continue;
+    }
+    const int n = joint.segmentCount();
+    for (int k = 1; k <= n; ++k) {
+      if (!((hull == 0 && l.box(LayoutBox::Deck)) || (hull == 1 && l.box(LayoutBox::Hull)))) continue;
+      DrawJointWithGap(s, joint.segments[static_cast<std::size_t>(k)], l.places.panelX[at],
+                       l.places.panelY[at], JointTaperMode(k, n), in.jointGapExponent);
+    }
+  }
+  drawPlates(s, l, d, false, in.stitchMarkLength, st, clip);
+  drawPlates(s, l, d, true, in.stitchMarkLength, st, clip);
+}
+
+}  // namespace
 
 void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
                 const LayoutDrawInputs& in) {
@@ -401,60 +524,55 @@ void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const 
   s.setScale(left, top, right, bottom);
   s.filledBox(left, top, right, bottom, rgb(255, 255, 255));
 
-  drawGrid(s, l, in.lengthUnitFactor);
+  drawGrid(s, l, in.lengthUnitFactor, kWindow);
   drawPrintArea(s, l);
-
-  const double sc = d.modelScale;
-  if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro, in.curveStep);
-  if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in);
-  if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in);
-  if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in);
-  if (l.box(LayoutBox::BottomView)) drawPlanView(s, l.places.bottomView, d, d.sheerChine, d.chineCount(), in);
-  if (l.box(LayoutBox::Transoms)) {
-    s.setFillStyle(FillStyle::Solid);
-    s.setFillColor(kHandleRed);
-    if (d.bowTransomPresent == 1) drawTransom(s, d.bowTransom, sc, d.panelCount(), -1.0);
-    // The stern's last element belongs to no vertex.
-    if (d.sternTransomPresent == 1)
-      drawTransom(s, d.sternTransom, sc, lastIndex(d.sternTransom.flatOutline) - 1, 1.0);
-  }
-  if (l.box(LayoutBox::WaterLine)) drawWaterline(s, l, d, hydro);
+  drawParts(s, l, d, hydro, in, kWindow);
 
   // Handles of panels and plates.
-  const int panels = std::min({d.panelCount(), lastIndex(l.places.panelX), lastIndex(l.places.panelY)});
+  const int panels = panelLimit(l, d);
   const int lastDeck = std::clamp(hydro.lastDeckPanel, 0, panels);
   auto panelHandles = [&](int first, int last) {
     for (int i = first; i <= last; ++i)
-      handle(s, Point2D{l.places.panelX[static_cast<std::size_t>(i)],
-                        l.places.panelY[static_cast<std::size_t>(i)], 0});
+      handle(s,
+             Point2D{l.places.panelX[static_cast<std::size_t>(i)],
+                     l.places.panelY[static_cast<std::size_t>(i)], 0},
+             kWindow);
   };
   if (l.box(LayoutBox::Deck)) panelHandles(1, lastDeck);
   if (l.box(LayoutBox::Hull)) panelHandles(lastDeck + 1, panels);
   const int plates = std::min({d.plateCount(), lastIndex(d.mirroredPlates)});
   for (int j = 1; j <= plates; ++j) {
     const Plate& p = d.plates[static_cast<std::size_t>(j)];
-    if (plateShown(l, d, p, false)) handle(s, p.layoutPos);
+    if (plateShown(l, d, p, false)) handle(s, p.layoutPos, kWindow);
     const Plate& m = d.mirroredPlates[static_cast<std::size_t>(j)];
-    if (plateShown(l, d, m, true)) handle(s, m.layoutPos);
+    if (plateShown(l, d, m, true)) handle(s, m.layoutPos, kWindow);
   }
 
-  if (l.box(LayoutBox::Deck)) drawPanels(s, l, d, 1, lastDeck, in.stitchMarkLength);
-  if (l.box(LayoutBox::Hull)) drawPanels(s, l, d, lastDeck + 1, panels, in.stitchMarkLength);
-  for (int i = 1; i <= d.jointCount(); ++i) {
-    const PuzzleJoint& joint = d.puzzleJoints[static_cast<std::size_t>(i)];
-    if (!d.validPanel(joint.panel) || joint.panel > panels) continue;
-    const int hull = d.panels[static_cast<std::size_t>(joint.panel)].isHull;
-    const int n = joint.segmentCount();
-    for (int k = 1; k <= n; ++k) {
-      if (!((hull == 0 && l.box(LayoutBox::Deck)) || (hull == 1 && l.box(LayoutBox::Hull)))) continue;
-      DrawJointWithGap(s, joint.segments[static_cast<std::size_t>(k)],
-                       l.places.panelX[static_cast<std::size_t>(joint.panel)],
-                       l.places.panelY[static_cast<std::size_t>(joint.panel)], JointTaperMode(k, n),
-                       in.jointGapExponent);
-    }
-  }
-  drawPlates(s, l, d, false, in.stitchMarkLength);
-  drawPlates(s, l, d, true, in.stitchMarkLength);
+  drawCuts(s, l, d, hydro, in, kWindow, Clip{});
+}
+
+void RenderLayoutTile(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+                      const LayoutDrawInputs& in, const LayoutTile& tile) {
+  s.setBackColor(rgb(255, 255, 255));
+  s.setForeColor(kBlack);
+  s.setDrawStyle(DrawStyle::Solid);
+  s.setDrawWidth(1);
+  s.setFillStyle(FillStyle::Transparent);
+  s.setScale(tile.left, tile.top, tile.right, tile.bottom);
+  s.filledBox(tile.left, tile.top, tile.right, tile.bottom, rgb(255, 255, 255));
+  s.setFont(6.0, false);
+  drawGrid(s, l, in.lengthUnitFactor, kImage);
+  s.setFillStyle(FillStyle::Transparent);
+  drawParts(s, l, d, hydro, in, kImage);
+  Clip clip;
+  clip.all = false;
+  clip.left = tile.left;
+  clip.right = tile.right;
+  clip.top = tile.top;
+  clip.bottom = tile.bottom;
+  clip.margin = std::abs(in.stitchMarkLength) + 1.0;
+  drawCuts(s, l, d, hydro, in, kImage, clip);
+  if (!tile.stamp.empty()) s.text(tile.stampAt.x, tile.stampAt.y, tile.stamp);
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // layout inches, repainted in full on every change.
 #pragma once
 
+#include <string>
+
 #include "core/draw/picture_surface.h"
 #include "core/hydrostatics/hydro_state.h"
 #include "core/layout/panel_layout.h"
@@ -29,6 +31,22 @@ struct LayoutDrawInputs {
 // Indices from the design stop at the real bounds of their lists.
 void drawpanels(PictureSurface& surface, const PanelLayout& layout, const Design& d, const HydroState& hydro,
                 const LayoutDrawInputs& in);
+
+// One tile of the full-size image, in layout inches, and the maker's line
+// stamped at its place in every tile (the surface keeps what falls inside).
+struct LayoutTile {
+  double left = 0, right = 0, top = 0, bottom = 0;
+  std::string stamp;
+  Point2D stampAt;
+};
+
+// Draws one tile of the full-size image onto a surface of the tile's pixel
+// size: white ground, the rulers and (with "Render Grid") the dotted sheet
+// grid, the ticked reference drawings, panels, joints, plates and mirrored
+// plates, all in black, then the stamp. No handles, no print area, nothing
+// filled; items that cannot reach the tile are skipped.
+void RenderLayoutTile(PictureSurface& surface, const PanelLayout& layout, const Design& d,
+                      const HydroState& hydro, const LayoutDrawInputs& in, const LayoutTile& tile);
 
 // The two outlines of the cutting gap along one joint segment at the panel
 // place (x0, y0), in black (joint_gap.h): taper 1 grows from nothing, 2

@@ -13,6 +13,7 @@
 #include "core/layout/draw_panels.h"
 #include "platform/image_surface.h"
 #include "platform/message_box.h"
+#include "ui/panels/frm_panel_exports.h"
 #include "ui/panels/frm_puzzle_joints_edit.h"
 
 namespace kv {
@@ -158,14 +159,14 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   connect(sliderScale, &QSlider::sliderReleased, this, [this] { drawpanels(); });
 
   int x = kColumnWidth + 290;
-  for (auto [button, caption, name] :
-       {std::tuple{&Command1, "Render", "Command1"}, std::tuple{&Command2, "Export Dxf", "Command2"},
-        std::tuple{&Command3, "Panel Offsets", "Command3"}}) {
+  for (auto [button, caption, name, dialog, kind] :
+       {std::tuple{&Command1, "Render", "Command1", &frmRenderControl, PanelExport::Image},
+        std::tuple{&Command2, "Export Dxf", "Command2", &frmPanelDXF, PanelExport::Dxf},
+        std::tuple{&Command3, "Panel Offsets", "Command3", &frmOffsets, PanelExport::Offsets}}) {
     *button = new QPushButton(caption, this);
     (*button)->setObjectName(name);
     (*button)->setGeometry(x, bottomRow, 110, 24);
-    // The exports are not part of this window yet.
-    (*button)->setEnabled(false);
+    connect(*button, &QPushButton::clicked, this, [this, dialog, kind] { showExport(*dialog, kind); });
     x += 116;
   }
 
@@ -272,10 +273,39 @@ void frmPrintPanels::drawpanels() {
   PanelView->update();
 }
 
+void frmPrintPanels::showExport(PanelExportDialog*& dialog, PanelExport kind) {
+  if (!dialog) {
+    dialog = new PanelExportDialog(ws_, kind, this);
+    // While the image renders, what it draws stays as it is.
+    dialog->onBusy = [this](bool busy) {
+      for (LayoutBox b :
+           {LayoutBox::MirrorDeckPlates, LayoutBox::MirrorHullPlates, LayoutBox::DeckPlates,
+            LayoutBox::HullPlates, LayoutBox::Bulkheads, LayoutBox::CenterLineProfile, LayoutBox::Deck,
+            LayoutBox::Hull, LayoutBox::WaterLine, LayoutBox::Transoms, LayoutBox::RenderGrid})
+        boxes[static_cast<std::size_t>(b)]->setEnabled(!busy);
+    };
+  }
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
+}
+
+// The dialogs belong to the layout that is closing: an export after another
+// design opened would write stale plates.
+void frmPrintPanels::closeExports() {
+  for (PanelExportDialog** dialog : {&frmRenderControl, &frmPanelDXF, &frmOffsets}) {
+    if (!*dialog) continue;
+    (*dialog)->close();
+    (*dialog)->deleteLater();
+    *dialog = nullptr;
+  }
+}
+
 void frmPrintPanels::closeEvent(QCloseEvent* event) {
   // The editor shapes the joints on this layout's plates: it goes with it.
   if (jointEditor_) jointEditor_->close();
   jointEditor_.reset();
+  closeExports();
   ClosePanelLayout(ws_);
   if (onClosed) onClosed();
   event->accept();

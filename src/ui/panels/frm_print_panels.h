@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/app/panel_exports.h"
 #include "core/app/workspace.h"
 
 class QCheckBox;
@@ -18,6 +19,7 @@ class QSlider;
 class QTreeWidget;
 
 namespace kv {
+class PanelExportDialog;
 namespace platform {
 class PictureWidget;
 }
@@ -56,6 +58,10 @@ class frmPrintPanels : public QWidget {
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
   QPushButton* Command4 = nullptr;
+  // The export dialogs, made on first use and closed with this window.
+  PanelExportDialog* frmRenderControl = nullptr;
+  PanelExportDialog* frmPanelDXF = nullptr;
+  PanelExportDialog* frmOffsets = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,6 +69,8 @@ class frmPrintPanels : public QWidget {
  private:
   void buildTree();
   void selectTreeRow(int row);
+  void showExport(PanelExportDialog*& dialog, PanelExport kind);
+  void closeExports();
 
   Workspace& ws_;
   int subscription_ = 0;

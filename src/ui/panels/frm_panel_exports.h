@@ -1,0 +1,62 @@
+// The panel layout's three export dialogs: "Render Blueprints" (the
+// full-size image), "DXF Panels" and "Offsets". Each proposes a file name
+// for the current design whenever it is shown, lets the user pick another,
+// and hands the export to panel_exports.h; they belong to the layout window
+// and close with it.
+#pragma once
+
+#include <QWidget>
+
+#include "core/app/panel_exports.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace kv {
+
+class PanelExportDialog : public QWidget {
+  Q_OBJECT
+ public:
+  PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* owner);
+
+  // The documents folder for a design never saved (the user's, unless a
+  // test sets another).
+  static void setDocumentsFolder(const std::string& folder);
+
+  QLineEdit* txtFilename = nullptr;
+  QPushButton* cmdChange = nullptr;
+  QPushButton* cmdRun = nullptr;     // "OK" or "Render"
+  QPushButton* cmdCancel = nullptr;  // "Cancel" or "Close"
+  // The image's controls.
+  QSlider* sldrScale = nullptr;
+  QLabel* lblScale = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  // The offsets' number formats.
+  QRadioButton* OptDec = nullptr;
+  QRadioButton* Optfrac = nullptr;
+  QRadioButton* OptMetDec = nullptr;
+
+  // Called while the image renders, to disable and enable the layout
+  // window's controls that change what is drawn.
+  std::function<void(bool busy)> onBusy;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void change();
+  void run();
+  void updateScaleLabel(bool blank);
+  std::string runExport(const std::string& path);
+
+  Workspace& ws_;
+  PanelExport kind_;
+  bool picked_ = false;  // the path came from the file dialog, which asked before replacing
+};
+
+}  // namespace kv

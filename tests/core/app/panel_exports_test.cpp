@@ -1,0 +1,224 @@
+// The panel layout's exports on the 8-panel kayak, read back by independent
+// readers where they are installed.
+#include "core/app/panel_exports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "core/app/design_commands.h"
+#include "core/app/panel_layout_commands.h"
+#include "core/app/recording_port.h"
+#include "core/app/temp_folder.h"
+#include "core/export/dxf_2d.h"
+#include "core/model/model_test_util.h"
+
+namespace kv {
+namespace {
+
+// The 8-panel kayak by default; the drawing also on a design with a stern
+// transom. Two bulkheads are added, so that their outlines are written.
+class PanelExports : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ws.setPort(&port);
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath(fixture())));
+    ws.addBulkhead();
+    ws.addBulkhead();
+    ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+    for (int b = 0; b < kLayoutBoxCount; ++b) ws.panelLayout.boxes[static_cast<std::size_t>(b)] = true;
+    // A print area round everything the layout places.
+    ws.panelLayout.printAreaA = Point2D{-6, 132, 0};
+    ws.panelLayout.printAreaB = Point2D{246, -18, 0};
+  }
+  void TearDown() override { ClosePanelLayout(ws); }
+  static const char* fixture() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info->value_param() ? GetParam() : "kayak8.KVL";
+  }
+
+  // Runs a Python script with the system interpreter; its output, or
+  // nullopt when `module` is not installed.
+  std::optional<std::string> python(const std::string& module, const std::string& script,
+                                    const std::string& arg) {
+    if (std::system(("/usr/bin/python3 -c 'import " + module + "' >/dev/null 2>&1").c_str()) != 0)
+      return std::nullopt;
+    dir.write("read.py", script);
+    const std::string cmd =
+        "/usr/bin/python3 '" + dir.file("read.py") + "' '" + arg + "' > '" + dir.file("out.txt") + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << dir.read("out.txt");
+    return dir.read("out.txt");
+  }
+
+  Workspace ws;
+  test::Recorder port;
+  test::TempFolder dir;
+};
+
+TEST(PanelExportNames, ProposedForTheCurrentDesignBesideIt) {
+  const struct {
+    PanelExport kind;
+    const char* design;
+    const char* expected;
+  } cases[] = {
+      {PanelExport::Image, "/boats/Tern.KVL", "/boats/Tern.gif"},
+      {PanelExport::Dxf, "/boats/Sea Kayak.KVL", "/boats/Sea Kayak_panels.dxf"},
+      {PanelExport::Offsets, "/boats/a.b/Skiff.kvl", "/boats/a.b/Skiff_panels.csv"},
+      {PanelExport::Dxf, "/boats/K", "/boats/K_panels.dxf"},
+      {PanelExport::Image, "", "/home/me/Documents/Panels.gif"},
+      {PanelExport::Dxf, "", "/home/me/Documents/Panels.dxf"},
+      {PanelExport::Offsets, "", "/home/me/Documents/Panels.csv"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DefaultPanelExportPath(c.kind, c.design, "/home/me/Documents"), c.expected) << c.design;
+}
+
+// ezdxf audits the drawing and reads back every polyline: the plates'
+// outlines are the layout's, shifted to the print area's corner, in inches.
+TEST_P(PanelExports, DxfReadsBackAuditedAndMeasuresTrue) {
+  const std::string path = dir.file("kayak8_panels.dxf");
+  ASSERT_EQ(ExportPanelDxf(ws, path), "");
+  const auto out = python("ezdxf",
+                          "import ezdxf,sys\n"
+                          "doc=ezdxf.readfile(sys.argv[1])\n"
+                          "print('errors',len(doc.audit().errors))\n"
+                          "for e in doc.modelspace():\n"
+                          "  if e.dxftype()=='POLYLINE':\n"
+                          "    v=[p.dxf.location for p in e.vertices]\n"
+                          "    print('poly',e.dxf.layer,len(v),v[0].x,v[0].y,v[-1].x,v[-1].y,"
+                          "min(p.x for p in v),max(p.x for p in v))\n"
+                          "  else:\n"
+                          "    print(e.dxftype(),e.dxf.layer)\n",
+                          path);
+  if (!out) GTEST_SKIP() << "python3-ezdxf is not installed";
+  std::istringstream in(*out);
+  std::string word;
+  in >> word;
+  ASSERT_EQ(word, "errors");
+  int errors = -1;
+  in >> errors;
+  EXPECT_EQ(errors, 0);
+
+  const Design& d = ws.design;
+  const Point2D o = printAreaOrigin(ws.panelLayout.printAreaA, ws.panelLayout.printAreaB);
+  int plateOutlines = 0, stitches = 0, bulkheads = 0, transoms = 0, profile = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("poly Panel", 0) == 0) {
+      // Which plate: the first vertex is its first point on edge 1.
+      std::istringstream f(line.substr(line.find("Panel") + 8));
+      int n = 0;
+      double x0, y0, x1, y1, xmin, xmax;
+      f >> n >> x0 >> y0 >> x1 >> y1 >> xmin >> xmax;
+      EXPECT_EQ(x0, x1);  // closed
+      EXPECT_EQ(y0, y1);
+      for (bool mirrored : {false, true}) {
+        const auto& plates = mirrored ? d.mirroredPlates : d.plates;
+        const auto& outlines =
+            mirrored ? ws.panelLayout.dev.mirroredPlateOutlines : ws.panelLayout.dev.plateOutlines;
+        for (int p = 1; p <= d.plateCount(); ++p) {
+          const auto pts = plateOutlinePoints(outlines[static_cast<std::size_t>(p)],
+                                              plates[static_cast<std::size_t>(p)].layoutPos);
+          if (pts.size() != static_cast<std::size_t>(n) || std::abs(pts[0].x - o.x - x0) > 1e-9 ||
+              std::abs(pts[0].y - o.y - y0) > 1e-9)
+            continue;
+          ++plateOutlines;
+          double lo = 1e9, hi = -1e9;
+          for (const auto& q : pts) lo = std::min(lo, q.x), hi = std::max(hi, q.x);
+          EXPECT_NEAR(xmax - xmin, hi - lo, 1e-9);
+        }
+      }
+      // The kayak's plates are its whole panels, each spanning nearly the
+      // whole 204-inch hull.
+      if (fixture() == std::string("kayak8.KVL")) {
+        EXPECT_GT(xmax - xmin, 195.0);
+        EXPECT_LT(xmax - xmin, 215.0);
+      }
+    } else if (line.rfind("POINT Plate", 0) == 0 || line.rfind("POINT Mirror Plate", 0) == 0) {
+      ++stitches;
+    } else if (line.rfind("poly Bulkhead", 0) == 0) {
+      ++bulkheads;
+    } else if (line.rfind("poly Stern Transom", 0) == 0) {
+      ++transoms;
+    } else if (line.rfind("poly Center Line Profile", 0) == 0) {
+      ++profile;
+    }
+  }
+  EXPECT_EQ(plateOutlines, 2 * d.plateCount());
+  EXPECT_GT(stitches, 0);
+  EXPECT_EQ(bulkheads, 2);
+  EXPECT_EQ(transoms, std::string(GetParam()).find("transom") != std::string::npos ? 1 : 0);
+  EXPECT_EQ(profile, 3 + d.bulkheadCount());
+}
+
+TEST_F(PanelExports, OffsetsRowsParseInEveryFormat) {
+  const struct {
+    OffsetsFormat format;
+    double factor;
+    double tolerance;  // the printed precision
+  } cases[] = {{OffsetsFormat::InchDecimals, 1.0, 0.005},
+               {OffsetsFormat::InchFractions, 1.0, 0.005 + 1.0 / 32},
+               {OffsetsFormat::Centimetres, 2.54, 0.005}};
+  const auto& strip = ws.panelLayout.dev.panelStrip[1];
+  const int m = ws.panelLayout.dev.panelStripCounts[1];
+  const double x0 = ws.panelLayout.places.panelX[1];
+  const double y0 = ws.panelLayout.places.panelY[1];
+  for (const auto& c : cases) {
+    const std::string path = dir.file("kayak8_panels.csv");
+    ASSERT_EQ(ExportPanelOffsets(ws, path, c.format), "");
+    // Every row parses; panel 1's top rows end at the stern end point, its
+    // bottom rows start at the bow end point.
+    const auto out = python("csv",
+                            "import csv,sys\n"
+                            "from fractions import Fraction\n"
+                            "def num(s):\n"
+                            "  p=s.split(); w=float(p[0]); f=float(Fraction(p[1])) if len(p)>1 else 0\n"
+                            "  return w-f if p[0].startswith('-') else w+f\n"
+                            "rows=list(csv.reader(open(sys.argv[1],newline='')))\n"
+                            "i=[r[0] if r else '' for r in rows].index('Panel  1')\n"
+                            "t=[num(x) for x in rows[i+1][2:]]\n"
+                            "u=[num(x) for x in rows[i+2][2:]]\n"
+                            "b=[num(x) for x in rows[i+3][2:] if x.strip()]\n"
+                            "print(len(rows),len(t),len(u),repr(t[-1]),repr(u[-1]),repr(b[0]))\n",
+                            path);
+    ASSERT_TRUE(out);
+    std::istringstream in(*out);
+    int rows = 0, xs = 0, ys = 0;
+    double lastX = 0, lastY = 0, firstX = 0;
+    in >> rows >> xs >> ys >> lastX >> lastY >> firstX;
+    EXPECT_GT(rows, 7 + 5 * 8);
+    EXPECT_EQ(xs, ys);
+    EXPECT_GT(xs, 2);
+    EXPECT_NEAR(lastX / c.factor, x0 + strip[static_cast<std::size_t>(m)].x, c.tolerance);
+    EXPECT_NEAR(lastY / c.factor, y0 + strip[static_cast<std::size_t>(m)].y, c.tolerance);
+    EXPECT_NEAR(firstX / c.factor, x0 + strip[1].x, c.tolerance);
+  }
+}
+
+TEST_F(PanelExports, AWriteFailureLeavesNothingAndNamesTheFile) {
+  dir.write("plain", "x");
+  const std::string path = dir.file("plain") + "/kayak8_panels.dxf";
+  const std::string message = ExportPanelDxf(ws, path);
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+  EXPECT_NE(ExportPanelOffsets(ws, path, OffsetsFormat::InchFractions).find(path), std::string::npos);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(dir.read("plain"), "x");
+}
+
+TEST_F(PanelExports, NothingIsWrittenFromAClosedLayout) {
+  ClosePanelLayout(ws);
+  EXPECT_NE(ExportPanelDxf(ws, dir.file("a.dxf")), "");
+  EXPECT_FALSE(dir.exists("a.dxf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, PanelExports,
+                         ::testing::Values("kayak8.KVL", "wizard_kayak_cockpit_transom.kvl"));
+
+}  // namespace
+}  // namespace kv

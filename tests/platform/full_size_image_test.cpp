@@ -1,0 +1,157 @@
+// The full-size image of the 8-panel kayak: drawn through the picture
+// surface, written as a GIF and decoded by ImageMagick, pixel for pixel
+// against the tiles drawn again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/app/design_commands.h"
+#include "core/app/panel_exports.h"
+#include "core/app/panel_layout_commands.h"
+#include "platform/image_surface.h"
+
+namespace kv {
+namespace {
+
+using platform::ImageSurface;
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(FullSizeImageRender, Kayak8DecodesToTheDrawnTiles) {
+  Workspace ws;
+  ASSERT_TRUE(OpenDesign(ws, std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  PanelLayout& l = ws.panelLayout;
+  l.boxes.fill(true);
+  FullSizeImagePlan plan;
+  ASSERT_EQ(PlanFullSizeImage(l, 2, plan), "");
+  ASSERT_EQ(plan.tileWidth, 108);
+
+  const auto dir = std::filesystem::temp_directory_path() / ("korvanel-image-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto gif = dir / "kayak8.gif";
+  ImageSurface tile(plan.tileWidth, plan.tileHeight);
+  std::vector<int> told;
+  ASSERT_EQ(ExportFullSizeImage(ws, tile, plan, gif.string(), [&](int p) { told.push_back(p); }), "");
+  ASSERT_EQ(static_cast<int>(told.size()), plan.tilesY);
+  EXPECT_EQ(told.back(), 100);
+
+  // Every pixel again, tile by tile, as the surface draws it.
+  const auto w = static_cast<std::size_t>(plan.width);
+  std::vector<std::uint8_t> expected(w * static_cast<std::size_t>(plan.height));
+  LayoutTile t;
+  t.stamp = FullSizeImageStamp(ws);
+  t.stampAt = {l.printAreaA.x + 5, std::max(l.printAreaA.y, l.printAreaB.y) - 0.25, 0};
+  std::size_t black = 0;
+  for (int r = 0; r < plan.tilesY; ++r) {
+    for (int n = 0; n < plan.tilesX; ++n) {
+      t.left = plan.xMin + n * l.sheetWidth;
+      t.right = t.left + l.sheetWidth;
+      t.top = plan.yMax - r * l.sheetHeight;
+      t.bottom = t.top - l.sheetHeight;
+      RenderLayoutTile(tile, l, ws.design, ws.hydro, PanelLayoutDrawInputs(ws), t);
+      const QImage& img = tile.image();
+      for (int y = 0; y < plan.tileHeight; ++y)
+        for (int x = 0; x < plan.tileWidth; ++x) {
+          const QRgb c = img.pixel(x, y);
+          // Black and white only: no antialiased grey reaches the file.
+          ASSERT_TRUE(c == qRgb(0, 0, 0) || c == qRgb(255, 255, 255)) << x << " " << y;
+          const bool isBlack = qBlue(c) == 0;
+          black += isBlack;
+          expected[(static_cast<std::size_t>(r * plan.tileHeight + y)) * w +
+                   static_cast<std::size_t>(n * plan.tileWidth + x)] = isBlack ? 0 : 255;
+        }
+    }
+  }
+  EXPECT_GT(black, 1000u);
+
+  // Three independent decoders, each skipped where it is not installed.
+  const struct {
+    const char* name;
+    const char* probe;
+    std::string decode;
+    std::size_t bytesPerPixel;
+  } readers[] = {
+      {"ImageMagick", "/usr/bin/convert -version", "/usr/bin/convert IN -depth 8 gray:OUT", 1},
+      {"giflib", "test -x /usr/bin/gif2rgb", "/usr/bin/gif2rgb -1 -o OUT IN", 3},
+      {"Pillow", "/usr/bin/python3 -c 'import PIL'",
+       "/usr/bin/python3 -c \"import sys; from PIL import Image; "
+       "open(sys.argv[2],'wb').write(Image.open(sys.argv[1]).convert('L').tobytes())\" IN OUT",
+       1},
+  };
+  for (const auto& reader : readers) {
+    if (std::system((std::string(reader.probe) + " >/dev/null 2>&1").c_str()) != 0) {
+      std::cout << reader.name << " is not installed: not read\n";
+      continue;
+    }
+    const auto raw = dir / "decoded.raw";
+    std::string cmd = reader.decode;
+    cmd.replace(cmd.find("IN"), 2, "'" + gif.string() + "'");
+    cmd.replace(cmd.find("OUT"), 3, "'" + raw.string() + "'");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << reader.name;
+    const std::string decoded = readFile(raw);
+    ASSERT_EQ(decoded.size(), expected.size() * reader.bytesPerPixel) << reader.name;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      differ += static_cast<std::uint8_t>(decoded[i * reader.bytesPerPixel]) != expected[i];
+    EXPECT_EQ(differ, 0u) << reader.name;
+  }
+  std::filesystem::remove_all(dir);
+  ClosePanelLayout(ws);
+}
+
+// Tiles at scale 1 (432 pixels for a 6-inch sheet) with every drawing off:
+// the rulers run along the axes only, the dotted grid needs "Render Grid",
+// and the maker's line stands in the tile 5 inches right of corner A.
+TEST(FullSizeImageRender, RulersGridAndMakersLine) {
+  Workspace ws;
+  ASSERT_TRUE(OpenDesign(ws, std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  PanelLayout& l = ws.panelLayout;
+  l.boxes.fill(false);
+  l.printAreaA = {6, 54, 0};
+  l.printAreaB = {102, 6, 0};
+  const struct {
+    double left, top;
+    bool grid;
+    bool stamp;
+    bool black;
+  } cases[] = {
+      {0, 6, false, false, true},     // the corner of the axes: rulers
+      {30, 30, false, false, false},  // far from the axes: white
+      {30, 30, true, false, true},    // the dotted sheet grid on its edges
+      {6, 54, false, true, true},     // the maker's line, A.x + 5 and just below the top
+      {6, 48, false, true, false},    // a sheet lower: not there
+  };
+  ImageSurface tile(432, 432);
+  for (const auto& c : cases) {
+    l.setBox(LayoutBox::RenderGrid, c.grid);
+    LayoutTile t;
+    t.left = c.left;
+    t.right = c.left + 6;
+    t.top = c.top;
+    t.bottom = c.top - 6;
+    if (c.stamp) {
+      t.stamp = FullSizeImageStamp(ws);
+      t.stampAt = {l.printAreaA.x + 5, l.printAreaA.y - 0.25, 0};
+    }
+    RenderLayoutTile(tile, l, ws.design, ws.hydro, PanelLayoutDrawInputs(ws), t);
+    int black = 0;
+    for (int y = 0; y < 432; ++y)
+      for (int x = 0; x < 432; ++x) black += tile.pixel(x, y) == 0;
+    EXPECT_EQ(black > 0, c.black) << c.left << " " << c.top << " " << black;
+  }
+  ClosePanelLayout(ws);
+}
+
+}  // namespace
+}  // namespace kv
