@@ -105,6 +105,10 @@ int PositionInArray(const std::vector<std::int16_t>& list, std::int16_t value);
 inline constexpr const char* kFlatTransomMessage =
     "The transom has no width at its top. Widen the stern section before finishing.";
 
+inline constexpr const char* kTransomPointsMessage =
+    "Two points of the transom's outline lie in one place. Move the stern section's points apart before "
+    "finishing.";
+
 inline constexpr const char* kSeamOrderMessage =
     "The deck seams do not meet the stern in order. Move the deck points back toward their starting places.";
 
