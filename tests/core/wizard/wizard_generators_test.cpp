@@ -641,6 +641,16 @@ TEST(WizardGenerators, CoveredEndsVertexLinksAndLocks) {
   }
 }
 
+// With one deck panel there is no seam, and where the deck lines start
+// changes nothing on a pointed stern.
+TEST(WizardGenerators, CoveredEndsWithOneDeckPanelIgnoreTheSeamsOrigin) {
+  for (int n : {1, 3}) {
+    EXPECT_EQ(WriteGeneratedDesignText(Build(FinishedState(3, n, 1))),
+              WriteGeneratedDesignText(Build(FinishedState(2, n, 1))))
+        << n;
+  }
+}
+
 // The covered-ends hull of the worked boat: 192 long, widest at half
 // length, three chine points at the widest station.
 TEST(WizardGenerators, CoveredEndsWorkedHull) {
