@@ -130,7 +130,7 @@ void TestWizard::walkThePagesToTheFinish() {
   QCOMPARE(s.seamMid.size(), std::size_t{3});
   QCOMPARE(s.sliderBeamAtLengthPercent, 50);
 
-  // A style no generator builds yet keeps Finish dark and says why.
+  // So are the covered ends with a transom and deck lines from the edge.
   fx.click("Command9");
   fx.click("Command5");
   fx.child<QRadioButton>("optCoveredEnds")->click();
@@ -138,8 +138,8 @@ void TestWizard::walkThePagesToTheFinish() {
   fx.click("Command3");
   fx.click("Command4");
   QCOMPARE(fx.page(), WizardPage::Deck);
-  QVERIFY(!fx.child<QPushButton>("Command8")->isEnabled());
-  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString(kv::kNoGeneratorMessage));
+  QVERIFY(fx.child<QPushButton>("Command8")->isEnabled());
+  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString());
 
   // Back walks the pages in reverse.
   for (auto [button, to] : {std::pair{"Command9", WizardPage::Section},
@@ -259,19 +259,30 @@ void TestWizard::anImportedDesignSkipsTheBowAndSternPage() {
   fx.child<QRadioButton>("optOneCockpit")->click();
   QCOMPARE(w.state().deckStyle, 907);
   QVERIFY(!fx.child<QGroupBox>("frmWizardCockpit")->isVisible());
+  // No generator builds the imported hull's kayak yet: Finish stays dark
+  // and says why.
+  fx.click("Command3");
+  fx.click("Command4");
+  QCOMPARE(fx.page(), WizardPage::Deck);
+  QVERIFY(!fx.child<QPushButton>("Command8")->isEnabled());
+  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString(kv::kNoGeneratorMessage));
+  fx.click("Command9");
+  fx.click("Command5");
+  QCOMPARE(fx.page(), WizardPage::DeckStyle);
   fx.click("Command7");
   QCOMPARE(fx.page(), WizardPage::General);
 }
 
 void TestWizard::finishBuildsAndOpensTheDesign() {
-  // A kayak with a standard stern, a covered deck with a transom and the
-  // wizard's own choice, a recessed cockpit, each finished and opened as the
-  // design in the main window.
+  // A kayak with a standard stern, a covered deck with a transom, the
+  // wizard's own choice, a recessed cockpit, and a boat with covered ends,
+  // each finished and opened as the design in the main window.
   for (const auto& [name, transom, option, edge, code, cockpits] :
        {std::tuple{"Kayak", false, "optOneCockpit", false, 7, 1},
         std::tuple{"Decked", true, "optCoveredDeck", true, 10, 0},
         std::tuple{"Recessed", false, "optOneRecessedCockpit", false, 701, 1},
-        std::tuple{"Recessed transom", true, "optOneRecessedCockpit", true, 1701, 1}}) {
+        std::tuple{"Recessed transom", true, "optOneRecessedCockpit", true, 1701, 1},
+        std::tuple{"Open", false, "optCoveredEnds", false, 2, 0}}) {
     Fixture fx;
     kv::frmWizard& w = fx.open();
     fx.type("txtFileName", name);

@@ -31,11 +31,15 @@ constexpr std::size_t kMaxIds = 32767;
 // The transom is developed from its outline, point to point: two points
 // in one place would give it an edge of no length.
 std::string transomOutlineFault(const GeneratedDesign& d) {
+  // The points are compared across the transom: the read-back moves them
+  // lengthwise onto its rake, so two at one height and half-breadth meet.
   const std::vector<int>& t = d.sternTransom->vertices;
-  for (std::size_t k = 1; k < t.size(); ++k) {
-    const Point3D& a = d.vertices[static_cast<std::size_t>(t[k - 1] - 1)].pos;
-    const Point3D& b = d.vertices[static_cast<std::size_t>(t[k] - 1)].pos;
-    if (a.x == b.x && a.y == b.y && a.z == b.z) return kTransomPointsMessage;
+  for (std::size_t a = 0; a < t.size(); ++a) {
+    for (std::size_t b = a + 1; b < t.size(); ++b) {
+      const Point3D& p = d.vertices[static_cast<std::size_t>(t[a] - 1)].pos;
+      const Point3D& q = d.vertices[static_cast<std::size_t>(t[b] - 1)].pos;
+      if (p.y == q.y && p.z == q.z) return kTransomPointsMessage;
+    }
   }
   return {};
 }
@@ -297,6 +301,10 @@ constexpr GeneratorRow kGeneratorRows[] = {
     {801, DeckOption::RecessedKayakCockpit, DeckLines::OuterEdge, false, true, false, false},
     {1601, DeckOption::RecessedKayakCockpit, DeckLines::Centerline, true, true, false, false},
     {1701, DeckOption::RecessedKayakCockpit, DeckLines::OuterEdge, true, true, true, true},
+    {2, DeckOption::CoveredEnds, DeckLines::Centerline, false, true, false, false},
+    {3, DeckOption::CoveredEnds, DeckLines::OuterEdge, false, true, false, false},
+    {11, DeckOption::CoveredEnds, DeckLines::Centerline, true, true, false, false},
+    {12, DeckOption::CoveredEnds, DeckLines::OuterEdge, true, true, false, false},
 };
 
 const GeneratorRow* findRow(int code) {
@@ -518,6 +526,89 @@ std::array<int, 7> addCockpitRim(Builder& b, const WizardState& s) {
   return c;
 }
 
+// ---- covered ends: a deck over the bow and the stern, open between ----
+
+// The deck's outline, its points in id order: the fore ridge to the front
+// deck's inner end, the front deck's edge out to the opening's front corner
+// on the sheer; from the opening's back corner the back deck's edge in to
+// the back ridge, and the ridge to the stern (or to the middle of the
+// transom's top). For each: where it comes from (none: the stern's centre),
+// its locks, and for a handle the place in the list of its point.
+struct OutlinePoint {
+  Point3D WizardState::*from;
+  Locks locks;
+  int parent;
+};
+constexpr OutlinePoint kCoveredEndsOutline[] = {
+    {&WizardState::sheerBow, kTip, 0},
+    {&WizardState::deckBowHandle, kCentrePlane, 1},
+    {&WizardState::frontDeckHandle, kCentrePlane, 4},
+    {&WizardState::frontDeck, kCentrePlane, 0},
+    {&WizardState::rimFrontHandle, kFree, 4},
+    {&WizardState::rimSideFwdHandle, kFree, 7},
+    {&WizardState::rimSide, kFree, 0},
+    {&WizardState::rimSideAft, kFree, 0},
+    {&WizardState::rimSideAftHandle, kFree, 8},
+    {&WizardState::rimBackHandle, kFree, 11},
+    {&WizardState::deckBack, kCentrePlane, 0},
+    {&WizardState::deckBackHandle, kCentrePlane, 11},
+    {&WizardState::deckSternHandle, kCentrePlane, 14},
+    {nullptr, kTip, 0},
+};
+
+DeckCentre coveredEndsCentre(Builder& b, const WizardState& s, const Point3D& sternCentre) {
+  int base = -1;  // the id before the first point
+  for (const OutlinePoint& o : kCoveredEndsOutline) {
+    const Point3D& p = o.from ? s.*o.from : sternCentre;
+    const int id = o.parent ? b.handle(p, o.locks, 0) : b.point(p, o.locks);
+    if (base < 0) base = id - 1;
+  }
+  for (std::size_t k = 0; k < std::size(kCoveredEndsOutline); ++k) {
+    const int parent = kCoveredEndsOutline[k].parent;
+    if (parent) b.attach(base + static_cast<int>(k) + 1, base + parent);
+  }
+  auto quad = [&](int a) { return Quad{base + a, base + a + 1, base + a + 2, base + a + 3}; };
+  return DeckCentre{base + 1, base + 14, quad(1), quad(11), quad(4), quad(8), true};
+}
+
+// The deck chines after the outline. Each runs from the bow along a fore
+// part (the ridge, a seam's forward curve or the sheer) to the opening,
+// through it along the sheer, and along an aft part to the stern; the fore
+// and aft parts step outward by turns, so a panel lies between neighbours
+// in front or behind and they coincide elsewhere. Returns the sheer chine,
+// the last.
+template <typename ToStern>
+int coveredEndsChines(Builder& b, const std::vector<int>& outline,
+                      const std::vector<std::vector<int>>& seamSegs, int sheerFore, int sheerAft,
+                      bool sheerPieces, const ToStern& toStern) {
+  const int in1 = outline[2], in2 = outline[3];  // the sheer along the opening
+  std::vector<std::vector<int>> fore{{outline[0], outline[1], in1}}, aft{{in2, outline[4], outline[5]}};
+  for (const std::vector<int>& g : seamSegs) {
+    fore.push_back({g[0], g[1], g[2], in1});
+    aft.push_back({in2, g[3], g[4], g[5]});
+  }
+  fore.push_back(sheerPieces ? std::vector<int>{sheerFore, in1} : std::vector<int>{sheerFore});
+  aft.push_back(sheerPieces ? std::vector<int>{in2, sheerAft} : std::vector<int>{sheerAft});
+  int id = 0;
+  for (std::size_t c = 1; c + 1 < 2 * fore.size(); ++c) {
+    std::vector<int> chine = fore[(c + 1) / 2];
+    const std::vector<int>& a = aft[c / 2];
+    chine.insert(chine.end(), a.begin(), a.end());
+    id = b.chine(toStern(std::move(chine)));
+  }
+  return id;
+}
+
+// A seam whose stern end lies level with the transom's corner: it is
+// neither on the transom's top edge nor on the sheer behind the corner, so
+// neither outline can take it.
+bool cornerSeam(const WizardState& s, std::size_t seams) {
+  for (std::size_t j = 0; j < seams; ++j) {
+    if (s.seamAftEnd[j].z == s.sheerStern.z) return true;
+  }
+  return false;
+}
+
 GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const int n = s.hullPanelCount;
   const int D = s.deckPanelCount;
@@ -527,6 +618,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // round the cockpit; the cockpit's own rim lies inside it.
   const bool recessed = row.family == DeckOption::RecessedKayakCockpit;
   const bool kayak = row.family == DeckOption::KayakCockpit || recessed;
+  const bool ends = row.family == DeckOption::CoveredEnds;
   GeneratorResult r;
   if (!s.seamError.empty()) {
     r.message = s.seamError;
@@ -567,7 +659,11 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     const double z = s.seamAftEnd[j].z;
     const bool belowCorner = row.cornerIsTransom ? z <= s.sheerStern.z : z < s.sheerStern.z;
     onTransom[j] = transom && (outer ? belowCorner : z != 0.0);
-    cut[j] = kayak && !(s.seamMid[j].z > s.rimSide.z);
+    cut[j] = ends || (kayak && !(s.seamMid[j].z > s.rimSide.z));
+  }
+  if (ends && transom && outer && cornerSeam(s, seams)) {
+    r.message = kSeamOrderMessage;
+    return r;
   }
   for (std::size_t j = 1; j < seams; ++j) {
     const bool transomOrder =
@@ -620,6 +716,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     b.attach(v12, v13);
     centre = DeckCentre{v1,  v13, {v1, v2, v3, v4}, {v10, v11, v12, v13}, {v4, v5, v6, v7}, {v7, v8, v9, v10},
                         true};
+  } else if (ends) {
+    centre = coveredEndsCentre(b, s, sternCentre);
   } else {
     const Line l = addLine(b,
                            {s.sheerBow, s.deckBowHandle, s.frontDeckHandle, s.frontDeck, s.deckBackHandle,
@@ -695,6 +793,11 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   std::vector<int> centreSegs{segment(b, centre.fore)};
   if (centre.cockpit) {
     centreSegs.push_back(segment(b, centre.rimFore));
+    if (ends) {
+      // Across the open middle the deck's outline follows the sheer.
+      centreSegs.push_back(segment(b, forwardQuad(sheer), 2, centre.rimFore[3]));
+      centreSegs.push_back(segment(b, aftQuad(sheer), 1, centre.rimAft[0]));
+    }
     centreSegs.push_back(segment(b, centre.rimAft));
   }
   centreSegs.push_back(segment(b, centre.aft));
@@ -728,9 +831,12 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
       if (transom && outer && !cornerLink) cornerLink = edge(corner, edgePoint);
     }
   }
+  // Covered ends from the outer edge with a transom: the sheer line is
+  // written as the two pieces outside the open middle.
+  const bool sheerPieces = ends && transom && outer;
   if (transom) {
-    s1 = segment(b, forwardQuad(sheer));
-    s2 = segment(b, aftQuad(sheer));
+    s1 = segment(b, forwardQuad(sheer), sheerPieces ? 1 : 0, sheerPieces ? centre.rimFore[3] : 0);
+    s2 = segment(b, aftQuad(sheer), sheerPieces ? 2 : 0, sheerPieces ? centre.rimAft[0] : 0);
     if (!cornerLink) cornerLink = edge(corner, edgePoint);
   }
   // A hull line's own segments: along the bow profile to its bow end, its two
@@ -750,9 +856,9 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
                          : b.segment(keel.last(), q3, q2, stern, 2, l.last()));
     }
   };
-  if (!transom) hullLine(N - 1, keel, true);
+  if (!transom && !ends) hullLine(N - 1, keel, true);
   for (std::size_t i = 1; i + 1 < N; ++i) hullLine(i, hull[i], false);
-  if (transom) hullLine(N - 1, keel, true);
+  if (transom || ends) hullLine(N - 1, keel, true);
   // The cockpit's rim seen from above: from the bow along the centre line to
   // the rim's front, round it, and on to the stern.
   std::vector<int> rimPlan;
@@ -788,7 +894,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const int centreChine = b.chine(std::move(centreSegs));
   int cutBefore = 0;  // the cut seams so far
   std::vector<int> endChine(seams, 0);
-  for (std::size_t j = 0; j < seams; ++j) {
+  for (std::size_t j = 0; j < seams && !ends; ++j) {
     const auto& g = seamSegs[j];
     if (seam[j].cut) {
       // Before the opening the seam bounds the strip ahead of the cockpit; it
@@ -809,7 +915,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     // the next seam out, which runs along the sheer there.
     endChine[j] = outer ? D + centreChine + cutBefore : centreChine;
   }
-  const int sheerChine = b.chine(toStern({s1, s2}));
+  const int sheerChine = ends ? coveredEndsChines(b, centreIds, seamSegs, s1, s2, sheerPieces, toStern)
+                              : b.chine(toStern({s1, s2}));
   for (std::size_t i = 1; i + 1 < N; ++i) b.chine(toStern(hullSegs[i]));
   const int keelChine = b.chine(toStern(hullSegs[N - 1]));
 
@@ -824,6 +931,12 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // they start at the edge; one next to a seam that ends on the transom by
   // the point inward of that seam's end. A seam into the cockpit splits its
   // panel at its two rim points.
+  // Covered ends: the open middle splits the outermost deck panel in two.
+  SeamIds opening;
+  opening.mid = centre.rimFore[3];
+  opening.rimAft = centre.rimAft[0];
+  opening.cut = true;
+  const SeamIds* openingSplit = ends ? &opening : nullptr;
   auto panel = [&](int a, int z, const SeamIds* splitBy) {
     if (splitBy && splitBy->cut) {
       d.panelEnds.emplace_back(a, splitBy->mid);
@@ -836,13 +949,13 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     for (std::size_t a = 0; a <= seams; ++a) {
       const int from = a == 0 ? bow : seam[a - 1].start;
       const int to = a == 0 ? stern : seam[a - 1].end;
-      panel(from, to, a < seams ? &seam[a] : nullptr);
+      panel(from, to, a < seams ? &seam[a] : openingSplit);
     }
   } else {
     for (std::size_t j = 0; j < seams; ++j) {
       panel(seam[j].start, onTransom[j] ? b.seg(seamSegs[j].back()).to() : seam[j].end, &seam[j]);
     }
-    panel(bow, edgePoint, nullptr);
+    panel(bow, edgePoint, openingSplit);
   }
   if (recessed) d.panelEnds.insert(d.panelEnds.begin(), {centre.rimFore[0], centre.rimAft[3]});
   d.panelEnds.emplace_back(bow, corner);
@@ -858,7 +971,23 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // Round a recess every seam from the edge ends on the sheer, where it
   // started.
   if (recessed && outer) std::fill(endChine.begin(), endChine.end(), sheerChine);
-  if (row.floatersByPanel) {
+  if (ends) {
+    // Covered ends: the seams' points on the opening's edges slide on the
+    // deck outline and the opening's corners on the sheer; a seam's start
+    // and end slide on the line it leaves. With a standard stern each seam's
+    // four come together; with a transom the edges' points come first.
+    for (const SeamIds& m : seam) {
+      if (!transom) d.floaters.emplace_back(m.start, originChine);
+      rimFloaters(m);
+      if (!transom) d.floaters.emplace_back(m.end, originChine);
+    }
+    d.floaters.emplace_back(centre.rimFore[3], sheerChine);
+    d.floaters.emplace_back(centre.rimAft[0], sheerChine);
+    for (std::size_t j = 0; j < seams && transom; ++j) {
+      d.floaters.emplace_back(seam[j].start, originChine);
+      if (!onTransom[j]) d.floaters.emplace_back(seam[j].end, originChine);
+    }
+  } else if (row.floatersByPanel) {
     for (std::size_t a = 0; a <= seams && seams > 0; ++a) {
       if (a > 0) d.floaters.emplace_back(seam[a - 1].start, originChine);
       if (a < seams) rimFloaters(seam[a]);

@@ -114,7 +114,7 @@ inline constexpr const char* kFlatTransomMessage =
     "The transom has no width at its top. Widen the stern section before finishing.";
 
 inline constexpr const char* kTransomPointsMessage =
-    "Two points of the transom's outline lie on one another. Move the stern section's points apart before "
+    "Two points of the transom's outline lie in one place. Move the stern section's points apart before "
     "finishing.";
 
 inline constexpr const char* kSeamOrderMessage =

@@ -20,14 +20,17 @@
 #include "core/model/model_test_util.h"
 #include "core/model/panel_chines.h"
 #include "core/panels/develop_panels.h"
+#include "core/wizard/deck_styles.h"
 #include "core/wizard/wizard_finish.h"
 #include "support/deck_style_state.h"
 
 namespace kv {
 namespace {
 
-constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17, 701, 801, 1601, 1701};
+constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17, 701, 801, 1601, 1701, 2, 3, 11, 12};
 constexpr bool recessedCode(int code) { return code == 701 || code == 801 || code == 1601 || code == 1701; }
+
+bool coveredEnds(int code) { return DeckStyleShapeOf(code)->family == DeckOption::CoveredEnds; }
 
 // The wizard at the deck page for `code`, with n hull and D deck panels, as
 // the finish hands it to the generator.
@@ -676,31 +679,395 @@ const Worked kWorked[] = {
      run(26, 4)},
 };
 
+void expectWorked(const Worked& w) {
+  SCOPED_TRACE(w.name);
+  WizardState s = FinishedState(w.code, w.n, w.D);
+  for (std::size_t j = 0; j < w.seamEndZ.size(); ++j) putSeamEnd(s, j, w.seamEndZ[j]);
+  for (std::size_t j = 0; j < w.intoCockpit.size(); ++j)
+    s.seamMid[j].z = s.rimSide.z + (w.intoCockpit[j] ? -1.0 : 1.0);
+  const GeneratedDesign d = Build(s);
+  EXPECT_EQ(d.vertices.size(), w.vertices);
+  EXPECT_EQ(d.segments.size(), w.segmentCount);
+  const std::vector<Seg> segs = segments(d);
+  ASSERT_GE(segs.size(), w.firstSegments.size());
+  for (std::size_t k = 0; k < w.firstSegments.size(); ++k)
+    EXPECT_EQ(segs[k], w.firstSegments[k]) << "segment " << k + 1;
+  EXPECT_EQ(d.chines, w.chines);
+  EXPECT_EQ(d.panelEnds, w.panelEnds);
+  EXPECT_EQ(d.floaters, w.floaters);
+  EXPECT_EQ(d.sheerChine, w.sheerChine);
+  EXPECT_EQ(d.sternTransom.has_value(), !w.transom.empty());
+  EXPECT_EQ(d.sternTransom ? d.sternTransom->vertices : std::vector<int>{}, w.transom);
+  EXPECT_EQ(d.cockpit.has_value(), !w.rim.empty());
+  EXPECT_EQ(d.cockpit ? d.cockpit->rimVertices : std::vector<int>{}, w.rim);
+  // Only a recessed cockpit's first chine has a plan of its own.
+  EXPECT_EQ(d.planLists, !w.rimPlan.empty());
+  EXPECT_EQ(d.plans.empty() ? std::vector<int>{} : d.plans[0], w.rimPlan);
+}
+
 TEST(WizardGenerators, WorkedBoatsRecords) {
-  for (const Worked& w : kWorked) {
-    SCOPED_TRACE(w.name);
-    WizardState s = FinishedState(w.code, w.n, w.D);
-    for (std::size_t j = 0; j < w.seamEndZ.size(); ++j) putSeamEnd(s, j, w.seamEndZ[j]);
-    for (std::size_t j = 0; j < w.intoCockpit.size(); ++j)
-      s.seamMid[j].z = s.rimSide.z + (w.intoCockpit[j] ? -1.0 : 1.0);
-    const GeneratedDesign d = Build(s);
-    EXPECT_EQ(d.vertices.size(), w.vertices);
-    EXPECT_EQ(d.segments.size(), w.segmentCount);
-    const std::vector<Seg> segs = segments(d);
-    ASSERT_GE(segs.size(), w.firstSegments.size());
-    for (std::size_t k = 0; k < w.firstSegments.size(); ++k)
-      EXPECT_EQ(segs[k], w.firstSegments[k]) << "segment " << k + 1;
-    EXPECT_EQ(d.chines, w.chines);
-    EXPECT_EQ(d.panelEnds, w.panelEnds);
-    EXPECT_EQ(d.floaters, w.floaters);
-    EXPECT_EQ(d.sheerChine, w.sheerChine);
-    EXPECT_EQ(d.sternTransom.has_value(), !w.transom.empty());
-    EXPECT_EQ(d.sternTransom ? d.sternTransom->vertices : std::vector<int>{}, w.transom);
-    EXPECT_EQ(d.cockpit.has_value(), !w.rim.empty());
-    EXPECT_EQ(d.cockpit ? d.cockpit->rimVertices : std::vector<int>{}, w.rim);
-    // Only a recessed cockpit's first chine has a plan of its own.
-    EXPECT_EQ(d.planLists, !w.rimPlan.empty());
-    EXPECT_EQ(d.plans.empty() ? std::vector<int>{} : d.plans[0], w.rimPlan);
+  for (const Worked& w : kWorked) expectWorked(w);
+}
+
+// Covered ends: the deck's outline with the sheer across the open middle,
+// every seam running into it, and with a transom its one seam ending on the
+// transom's top edge or on the ridge or sheer.
+const Worked kCoveredEndsWorked[] = {
+    {"covered ends n3 D2",
+     2,
+     3,
+     2,
+     {},
+     {},
+     52,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {1, 15, 16, 17, 2, 7},  {17, 18, 19, 14, 1, 8},
+      {8, 9, 10, 11, 0, 0},   {11, 12, 13, 14, 0, 0},  {1, 15, 16, 17, 0, 0},  {17, 18, 19, 14, 0, 0},
+      {1, 2, 3, 4, 1, 20},    {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {8, 9, 10, 11, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {11, 12, 13, 14, 2, 27}, {1, 28, 29, 30, 1, 39}, {39, 40, 41, 42, 0, 0},
+      {42, 43, 44, 45, 0, 0}, {36, 37, 38, 14, 2, 45}, {1, 28, 29, 30, 1, 46}, {46, 47, 48, 49, 0, 0},
+      {49, 50, 51, 52, 0, 0}, {36, 37, 38, 14, 2, 52}, {1, 28, 29, 30, 0, 0},  {30, 31, 32, 33, 0, 0},
+      {33, 34, 35, 36, 0, 0}, {36, 37, 38, 14, 0, 0}},
+     26,
+     {{1, 2, 3, 4, 5, 6},
+      {9, 10, 11, 3, 4, 5, 6},
+      {9, 10, 11, 3, 4, 12, 13, 14},
+      {7, 4, 12, 13, 14},
+      {7, 8},
+      {15, 16, 17, 18},
+      {19, 20, 21, 22},
+      {23, 24, 25, 26}},
+     {{20, 23}, {24, 27}, {1, 7}, {8, 14}, {1, 14}, {39, 45}, {46, 52}},
+     {{20, 1}, {23, 1}, {24, 1}, {27, 1}, {7, 5}, {8, 5}, {39, 8}, {45, 8}, {46, 8}, {52, 8}},
+     5,
+     {}},
+    {"covered ends edges n4 D3",
+     3,
+     4,
+     3,
+     {},
+     {},
+     67,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {1, 15, 16, 17, 2, 7},  {17, 18, 19, 14, 1, 8},
+      {8, 9, 10, 11, 0, 0},   {11, 12, 13, 14, 0, 0},  {1, 15, 16, 17, 0, 0},  {17, 18, 19, 14, 0, 0},
+      {1, 15, 16, 17, 1, 20}, {20, 21, 22, 23, 0, 0},  {4, 5, 6, 7, 2, 23},    {8, 9, 10, 11, 1, 24},
+      {24, 25, 26, 27, 0, 0}, {17, 18, 19, 14, 2, 27}, {1, 15, 16, 17, 1, 28}, {28, 29, 30, 31, 0, 0},
+      {4, 5, 6, 7, 2, 31},    {8, 9, 10, 11, 1, 32},   {32, 33, 34, 35, 0, 0}, {17, 18, 19, 14, 2, 35}},
+     36,
+     {{1, 2, 3, 4, 5, 6},
+      {9, 10, 11, 3, 4, 5, 6},
+      {9, 10, 11, 3, 4, 12, 13, 14},
+      {15, 16, 17, 3, 4, 12, 13, 14},
+      {15, 16, 17, 3, 4, 18, 19, 20},
+      {7, 4, 18, 19, 20},
+      {7, 8},
+      {21, 22, 23, 24},
+      {25, 26, 27, 28},
+      {29, 30, 31, 32},
+      {33, 34, 35, 36}},
+     {{1, 23}, {24, 14}, {20, 31}, {32, 27}, {28, 7}, {8, 35}, {1, 14}, {47, 53}, {54, 60}, {61, 67}},
+     {{20, 7},
+      {23, 1},
+      {24, 1},
+      {27, 7},
+      {28, 7},
+      {31, 1},
+      {32, 1},
+      {35, 7},
+      {7, 7},
+      {8, 7},
+      {47, 11},
+      {53, 11},
+      {54, 11},
+      {60, 11},
+      {61, 11},
+      {67, 11}},
+     7,
+     {}},
+    {"covered ends transom n3 D2 seam on the transom",
+     11,
+     3,
+     2,
+     {2.0},
+     {},
+     51,
+     {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},     {1, 15, 16, 17, 2, 7},  {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},   {11, 12, 13, 14, 0, 0}, {1, 2, 3, 4, 1, 21},    {21, 22, 23, 24, 0, 0},
+      {4, 5, 6, 7, 2, 24},    {8, 9, 10, 11, 1, 25},  {25, 26, 27, 28, 0, 0}, {28, 28, 14, 14, 0, 0},
+      {1, 15, 16, 17, 0, 0},  {17, 18, 19, 20, 0, 0}, {20, 20, 28, 28, 0, 0}, {1, 29, 30, 31, 1, 38},
+      {38, 39, 40, 41, 0, 0}, {41, 42, 43, 44, 0, 0}, {44, 44, 20, 20, 0, 0}, {1, 29, 30, 31, 1, 45},
+      {45, 46, 47, 48, 0, 0}, {48, 49, 50, 51, 0, 0}, {51, 51, 44, 44, 0, 0}, {1, 29, 30, 31, 0, 0},
+      {31, 32, 33, 34, 0, 0}, {34, 35, 36, 37, 0, 0}, {37, 37, 51, 51, 0, 0}},
+     27,
+     {{1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 10, 11, 12},
+      {13, 4, 10, 11, 12},
+      {13, 14, 15, 12},
+      {16, 17, 18, 19, 15, 12},
+      {20, 21, 22, 23, 19, 15, 12},
+      {24, 25, 26, 27, 23, 19, 15, 12}},
+     {{21, 24}, {25, 14}, {1, 7}, {8, 28}, {1, 20}, {38, 44}, {45, 51}},
+     {{24, 1}, {25, 1}, {7, 5}, {8, 5}, {21, 1}, {38, 8}, {45, 8}},
+     5,
+     {14, 28, 20, 44, 51, 37}},
+    {"covered ends transom n3 D2 seam on the ridge",
+     11,
+     3,
+     2,
+     {0.0},
+     {},
+     51,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 2, 3, 4, 1, 21},
+      {21, 22, 23, 24, 0, 0},
+      {4, 5, 6, 7, 2, 24},
+      {8, 9, 10, 11, 1, 25},
+      {25, 26, 27, 28, 0, 0},
+      {11, 12, 13, 14, 2, 28},
+      {1, 15, 16, 17, 0, 0},
+      {17, 18, 19, 20, 0, 0},
+      {20, 20, 14, 14, 0, 0}},
+     27,
+     {{1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 10, 11, 12},
+      {13, 4, 10, 11, 12},
+      {13, 14, 15},
+      {16, 17, 18, 19, 15},
+      {20, 21, 22, 23, 19, 15},
+      {24, 25, 26, 27, 23, 19, 15}},
+     {{21, 24}, {25, 28}, {1, 7}, {8, 14}, {1, 20}, {38, 44}, {45, 51}},
+     {{24, 1}, {25, 1}, {7, 5}, {8, 5}, {21, 1}, {28, 1}, {38, 8}, {45, 8}},
+     5,
+     {14, 20, 44, 51, 37}},
+    {"covered ends transom edges n3 D2 seam on the transom",
+     12,
+     3,
+     2,
+     {1.0},
+     {},
+     51,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 15, 16, 17, 1, 21},
+      {21, 22, 23, 24, 0, 0},
+      {4, 5, 6, 7, 2, 24},
+      {8, 9, 10, 11, 1, 25},
+      {25, 26, 27, 28, 0, 0},
+      {28, 28, 14, 14, 0, 0},
+      {1, 15, 16, 17, 1, 7},
+      {17, 18, 19, 20, 2, 8},
+      {20, 20, 28, 28, 0, 0},
+      {1, 29, 30, 31, 1, 38}},
+     27,
+     {{1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 10, 11, 12},
+      {13, 3, 4, 10, 11, 12},
+      {13, 3, 4, 14, 15, 12},
+      {16, 17, 18, 19, 15, 12},
+      {20, 21, 22, 23, 19, 15, 12},
+      {24, 25, 26, 27, 23, 19, 15, 12}},
+     {{1, 24}, {25, 14}, {21, 7}, {8, 28}, {1, 20}, {38, 44}, {45, 51}},
+     {{24, 1}, {25, 1}, {7, 5}, {8, 5}, {21, 5}, {38, 8}, {45, 8}},
+     5,
+     {14, 28, 20, 44, 51, 37}},
+    {"covered ends transom edges n3 D2 seam on the sheer",
+     12,
+     3,
+     2,
+     {20.0},
+     {},
+     51,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 15, 16, 17, 1, 21},
+      {21, 22, 23, 24, 0, 0},
+      {4, 5, 6, 7, 2, 24},
+      {8, 9, 10, 11, 1, 25},
+      {25, 26, 27, 28, 0, 0},
+      {17, 18, 19, 20, 2, 28},
+      {20, 20, 14, 14, 0, 0},
+      {1, 15, 16, 17, 1, 7},
+      {17, 18, 19, 20, 2, 8},
+      {1, 29, 30, 31, 1, 38}},
+     27,
+     {{1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 5, 6},
+      {7, 8, 9, 3, 4, 10, 11, 12, 13},
+      {14, 3, 4, 10, 11, 12, 13},
+      {14, 3, 4, 15, 13},
+      {16, 17, 18, 19, 13},
+      {20, 21, 22, 23, 19, 13},
+      {24, 25, 26, 27, 23, 19, 13}},
+     {{1, 24}, {25, 14}, {21, 7}, {8, 28}, {1, 20}, {38, 44}, {45, 51}},
+     {{24, 1}, {25, 1}, {7, 5}, {8, 5}, {21, 5}, {28, 5}, {38, 8}, {45, 8}},
+     5,
+     {14, 20, 44, 51, 37}},
+    {"covered ends n1 D1",
+     2,
+     1,
+     1,
+     {},
+     {},
+     30,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 14, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 15, 16, 17, 0, 0},
+      {17, 18, 19, 14, 0, 0},
+      {1, 20, 21, 22, 0, 0},
+      {22, 23, 24, 25, 0, 0},
+      {25, 26, 27, 28, 0, 0},
+      {28, 29, 30, 14, 0, 0}},
+     12,
+     {{1, 2, 3, 4, 5, 6}, {7, 4, 5, 6}, {7, 8}, {9, 10, 11, 12}},
+     {{1, 7}, {8, 14}, {1, 14}},
+     {{7, 3}, {8, 3}},
+     3,
+     {}},
+    {"covered ends transom n1 D1",
+     11,
+     1,
+     1,
+     {},
+     {},
+     29,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 15, 16, 17, 0, 0},
+      {17, 18, 19, 20, 0, 0},
+      {20, 20, 14, 14, 0, 0},
+      {1, 21, 22, 23, 0, 0},
+      {23, 24, 25, 26, 0, 0},
+      {26, 27, 28, 29, 0, 0},
+      {29, 29, 20, 20, 0, 0}},
+     13,
+     {{1, 2, 3, 4, 5, 6}, {7, 4, 5, 6}, {7, 8, 9}, {10, 11, 12, 13, 9}},
+     {{1, 7}, {8, 14}, {1, 20}},
+     {{7, 3}, {8, 3}},
+     3,
+     {14, 20, 29}},
+    {"covered ends transom edges n1 D1",
+     12,
+     1,
+     1,
+     {},
+     {},
+     29,
+     {{1, 2, 3, 4, 0, 0},
+      {4, 5, 6, 7, 0, 0},
+      {1, 15, 16, 17, 2, 7},
+      {17, 18, 19, 20, 1, 8},
+      {8, 9, 10, 11, 0, 0},
+      {11, 12, 13, 14, 0, 0},
+      {1, 15, 16, 17, 1, 7},
+      {17, 18, 19, 20, 2, 8},
+      {20, 20, 14, 14, 0, 0}},
+     13,
+     {{1, 2, 3, 4, 5, 6}, {7, 3, 4, 5, 6}, {7, 3, 4, 8, 9}, {10, 11, 12, 13, 9}},
+     {{1, 7}, {8, 14}, {1, 20}},
+     {{7, 3}, {8, 3}},
+     3,
+     {14, 20, 29}},
+};
+
+TEST(WizardGenerators, CoveredEndsWorkedBoatsRecords) {
+  for (const Worked& w : kCoveredEndsWorked) expectWorked(w);
+}
+
+// The covered-ends vertex blocks: who is whose handle, and which axes each
+// point may not move along (the tips only up and down, the ridges on the
+// centre plane, a seam's outer points only lengthwise without a transom).
+TEST(WizardGenerators, CoveredEndsVertexLinksAndLocks) {
+  const struct {
+    int code, id;
+    std::vector<int> children;  // of a point; for a handle: its parent
+    std::array<int, 3> locks;
+  } kCases[] = {
+      {2, 1, {2, 15, 28}, {1, 0, 1}},   {2, 4, {3, 5}, {0, 0, 1}},       {2, 7, {6}, {0, 0, 0}},
+      {2, 8, {9}, {0, 0, 0}},           {2, 10, {11}, {0, 0, 0}},        {2, 11, {10, 12}, {0, 0, 1}},
+      {2, 14, {13, 19, 38}, {1, 0, 1}}, {2, 17, {16, 18}, {0, 0, 0}},    {2, 19, {14}, {0, 0, 0}},
+      {2, 20, {21}, {0, 1, 1}},         {2, 22, {23}, {0, 0, 0}},        {2, 27, {26}, {0, 1, 1}},
+      {2, 37, {36}, {0, 0, 1}},         {2, 38, {14}, {0, 0, 1}},        {2, 39, {40}, {0, 0, 1}},
+      {2, 45, {44}, {0, 0, 1}},         {11, 1, {2, 15, 29}, {1, 0, 1}}, {11, 14, {13}, {1, 0, 1}},
+      {11, 19, {20}, {0, 0, 0}},        {11, 20, {19}, {0, 0, 0}},       {11, 21, {22}, {0, 1, 1}},
+      {11, 28, {27}, {0, 0, 0}},        {11, 37, {36}, {0, 0, 1}},       {11, 44, {43}, {0, 0, 0}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " vertex " << c.id);
+    const GeneratedDesign d = Build(FinishedState(c.code, 3, 2));
+    const GenVertex& v = d.vertices[static_cast<std::size_t>(c.id - 1)];
+    EXPECT_EQ(v.kind == 0 ? d.childrenOf(c.id) : std::vector<int>{v.parent}, c.children);
+    EXPECT_EQ((std::array<int, 3>{v.lockX, v.lockY, v.lockZ}), c.locks);
+  }
+  const GeneratedDesign d = Build(FinishedState(2, 3, 2));
+  for (auto [a, b] : {std::pair{16, 18}, {32, 34}}) {
+    const GenVertex& v = d.vertices[static_cast<std::size_t>(a - 1)];
+    EXPECT_EQ(std::tie(v.smooth, v.opposite), std::make_tuple(1, b)) << a;
+  }
+}
+
+// With one deck panel there is no seam, and where the deck lines start
+// changes nothing on a pointed stern.
+TEST(WizardGenerators, CoveredEndsWithOneDeckPanelIgnoreTheSeamsOrigin) {
+  for (int n : {1, 3}) {
+    EXPECT_EQ(WriteGeneratedDesignText(Build(FinishedState(3, n, 1))),
+              WriteGeneratedDesignText(Build(FinishedState(2, n, 1))))
+        << n;
+  }
+}
+
+// The covered-ends hull of the worked boat: 192 long, widest at half
+// length, three chine points at the widest station.
+TEST(WizardGenerators, CoveredEndsWorkedHull) {
+  WizardState s = FinishedState(2, 2, 1);
+  s.boatLength = 192;
+  s.beamStationFraction = 0.5;
+  s.stationMid = {Point3D{0, 9.1, 14}, Point3D{0, 3, 11}, Point3D{0, 0, 0}};
+  s.btp1.y = 14;
+  s.btp4.y = 0.7;
+  s.stp1.y = 12.6;
+  s.stp4.y = 1.26;
+  const GeneratedDesign d = Build(s);
+  // K = 19: the keel block is 20 to 30, line 1 is 31 to 37.
+  const struct {
+    int id;
+    double x, y, z;
+  } kCases[] = {
+      {20, 2.1517, 8.5718, 0},       {21, 13.3618, 0.8064, 0},      {22, 19.2, 0.7, 0},
+      {23, 51.1947, 0.1167, 0},      {24, 73.5973, 0, 0},           {25, 96, 0, 0},
+      {26, 118.4086, 0, 0},          {27, 140.8172, 0.2103, 0},     {28, 172.8, 1.26, 0},
+      {29, 178.3717, 1.4429, 0},     {30, 189.1501, 7.8088, 0},     {31, 8.2176, 5.3543, 0},
+      {32, 39.1836, 3.6656, 7.8903}, {33, 67.5918, 3, 11},          {34, 96, 3, 11},
+      {35, 124.2287, 3, 11},         {36, 152.4575, 3.616, 7.9226}, {37, 183.4207, 5.2019, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    const Point3D& p = d.vertices[static_cast<std::size_t>(c.id - 1)].pos;
+    EXPECT_NEAR(p.x, c.x, 5e-5);
+    EXPECT_NEAR(p.y, c.y, 5e-5);
+    EXPECT_NEAR(p.z, c.z, 5e-5);
   }
 }
 
@@ -837,13 +1204,20 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
   test::ScratchDir dir;
   const std::string path = (dir.path() / "boat.kvl").string();
   { std::ofstream(path) << "earlier"; }
-  for (int code : {9, 10}) {
+  for (int code : {9, 10, 11, 12, -12}) {
     SCOPED_TRACE(code);
-    WizardState s = FinishedState(code, 2, 4);
+    WizardState s = FinishedState(std::abs(code), 2, 4);
     // An inner seam reaching the transom's edge while an outer one does not
     // (centre line), or the other way round (outer edge).
-    putSeamEnd(s, 0, code == 9 ? 2.0 : 20.0);
-    putSeamEnd(s, 1, code == 9 ? 0.0 : 1.0);
+    const bool centre = code == 9 || code == 11;
+    putSeamEnd(s, 0, centre ? 2.0 : 20.0);
+    putSeamEnd(s, 1, centre ? 0.0 : 1.0);
+    // Covered ends from the outer edge: a seam that ends level with the
+    // transom's corner, neither on the transom nor on the sheer.
+    if (code == -12) {
+      putSeamEnd(s, 0, s.sheerStern.z - 1.0);
+      putSeamEnd(s, 1, s.sheerStern.z);
+    }
     const GeneratorResult r = BuildWizardDesign(s);
     EXPECT_FALSE(r.design);
     EXPECT_EQ(r.message, kSeamOrderMessage);
@@ -919,15 +1293,20 @@ TEST(WizardGenerators, ATransomWithPointsOnOneAnotherIsRefused) {
   EXPECT_EQ(text, "earlier");
 }
 
-TEST(WizardGenerators, ATransomWithoutWidthIsRefusedAndNothingIsWritten) {
+TEST(WizardGenerators, ATransomWithoutWidthOrWithPointsInOnePlaceIsRefused) {
   test::ScratchDir dir;
   const std::string path = dir.file("boat.kvl");
   { std::ofstream(path) << "earlier"; }
-  for (int code : {9, 10, 16, 17, 1601, 1701}) {
+  for (int code : {9, 10, 16, 17, 11, 12, 1601, 1701}) {
     SCOPED_TRACE(code);
     WizardState s = FinishedState(code, 3, 3);
     s.stp1.z = 0.0;
     EXPECT_EQ(BuildWizardDesign(s).message, kFlatTransomMessage);
+    EXPECT_FALSE(GenerateWizardDesign(s, path));
+    // Two chine lines ending in one place on the transom.
+    s = FinishedState(code, 3, 3);
+    s.stationStern[2] = s.stationStern[1];
+    EXPECT_EQ(BuildWizardDesign(s).message, kTransomPointsMessage);
     EXPECT_FALSE(GenerateWizardDesign(s, path));
     std::ifstream in(path);
     std::string text;
@@ -1018,9 +1397,11 @@ TEST(WizardGenerators, EveryStyleAndPanelCountMakesASoundDesign) {
         const GeneratedDesign& g = *r.design;
         EXPECT_EQ(CheckGeneratedDesign(g), "");
         // One chine more for every seam into the cockpit, and one for a
-        // recess, whose first chine is the cockpit's rim from above.
+        // recess, whose first chine is the cockpit's rim from above; with
+        // covered ends every seam runs into the open middle.
+        const int cutSeams = coveredEnds(code) ? D : s.seamTally;
         const bool recessed = recessedCode(code);
-        EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + s.seamTally + (recessed ? 1 : 0)));
+        EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + cutSeams + (recessed ? 1 : 0)));
         const DesignReadResult back = ReadDesignText(WriteGeneratedDesignText(g), DesignVersions::Wizard);
         ASSERT_TRUE(back.ok);
         expectReadsBackTheRecords(g, back.design);
@@ -1129,7 +1510,9 @@ TEST(WizardGenerators, FilesMatchTheirFixtures) {
                                    {16, "wizard_kayak_cockpit_transom.kvl"},
                                    {17, "wizard_kayak_cockpit_transom_edges.kvl"},
                                    {701, "wizard_recessed_cockpit.kvl"},
-                                   {1701, "wizard_recessed_cockpit_transom_edges.kvl"}}) {
+                                   {1701, "wizard_recessed_cockpit_transom_edges.kvl"},
+                                   {2, "wizard_covered_ends.kvl"},
+                                   {12, "wizard_covered_ends_transom_edges.kvl"}}) {
     SCOPED_TRACE(name);
     const GeneratedDesign g = Build(FinishedState(code, 3, 3));
     const std::string text = WriteGeneratedDesignText(g);
