@@ -9,7 +9,9 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <vector>
 
 #include "core/numbers/numbers.h"
 #include "platform/screen.h"
@@ -486,7 +488,104 @@ void ImageSurface::polygonUnderCover(const IntPoint* points, int count, const In
   QPainter& p = painterWithPen(fore_);
   p.fillPath(path, qcolor(fill_));
   useNoBrush(p);
-  p.drawPolygon(poly);
+  outline(p, poly);
+}
+
+namespace {
+
+// A horizontal or vertical edge at least this long has its middle filled as
+// a rectangle; the painter keeps kEdgeEnd pixels at each of its ends.
+constexpr int kLongEdge = 8;
+constexpr int kEdgeEnd = 2;
+
+bool longAxisEdge(const QPoint& a, const QPoint& b) {
+  return (a.x() == b.x() && std::abs(a.y() - b.y()) >= kLongEdge) ||
+         (a.y() == b.y() && std::abs(a.x() - b.x()) >= kLongEdge);
+}
+
+// The point kEdgeEnd pixels from `from` along the axis edge towards `to`.
+QPoint alongEdge(const QPoint& from, const QPoint& to) {
+  const int sx = (to.x() > from.x()) - (to.x() < from.x());
+  const int sy = (to.y() > from.y()) - (to.y() < from.y());
+  return QPoint(from.x() + kEdgeEnd * sx, from.y() + kEdgeEnd * sy);
+}
+
+}  // namespace
+
+void ImageSurface::fillInside(QPainter& p, const QRect& r, Rgb c) {
+  // The painter writes straight into the image's own pixels, so the
+  // rectangle may too, as long as no copy of the image shares them. The
+  // painter's rectangle fill costs a span per row: several times this for a
+  // rectangle one pixel wide.
+  if (!image_.isDetached() || image_.format() != QImage::Format_RGB32) {
+    p.fillRect(r, qcolor(c));
+    return;
+  }
+  const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* row = image_.bits() + r.top() * stride + r.left() * qsizetype(sizeof(QRgb));
+  const int w = r.width();
+  for (int y = r.top(); y <= r.bottom(); ++y, row += stride) {
+    QRgb* px = reinterpret_cast<QRgb*>(row);
+    if (w == 1) {
+      *px = v;
+    } else {
+      std::fill(px, px + w, v);
+    }
+  }
+}
+
+void ImageSurface::outline(QPainter& p, const QPolygon& poly) {
+  // The raster engine steps a one-pixel outline pixel by pixel at several
+  // dozen instructions each, and a section's long straight edge along the
+  // centreline is most of its pixels. Such an edge's middle is every pixel
+  // between its ends whatever the edges around it, so it is filled as a
+  // rectangle; the corners, where the stepper decides from the edges before
+  // which pixel to draw, stay with the painter: it draws the rest of the
+  // outline as open lines that begin and end kEdgeEnd pixels into the long
+  // edges. The polygon must close with a long edge (the painter works out
+  // the first corner of a closed outline on its own), and it must lie inside
+  // the picture (no clipping changes the corners); else it is drawn whole.
+  const int n = static_cast<int>(poly.size());
+  const QRect inside = image_.rect().adjusted(kEdgeEnd, kEdgeEnd, -kEdgeEnd, -kEdgeEnd);
+  const bool plainPen = drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid;
+  if (!plainPen || n < 3 || !longAxisEdge(poly[n - 1], poly[0]) || !inside.contains(poly.boundingRect())) {
+    p.drawPolygon(poly);
+    return;
+  }
+  struct Run {
+    QPoint a, b;
+  };
+  std::vector<QPolygon> pieces;
+  std::vector<Run> runs;
+  QPolygon piece;
+  piece << alongEdge(poly[0], poly[n - 1]) << poly[0];
+  for (int i = 0; i < n; ++i) {
+    const QPoint& a = poly[i];
+    const QPoint& b = poly[(i + 1) % n];
+    if (!longAxisEdge(a, b)) {
+      piece << b;
+      continue;
+    }
+    piece << alongEdge(a, b);
+    pieces.push_back(std::move(piece));
+    runs.push_back(Run{alongEdge(a, b), alongEdge(b, a)});
+    piece = QPolygon();
+    piece << alongEdge(b, a) << b;
+  }
+  // An open piece whose ends meet would be drawn closed.
+  for (const QPolygon& q : pieces) {
+    if (q.first() == q.last()) {
+      p.drawPolygon(poly);
+      return;
+    }
+  }
+  for (const QPolygon& q : pieces) p.drawPolyline(q);
+  for (const Run& r : runs) {
+    const QPoint topLeft(std::min(r.a.x(), r.b.x()), std::min(r.a.y(), r.b.y()));
+    const QPoint bottomRight(std::max(r.a.x(), r.b.x()), std::max(r.a.y(), r.b.y()));
+    fillInside(p, QRect(topLeft, bottomRight), fore_);
+  }
 }
 
 // ---- paths -----------------------------------------------------------------

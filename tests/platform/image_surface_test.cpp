@@ -436,6 +436,73 @@ TEST_F(Surface, APolygonUnderItsCoverEndsAsTheTwoDrawnWhole) {
   }
 }
 
+// Outlines with long horizontal and vertical edges (a section: out from the
+// centreline along the deck, round the chines and back up the centreline)
+// are drawn with the painter's own pixels, corners and all: the picture is
+// the one the painter makes of the two polygons' fill and the outline.
+TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
+  constexpr int kSize = 120;
+  std::mt19937 rng(5);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  RandomPolygons random;
+  ImageSurface t(kSize, kSize);
+  t.setTwipsPerPixel(15, 15);
+  for (int trial = 0; trial < 3000; ++trial) {
+    // Mostly inside the picture, some up to its edge or beyond it.
+    const int lo = trial % 10 == 0 ? -4 : 2, hi = kSize - 1 - lo;
+    std::vector<IntPoint> poly;
+    const int kind = trial % 3;
+    if (kind == 0) {
+      // A section: the centreline x0, the deck out to one side, the chines.
+      const int x0 = any(lo, hi), top = any(lo, hi), side = any(0, 1) ? 1 : -1;
+      poly.push_back({x0, top});
+      for (int i = any(1, 8); i > 0; --i) poly.push_back({x0 + side * any(0, kSize / 2), any(lo, hi)});
+      poly[1].y = top;
+      poly.push_back({x0, any(lo, hi)});
+    } else {
+      // Any polygon, some of its edges straightened, the closing one always.
+      for (int i = any(2, 10); i > 0; --i) {
+        IntPoint q{any(lo, hi), any(lo, hi)};
+        if (!poly.empty() && any(0, 2) == 0) q.x = poly.back().x;
+        if (!poly.empty() && any(0, 2) == 0) q.y = poly.back().y;
+        poly.push_back(q);
+      }
+      poly.push_back(kind == 1 ? IntPoint{poly[0].x, any(lo, hi)} : IntPoint{any(lo, hi), poly[0].y});
+    }
+    const std::vector<IntPoint> cover = random.nested(poly, kSize, kSize);
+
+    t.clear();
+    t.setFillStyle(FillStyle::Solid);
+    t.setFillColor(kGreen);
+    t.setForeColor(kRed);
+    t.polygonUnderCover(poly.data(), static_cast<int>(poly.size()), cover.data(),
+                        static_cast<int>(cover.size()));
+
+    QImage want(kSize, kSize, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      QPolygon a, b;
+      for (const IntPoint& q : poly) a << QPoint(q.x, q.y);
+      for (const IntPoint& q : cover) b << QPoint(q.x, q.y);
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      path.addPolygon(QPolygonF(a));
+      path.closeSubpath();
+      path.addPolygon(QPolygonF(b));
+      path.closeSubpath();
+      p.fillPath(path, QColor(0, 128, 0));
+      QPen pen(QColor(255, 0, 0));
+      pen.setWidth(1);
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setCapStyle(Qt::SquareCap);
+      p.setPen(pen);
+      p.drawPolygon(a);
+    }
+    ASSERT_EQ(t.image(), want) << "trial " << trial;
+  }
+}
+
 // The pen is kept from line to line, and changes with the colour, width
 // and style, after text and points, and after the image was read.
 TEST_F(Surface, LinesTakeTheirColourWidthAndStyleEveryTime) {
