@@ -235,6 +235,25 @@ void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c)
   QPainter& p = painterWithPen(c);
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
+  if (drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid && image_.rect().contains(a) &&
+      image_.rect().contains(b)) {
+    // A one-pixel line straight along an axis is every pixel from end to
+    // end, a single diagonal step its two ends: the painter's per-line setup
+    // costs far more than the few pixels of the short lines that join
+    // neighbouring sections.
+    if (a.x() == b.x() || a.y() == b.y()) {
+      fillInside(p,
+                 QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                 c);
+      return;
+    }
+    if (std::abs(a.x() - b.x()) == 1 && std::abs(a.y() - b.y()) == 1) {
+      fillInside(p, QRect(a, a), c);
+      fillInside(p, QRect(b, b), c);
+      return;
+    }
+  }
   if (a == b) {
     p.drawPoint(a);
   } else {

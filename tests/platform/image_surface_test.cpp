@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -500,6 +501,50 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
       p.drawPolygon(a);
     }
     ASSERT_EQ(t.image(), want) << "trial " << trial;
+  }
+}
+
+// Short and straight one-pixel lines, wherever they lie, keep the pixels
+// of the painter's own lines.
+TEST_F(Surface, ShortAndStraightLinesKeepThePaintersPixels) {
+  constexpr int kSize = 40;
+  std::mt19937 rng(3);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  ImageSurface t(kSize, kSize);
+  t.setTwipsPerPixel(15, 15);
+  t.setForeColor(kRed);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int x1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
+    const int y1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
+    const int reach = trial % 2 == 0 ? 1 : kSize;
+    int x2 = x1 + any(-reach, reach), y2 = y1 + any(-reach, reach);
+    if (trial % 3 == 1) x2 = x1;
+    if (trial % 3 == 2) y2 = y1;
+    // Long slanting lines stay inside: the surface clips a line's ends
+    // itself, where the painter would.
+    if (trial % 6 == 3) {
+      x2 = std::clamp(x2, 0, kSize - 1);
+      y2 = std::clamp(y2, 0, kSize - 1);
+    }
+    t.clear();
+    t.line(x1, y1, x2, y2, kRed);
+
+    QImage want(kSize, kSize, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      QPen pen(QColor(255, 0, 0));
+      pen.setWidth(1);
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setCapStyle(Qt::SquareCap);
+      p.setPen(pen);
+      if (x1 == x2 && y1 == y2) {
+        p.drawPoint(x1, y1);
+      } else {
+        p.drawLine(x1, y1, x2, y2);
+      }
+    }
+    ASSERT_EQ(t.image(), want) << "trial " << trial << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
   }
 }
 
