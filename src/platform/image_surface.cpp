@@ -9,8 +9,10 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/numbers/numbers.h"
@@ -65,6 +67,43 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 }
 
 bool finite(double a) { return std::isfinite(a); }
+
+// The pixels of the raster engine's one-pixel line with square caps from a
+// to b (two different pixels), each handed to plot(x, y) once. The engine
+// walks the longer axis from end to end, half a pixel beyond each, and
+// steps the other coordinate in 16.16 fixed point from coordinates in 26.6:
+// the step is the quotient truncated towards zero, the start goes back half
+// a step, and the first pixel centre is reached with a rounding that
+// depends on the step's sign. Following it here step for step gives its
+// pixels exactly.
+template <class Plot>
+void StepOnePixelLine(QPoint a, QPoint b, Plot plot) {
+  const bool steep = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y());
+  std::int64_t m1 = std::int64_t{steep ? a.x() : a.y()} * 64;
+  std::int64_t j1 = std::int64_t{steep ? a.y() : a.x()} * 64;
+  std::int64_t m2 = std::int64_t{steep ? b.x() : b.y()} * 64;
+  std::int64_t j2 = std::int64_t{steep ? b.y() : b.x()} * 64;
+  if (j1 > j2) {
+    std::swap(m1, m2);
+    std::swap(j1, j2);
+  }
+  const std::int64_t step = (m2 - m1) * 65536 / (j2 - j1);
+  std::int64_t m = m1 * 1024 - (step >> 1);
+  j1 -= 32;
+  j2 += 32;
+  std::int64_t j = (j1 + 32) >> 6;
+  const std::int64_t end = (j2 + 32) >> 6;
+  const std::int64_t rounding = step > 0 ? 32 : 0;
+  m += ((j * 64) + rounding - j1) * step >> 6;
+  for (; j < end; ++j, m += step) {
+    const int minor = static_cast<int>(m >> 16), major = static_cast<int>(j);
+    if (steep) {
+      plot(minor, major);
+    } else {
+      plot(major, minor);
+    }
+  }
+}
 
 QPoint clampedPoint(double x, double y) { return QPoint(devicePixel(x), devicePixel(y)); }
 
@@ -236,23 +275,22 @@ void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c)
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
   if (drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid && image_.rect().contains(a) &&
-      image_.rect().contains(b)) {
-    // A one-pixel line straight along an axis is every pixel from end to
-    // end, a single diagonal step its two ends: the painter's per-line setup
-    // costs far more than the few pixels of the short lines that join
-    // neighbouring sections.
-    if (a.x() == b.x() || a.y() == b.y()) {
-      fillInside(p,
-                 QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
-                 c);
-      return;
-    }
-    if (std::abs(a.x() - b.x()) == 1 && std::abs(a.y() - b.y()) == 1) {
+      image_.rect().contains(b) && pixelsWritable()) {
+    // The painter's per-line setup costs far more than the few pixels of
+    // the short lines that join neighbouring sections: a one-pixel line
+    // inside the picture is stepped here, to the painter's own pixels.
+    if (a == b) {
       fillInside(p, QRect(a, a), c);
-      fillInside(p, QRect(b, b), c);
       return;
     }
+    const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRect area = image_.rect();
+    StepOnePixelLine(a, b, [&](int x, int y) {
+      if (area.contains(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
+    });
+    return;
   }
   if (a == b) {
     p.drawPoint(a);
@@ -531,12 +569,16 @@ QPoint alongEdge(const QPoint& from, const QPoint& to) {
 
 }  // namespace
 
+bool ImageSurface::pixelsWritable() const {
+  // The painter writes straight into the image's own pixels, so this
+  // surface may too, as long as no copy of the image shares them.
+  return image_.isDetached() && image_.format() == QImage::Format_RGB32;
+}
+
 void ImageSurface::fillInside(QPainter& p, const QRect& r, Rgb c) {
-  // The painter writes straight into the image's own pixels, so the
-  // rectangle may too, as long as no copy of the image shares them. The
-  // painter's rectangle fill costs a span per row: several times this for a
-  // rectangle one pixel wide.
-  if (!image_.isDetached() || image_.format() != QImage::Format_RGB32) {
+  // The painter's rectangle fill costs a span per row: several times this
+  // for a rectangle one pixel wide.
+  if (!pixelsWritable()) {
     p.fillRect(r, qcolor(c));
     return;
   }

@@ -504,10 +504,10 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
   }
 }
 
-// Short and straight one-pixel lines, wherever they lie, keep the pixels
-// of the painter's own lines.
-TEST_F(Surface, ShortAndStraightLinesKeepThePaintersPixels) {
-  constexpr int kSize = 40;
+// One-pixel lines, short, long, straight or slanting, wherever they lie,
+// keep the pixels of the painter's own lines.
+TEST_F(Surface, OnePixelLinesKeepThePaintersPixels) {
+  constexpr int kSize = 300;
   std::mt19937 rng(3);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   ImageSurface t(kSize, kSize);
@@ -516,7 +516,7 @@ TEST_F(Surface, ShortAndStraightLinesKeepThePaintersPixels) {
   for (int trial = 0; trial < 3000; ++trial) {
     const int x1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
     const int y1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
-    const int reach = trial % 2 == 0 ? 1 : kSize;
+    const int reach = trial % 2 == 0 ? 1 + trial % 4 : kSize;
     int x2 = x1 + any(-reach, reach), y2 = y1 + any(-reach, reach);
     if (trial % 3 == 1) x2 = x1;
     if (trial % 3 == 2) y2 = y1;
