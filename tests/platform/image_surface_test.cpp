@@ -15,6 +15,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/draw/view_mapping.h"
@@ -448,7 +449,7 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
   RandomPolygons random;
   ImageSurface t(kSize, kSize);
   t.setTwipsPerPixel(15, 15);
-  for (int trial = 0; trial < 3000; ++trial) {
+  for (int trial = 0; trial < 6000; ++trial) {
     // Mostly inside the picture, some up to its edge or beyond it.
     const int lo = trial % 10 == 0 ? -4 : 2, hi = kSize - 1 - lo;
     std::vector<IntPoint> poly;
@@ -461,9 +462,15 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
       poly[1].y = top;
       poly.push_back({x0, any(lo, hi)});
     } else {
-      // Any polygon, some of its edges straightened, the closing one always.
+      // Any polygon, some of its edges straightened, the closing one always;
+      // every other one in short steps, where the corners crowd.
+      const bool shortSteps = trial % 2 == 0;
       for (int i = any(2, 10); i > 0; --i) {
         IntPoint q{any(lo, hi), any(lo, hi)};
+        if (shortSteps && !poly.empty()) {
+          q = {std::clamp(poly.back().x + any(-3, 3), lo, hi),
+               std::clamp(poly.back().y + any(-3, 3), lo, hi)};
+        }
         if (!poly.empty() && any(0, 2) == 0) q.x = poly.back().x;
         if (!poly.empty() && any(0, 2) == 0) q.y = poly.back().y;
         poly.push_back(q);
@@ -500,7 +507,9 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
       p.setPen(pen);
       p.drawPolygon(a);
     }
-    ASSERT_EQ(t.image(), want) << "trial " << trial;
+    std::string points;
+    for (const IntPoint& q : poly) points += " " + std::to_string(q.x) + "," + std::to_string(q.y);
+    ASSERT_EQ(t.image(), want) << "trial " << trial << ":" << points;
   }
 }
 
