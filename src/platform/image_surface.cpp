@@ -9,7 +9,12 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "core/numbers/numbers.h"
 #include "platform/screen.h"
@@ -63,6 +68,122 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 }
 
 bool finite(double a) { return std::isfinite(a); }
+
+// The pixels of the raster engine's one-pixel open polyline with square
+// caps, each handed to plot(x, y). Each segment walks its longer axis and
+// steps the other coordinate in 16.16 fixed point from coordinates in 26.6:
+// the step is the quotient truncated towards zero, a cap adds half a pixel
+// and starts half a step back, and the first pixel centre is reached with a
+// rounding that depends on the step's sign. Where segments meet, the last
+// pixel drawn decides whether the next segment's first pixel is dropped (a
+// repeat), one is added (a gap), or the segment shifts half a step (a kink
+// along one direction); a turn back adds a cap. Following the engine step
+// for step gives its pixels exactly. The first and last points must differ
+// (the engine draws such a polyline closed).
+class OnePixelStroker {
+ public:
+  template <class Plot>
+  void polyline(const QPoint* points, int count, Plot plot) {
+    last_ = {kNone, kNone};
+    lastDir_ = 0;
+    lastAxisAligned_ = false;
+    for (int i = 1; i < count; ++i) {
+      const int caps = (i == 1 ? kCapBegin : 0) | (i == count - 1 ? kCapEnd : 0);
+      segment(points[i - 1], points[i], caps, plot);
+    }
+  }
+
+ private:
+  static constexpr int kNone = std::numeric_limits<int>::min();
+  static constexpr int kCapBegin = 1, kCapEnd = 2;
+  // Directions along each axis; a turn back is the direction's mask partner.
+  static constexpr int kForward[2] = {4, 1}, kBackward[2] = {8, 2}, kMask[2] = {12, 3};
+
+  template <class Plot>
+  void segment(QPoint a, QPoint b, int caps, Plot& plot) {
+    // A segment of no length draws nothing and changes nothing, its cap
+    // included.
+    if (a == b) return;
+    // steep: y is the axis walked (the "major" coordinate j), x the stepped
+    // one (m); else the other way round. lastM/lastJ: the last pixel so.
+    const int steep = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y()) ? 1 : 0;
+    std::int64_t m1 = std::int64_t{steep ? a.x() : a.y()} * 64;
+    std::int64_t j1 = std::int64_t{steep ? a.y() : a.x()} * 64;
+    std::int64_t m2 = std::int64_t{steep ? b.x() : b.y()} * 64;
+    std::int64_t j2 = std::int64_t{steep ? b.y() : b.x()} * 64;
+    const std::int64_t lastM = steep ? last_.x() : last_.y();
+    const std::int64_t lastJ = steep ? last_.y() : last_.x();
+    int dir = kForward[steep];
+    const bool swapped = j1 > j2;
+    if (swapped) {
+      std::swap(m1, m2);
+      std::swap(j1, j2);
+      caps = ((caps & 1) << 1) | ((caps & 2) >> 1);
+      dir = kBackward[steep];
+    }
+    const std::int64_t step = (m2 - m1) * 65536 / (j2 - j1);
+    std::int64_t m = m1 * 1024;
+    if ((lastDir_ ^ kMask[steep]) == dir) caps |= swapped ? kCapEnd : kCapBegin;
+    if (caps & kCapBegin) {
+      j1 -= 32;
+      m -= step >> 1;
+    }
+    if (caps & kCapEnd) j2 += 32;
+    std::int64_t j = (j1 + 32) >> 6;
+    std::int64_t end = (j2 + 32) >> 6;
+    if ((caps & kCapBegin) && lastJ == j + 1) ++j;
+    if (j == end) return;
+    m += ((j * 64) + (step > 0 ? 32 : 0) - j1) * step >> 6;
+    std::int64_t firstM = m >> 16, firstJ = j;
+    std::int64_t endM = (m + (end - j - 1) * step) >> 16, endJ = end - 1;
+    if (swapped) {
+      std::swap(firstM, endM);
+      std::swap(firstJ, endJ);
+    }
+    const bool axisAligned = std::abs(step) < (1 << 14);
+    if (last_.x() != kNone) {
+      if (firstM == lastM && firstJ == lastJ) {
+        if (swapped) {
+          --end;
+        } else {
+          ++j;
+          m += step;
+        }
+      } else if (lastDir_ != dir &&
+                 ((axisAligned && lastAxisAligned_ && lastM != firstM && lastJ != firstJ) ||
+                  std::abs(lastM - firstM) > 1 || std::abs(lastJ - firstJ) > 1)) {
+        if (swapped) {
+          ++end;
+        } else {
+          --j;
+          m -= step;
+        }
+      } else if (lastDir_ == dir && std::abs(lastM - firstM) <= 1 && std::abs(lastJ - firstJ) > 1) {
+        m += step >> 1;
+        endM = swapped ? (m >> 16) : ((m + (end - j - 1) * step) >> 16);
+      }
+    }
+    lastDir_ = dir;
+    lastAxisAligned_ = axisAligned;
+    // At least one pixel, even when the repeat was dropped from a segment
+    // of one pixel: the engine's loop tests at its end.
+    do {
+      const int minor = static_cast<int>(m >> 16), major = static_cast<int>(j);
+      if (steep) {
+        plot(minor, major);
+      } else {
+        plot(major, minor);
+      }
+      m += step;
+    } while (++j < end);
+    last_ = steep ? QPoint(static_cast<int>(endM), static_cast<int>(endJ))
+                  : QPoint(static_cast<int>(endJ), static_cast<int>(endM));
+  }
+
+  QPoint last_{kNone, kNone};
+  int lastDir_ = 0;
+  bool lastAxisAligned_ = false;
+};
 
 QPoint clampedPoint(double x, double y) { return QPoint(devicePixel(x), devicePixel(y)); }
 
@@ -233,6 +354,25 @@ void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c)
   QPainter& p = painterWithPen(c);
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
+  if (drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid && image_.rect().contains(a) &&
+      image_.rect().contains(b) && pixelsWritable()) {
+    // The painter's per-line setup costs far more than the few pixels of
+    // the short lines that join neighbouring sections: a one-pixel line
+    // inside the picture is stepped here, to the painter's own pixels.
+    if (a == b) {
+      fillInside(p, QRect(a, a), c);
+      return;
+    }
+    const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRect area = image_.rect();
+    const QPoint ends[2] = {a, b};
+    OnePixelStroker().polyline(ends, 2, [&](int x, int y) {
+      if (area.contains(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
+    });
+    return;
+  }
   if (a == b) {
     p.drawPoint(a);
   } else {
@@ -497,7 +637,121 @@ void ImageSurface::polygonUnderCover(const IntPoint* points, int count, const In
   QPainter& p = painterWithPen(fore_);
   p.fillPath(path, qcolor(fill_));
   useNoBrush(p);
-  p.drawPolygon(poly);
+  outline(p, poly);
+}
+
+namespace {
+
+// A horizontal or vertical edge at least this long has its middle filled as
+// a rectangle; the painter keeps kEdgeEnd pixels at each of its ends.
+constexpr int kLongEdge = 8;
+constexpr int kEdgeEnd = 2;
+
+bool longAxisEdge(const QPoint& a, const QPoint& b) {
+  return (a.x() == b.x() && std::abs(a.y() - b.y()) >= kLongEdge) ||
+         (a.y() == b.y() && std::abs(a.x() - b.x()) >= kLongEdge);
+}
+
+// The point kEdgeEnd pixels from `from` along the axis edge towards `to`.
+QPoint alongEdge(const QPoint& from, const QPoint& to) {
+  const int sx = (to.x() > from.x()) - (to.x() < from.x());
+  const int sy = (to.y() > from.y()) - (to.y() < from.y());
+  return QPoint(from.x() + kEdgeEnd * sx, from.y() + kEdgeEnd * sy);
+}
+
+}  // namespace
+
+bool ImageSurface::pixelsWritable() const {
+  // The painter writes straight into the image's own pixels, so this
+  // surface may too, as long as no copy of the image shares them.
+  return image_.isDetached() && image_.format() == QImage::Format_RGB32;
+}
+
+void ImageSurface::fillInside(QPainter& p, const QRect& r, Rgb c) {
+  // The painter's rectangle fill costs a span per row: several times this
+  // for a rectangle one pixel wide.
+  if (!pixelsWritable()) {
+    p.fillRect(r, qcolor(c));
+    return;
+  }
+  const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* row = image_.bits() + r.top() * stride + r.left() * qsizetype(sizeof(QRgb));
+  const int w = r.width();
+  for (int y = r.top(); y <= r.bottom(); ++y, row += stride) {
+    QRgb* px = reinterpret_cast<QRgb*>(row);
+    if (w == 1) {
+      *px = v;
+    } else {
+      std::fill(px, px + w, v);
+    }
+  }
+}
+
+void ImageSurface::outline(QPainter& p, const QPolygon& poly) {
+  // The raster engine steps a one-pixel outline pixel by pixel at several
+  // dozen instructions each, and a section's long straight edge along the
+  // centreline is most of its pixels. Such an edge's middle is every pixel
+  // between its ends whatever the edges around it, so it is filled as a
+  // rectangle; the corners, where the stepper decides from the edges before
+  // which pixel to draw, stay with the painter: it draws the rest of the
+  // outline as open lines that begin and end kEdgeEnd pixels into the long
+  // edges. The polygon must close with a long edge (the painter works out
+  // the first corner of a closed outline on its own), and it must lie inside
+  // the picture (no clipping changes the corners); else it is drawn whole.
+  const int n = static_cast<int>(poly.size());
+  const QRect inside = image_.rect().adjusted(kEdgeEnd, kEdgeEnd, -kEdgeEnd, -kEdgeEnd);
+  const bool plainPen = drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid;
+  if (!plainPen || n < 3 || !longAxisEdge(poly[n - 1], poly[0]) || !inside.contains(poly.boundingRect())) {
+    p.drawPolygon(poly);
+    return;
+  }
+  struct Run {
+    QPoint a, b;
+  };
+  std::vector<QPolygon> pieces;
+  std::vector<Run> runs;
+  QPolygon piece;
+  piece << alongEdge(poly[0], poly[n - 1]) << poly[0];
+  for (int i = 0; i < n; ++i) {
+    const QPoint& a = poly[i];
+    const QPoint& b = poly[(i + 1) % n];
+    if (!longAxisEdge(a, b)) {
+      piece << b;
+      continue;
+    }
+    piece << alongEdge(a, b);
+    pieces.push_back(std::move(piece));
+    runs.push_back(Run{alongEdge(a, b), alongEdge(b, a)});
+    piece = QPolygon();
+    piece << alongEdge(b, a) << b;
+  }
+  // An open piece whose ends meet would be drawn closed.
+  for (const QPolygon& q : pieces) {
+    if (q.first() == q.last()) {
+      p.drawPolygon(poly);
+      return;
+    }
+  }
+  const bool writable = pixelsWritable();
+  const QRgb v = qRgb(redOf(fore_), greenOf(fore_), blueOf(fore_));
+  uchar* bits = writable ? image_.bits() : nullptr;
+  const qsizetype stride = image_.bytesPerLine();
+  const QRect area = image_.rect();
+  for (const QPolygon& q : pieces) {
+    if (!writable) {
+      p.drawPolyline(q);
+      continue;
+    }
+    OnePixelStroker().polyline(q.data(), static_cast<int>(q.size()), [&](int x, int y) {
+      if (area.contains(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
+    });
+  }
+  for (const Run& r : runs) {
+    const QPoint topLeft(std::min(r.a.x(), r.b.x()), std::min(r.a.y(), r.b.y()));
+    const QPoint bottomRight(std::max(r.a.x(), r.b.x()), std::max(r.a.y(), r.b.y()));
+    fillInside(p, QRect(topLeft, bottomRight), fore_);
+  }
 }
 
 // ---- paths -----------------------------------------------------------------

@@ -139,6 +139,13 @@ class ImageSurface : public PictureSurface {
   QPainter& painterWithPen(Rgb c);
   void useFillBrush(QPainter& p);
   void useNoBrush(QPainter& p);
+  // A closed polygon's outline with the painter's pen, the pixels the
+  // painter's drawPolygon draws.
+  void outline(QPainter& p, const QPolygon& poly);
+  // True when this surface may write the image's pixels itself.
+  bool pixelsWritable() const;
+  // Fills r, which lies inside the picture, in colour c.
+  void fillInside(QPainter& p, const QRect& r, Rgb c);
   // Draws a line between device points (clipped in doubles first, so far-off
   // end points keep the line's slope).
   void deviceLine(double x1, double y1, double x2, double y2, Rgb c);

@@ -10,10 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/draw/view_mapping.h"
@@ -433,6 +435,125 @@ TEST_F(Surface, APolygonUnderItsCoverEndsAsTheTwoDrawnWhole) {
       t->polygon(cover.data(), static_cast<int>(cover.size()));
     }
     ASSERT_EQ(s.image(), whole.image()) << "trial " << trial;
+  }
+}
+
+// Outlines with long horizontal and vertical edges (a section: out from the
+// centreline along the deck, round the chines and back up the centreline)
+// are drawn with the painter's own pixels, corners and all: the picture is
+// the one the painter makes of the two polygons' fill and the outline.
+TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
+  constexpr int kSize = 120;
+  std::mt19937 rng(5);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  RandomPolygons random;
+  ImageSurface t(kSize, kSize);
+  t.setTwipsPerPixel(15, 15);
+  for (int trial = 0; trial < 6000; ++trial) {
+    // Mostly inside the picture, some up to its edge or beyond it.
+    const int lo = trial % 10 == 0 ? -4 : 2, hi = kSize - 1 - lo;
+    std::vector<IntPoint> poly;
+    const int kind = trial % 3;
+    if (kind == 0) {
+      // A section: the centreline x0, the deck out to one side, the chines.
+      const int x0 = any(lo, hi), top = any(lo, hi), side = any(0, 1) ? 1 : -1;
+      poly.push_back({x0, top});
+      for (int i = any(1, 8); i > 0; --i) poly.push_back({x0 + side * any(0, kSize / 2), any(lo, hi)});
+      poly[1].y = top;
+      poly.push_back({x0, any(lo, hi)});
+    } else {
+      // Any polygon, some of its edges straightened, the closing one always;
+      // every other one in short steps, where the corners crowd.
+      const bool shortSteps = trial % 2 == 0;
+      for (int i = any(2, 10); i > 0; --i) {
+        IntPoint q{any(lo, hi), any(lo, hi)};
+        if (shortSteps && !poly.empty()) {
+          q = {std::clamp(poly.back().x + any(-3, 3), lo, hi),
+               std::clamp(poly.back().y + any(-3, 3), lo, hi)};
+        }
+        if (!poly.empty() && any(0, 2) == 0) q.x = poly.back().x;
+        if (!poly.empty() && any(0, 2) == 0) q.y = poly.back().y;
+        poly.push_back(q);
+      }
+      poly.push_back(kind == 1 ? IntPoint{poly[0].x, any(lo, hi)} : IntPoint{any(lo, hi), poly[0].y});
+    }
+    const std::vector<IntPoint> cover = random.nested(poly, kSize, kSize);
+
+    t.clear();
+    t.setFillStyle(FillStyle::Solid);
+    t.setFillColor(kGreen);
+    t.setForeColor(kRed);
+    t.polygonUnderCover(poly.data(), static_cast<int>(poly.size()), cover.data(),
+                        static_cast<int>(cover.size()));
+
+    QImage want(kSize, kSize, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      QPolygon a, b;
+      for (const IntPoint& q : poly) a << QPoint(q.x, q.y);
+      for (const IntPoint& q : cover) b << QPoint(q.x, q.y);
+      QPainterPath path;
+      path.setFillRule(Qt::OddEvenFill);
+      path.addPolygon(QPolygonF(a));
+      path.closeSubpath();
+      path.addPolygon(QPolygonF(b));
+      path.closeSubpath();
+      p.fillPath(path, QColor(0, 128, 0));
+      QPen pen(QColor(255, 0, 0));
+      pen.setWidth(1);
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setCapStyle(Qt::SquareCap);
+      p.setPen(pen);
+      p.drawPolygon(a);
+    }
+    std::string points;
+    for (const IntPoint& q : poly) points += " " + std::to_string(q.x) + "," + std::to_string(q.y);
+    ASSERT_EQ(t.image(), want) << "trial " << trial << ":" << points;
+  }
+}
+
+// One-pixel lines, short, long, straight or slanting, wherever they lie,
+// keep the pixels of the painter's own lines.
+TEST_F(Surface, OnePixelLinesKeepThePaintersPixels) {
+  constexpr int kSize = 300;
+  std::mt19937 rng(3);
+  auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  ImageSurface t(kSize, kSize);
+  t.setTwipsPerPixel(15, 15);
+  t.setForeColor(kRed);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int x1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
+    const int y1 = trial % 6 == 3 ? any(0, kSize - 1) : any(-2, kSize + 1);
+    const int reach = trial % 2 == 0 ? 1 + trial % 4 : kSize;
+    int x2 = x1 + any(-reach, reach), y2 = y1 + any(-reach, reach);
+    if (trial % 3 == 1) x2 = x1;
+    if (trial % 3 == 2) y2 = y1;
+    // Long slanting lines stay inside: the surface clips a line's ends
+    // itself, where the painter would.
+    if (trial % 6 == 3) {
+      x2 = std::clamp(x2, 0, kSize - 1);
+      y2 = std::clamp(y2, 0, kSize - 1);
+    }
+    t.clear();
+    t.line(x1, y1, x2, y2, kRed);
+
+    QImage want(kSize, kSize, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      QPen pen(QColor(255, 0, 0));
+      pen.setWidth(1);
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setCapStyle(Qt::SquareCap);
+      p.setPen(pen);
+      if (x1 == x2 && y1 == y2) {
+        p.drawPoint(x1, y1);
+      } else {
+        p.drawLine(x1, y1, x2, y2);
+      }
+    }
+    ASSERT_EQ(t.image(), want) << "trial " << trial << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
   }
 }
 
