@@ -377,6 +377,8 @@ const DeckStyleArms* FindDeckStyleArms(int deckStyle) {
   // Every style the program draws itself shares one set-up and one preview,
   // which read the style's description; the imported hull has its own.
   static const DeckStyleArms drawn{&SetUpDeckStyle, &PreviewDeckStyle};
+  static const DeckStyleArms imported{&SetUpImportedDeck, &PreviewImportedDeck};
+  if (deckStyle == 907) return &imported;
   return DeckStyleShapeOf(deckStyle) ? &drawn : nullptr;
 }
 
