@@ -10,6 +10,7 @@
 #include "core/geometry/vectors.h"
 #include "core/numbers/numbers.h"
 #include "core/wizard/deck_styles.h"
+#include "core/wizard/imported_seed.h"
 
 namespace kv {
 
@@ -148,7 +149,10 @@ Point3D* sectionPoint(WizardState& s, SectionPoint p) {
 // ---- section view ----------------------------------------------------------------------
 
 void SetFrontViewScale(WizardState& s) {
-  const double B = s.sliderBeam;
+  // On an imported hull the beam slider is not the boat's: its sections are
+  // shown, and picked, at the imported sheer's own beam.
+  const double importedBeam = s.imported ? 2.0 * YakHalfBeamMm(*s.imported) / kMmPerInch : 0.0;
+  const double B = importedBeam > 0.0 && std::isfinite(importedBeam) ? importedBeam : s.sliderBeam;
   s.previewBeam = B;
   const double u = B / 2.0 * 0.75;
   s.frontViewUnit = u;
