@@ -399,6 +399,16 @@ DeckViewExtents DeckViewWindow(const WizardState& s) {
   // A view with no height would show nothing; the widest section's half-beam
   // (or the beam slider) gives it one.
   if (!(H > 0.0) || !std::isfinite(H)) H = s.hp1.z > 0.0 ? s.hp1.z : s.sliderBeam / 2.0;
+  // An imported hull's sheer and deck stand higher than its half-beam; the
+  // side view shows them whole.
+  if (s.deckStyle == 907) {
+    for (const Point3D* p :
+         {&s.centerBow, &s.centerBowHandle, &s.centerWidestFwd, &s.centerWidest, &s.centerWidestAft,
+          &s.centerSternHandle, &s.centerStern, &s.frontDeck, &s.frontDeckHandle, &s.deckBowHandle,
+          &s.deckBack, &s.deckBackHandle, &s.deckSternHandle}) {
+      if (std::isfinite(p->y)) H = std::max(H, 1.2 * std::abs(p->y));
+    }
+  }
   return DeckViewExtents{-L * 0.025, H, L * 1.025, -H};
 }
 

@@ -13,6 +13,7 @@
 #include "core/geometry/bezier.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/model_test_util.h"
+#include "core/wizard/wizard_editors.h"
 #include "support/deck_style_state.h"
 
 namespace kv {
@@ -408,6 +409,11 @@ TEST(ImportedDeck, TheRimComesFromTheNamedCurveOrIsRefused) {
     EXPECT_EQ(s.deckStyle, 907);
     EXPECT_GT(s.previewBeam, 0.0);
     EXPECT_EQ(s.sheerWidestMirror.z, -s.sheerWidest.z);
+    // The side view reaches above the imported sheer and deck.
+    const double top = DeckViewWindow(s).top;
+    for (const Point3D& p : {s.centerBow, s.centerWidest, s.centerStern, s.frontDeck, s.deckBack}) {
+      EXPECT_LT(p.y, top);
+    }
     if (c.curve == 0) {
       EXPECT_EQ(s.importedDeckError, kImportedRimMessage);
       EXPECT_EQ(s.seamError, kImportedRimMessage);
