@@ -3,6 +3,9 @@
 // the bow-and-stern page, the deck's starting points placed and previewed.
 #pragma once
 
+#include <memory>
+
+#include "core/wizard/imported_seed.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_pages.h"
 
@@ -19,6 +22,23 @@ inline WizardState DeckStyleState(int code, int deckPanels = kSliderDeckPanels.d
   SeedHull(s, nullptr);
   s.sliderDeckPanels = deckPanels;
   NudgeSectionHeights(s);
+  WizardDeckScreensInit(s, 1.0);
+  DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+  return s;
+}
+
+// The same for the imported-hull style: the wizard on a design that carries
+// `yak`, its hull seeded from it.
+inline WizardState ImportedDeckStyleState(std::shared_ptr<const ImportedDesign> yak,
+                                          int deckPanels = kSliderDeckPanels.defaultValue) {
+  WizardState s;
+  s.deckOption = DeckOption::KayakCockpit;
+  s.deckLines = DeckLines::Centerline;
+  const ImportedSeed seed = ImportedSeedOf(*yak);
+  SeedHull(s, &seed);
+  UpdateDeckStyle(s, true);
+  s.imported = std::move(yak);
+  s.sliderDeckPanels = deckPanels;
   WizardDeckScreensInit(s, 1.0);
   DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
   return s;

@@ -29,6 +29,7 @@ class TestWizard : public QObject {
   void metricUnitsAtCreation();
   void anImportedDesignSkipsTheBowAndSternPage();
   void finishBuildsAndOpensTheDesign();
+  void finishBuildsAKayakOnTheImportedHull();
 };
 
 namespace {
@@ -259,18 +260,22 @@ void TestWizard::anImportedDesignSkipsTheBowAndSternPage() {
   fx.child<QRadioButton>("optOneCockpit")->click();
   QCOMPARE(w.state().deckStyle, 907);
   QVERIFY(!fx.child<QGroupBox>("frmWizardCockpit")->isVisible());
-  // No generator builds the imported hull's kayak yet: Finish stays dark
-  // and says why.
-  fx.click("Command3");
-  fx.click("Command4");
-  QCOMPARE(fx.page(), WizardPage::Deck);
-  QVERIFY(!fx.child<QPushButton>("Command8")->isEnabled());
-  QCOMPARE(fx.child<QLabel>("lblFinishNote")->text(), QString(kv::kNoGeneratorMessage));
-  fx.click("Command9");
-  fx.click("Command5");
-  QCOMPARE(fx.page(), WizardPage::DeckStyle);
   fx.click("Command7");
   QCOMPARE(fx.page(), WizardPage::General);
+}
+
+// From the deck-style page: three hull panels on the section page, then the
+// finish, which closes the wizard without a message.
+void finishWithThreeHullPanels(Fixture& fx, kv::frmWizard& w) {
+  fx.click("Command3");
+  fx.child<QSlider>("SliderHullPanels")->setValue(3);
+  fx.click("Command4");
+  QCOMPARE(fx.page(), WizardPage::Deck);
+  QVERIFY(fx.child<QPushButton>("Command8")->isEnabled());
+  fx.click("Command8");
+  QVERIFY(fx.messages.empty());
+  QVERIFY(!w.isVisible());
+  QVERIFY(fx.shell->form1().isEnabled());
 }
 
 void TestWizard::finishBuildsAndOpensTheDesign() {
@@ -292,21 +297,31 @@ void TestWizard::finishBuildsAndOpensTheDesign() {
     fx.child<QRadioButton>(option)->click();
     fx.child<QRadioButton>(edge ? "optEdge" : "optCenterline")->click();
     QCOMPARE(w.state().deckStyle, code);
-    fx.click("Command3");
-    fx.child<QSlider>("SliderHullPanels")->setValue(3);
-    fx.click("Command4");
-    QCOMPARE(fx.page(), WizardPage::Deck);
-    QVERIFY(fx.child<QPushButton>("Command8")->isEnabled());
-    fx.click("Command8");
-    QVERIFY(fx.messages.empty());
-    QVERIFY(!w.isVisible());
-    QVERIFY(fx.shell->form1().isEnabled());
+    finishWithThreeHullPanels(fx, w);
     const kv::Workspace& ws = fx.shell->workspace();
     QVERIFY(ws.designLoaded());
     QCOMPARE(ws.design.designPath, (fx.data.path() + "/korvanel/designs/" + name + ".kvl").toStdString());
     QCOMPARE(ws.design.cockpitCount, cockpits);
     QVERIFY(ws.hydro.displacement > 0.0);
   }
+}
+
+void TestWizard::finishBuildsAKayakOnTheImportedHull() {
+  Fixture fx;
+  QVERIFY(fx.shell->openAtStart(KORVANEL_FIXTURES "/imported_kayak.KVL"));
+  kv::frmWizard& w = fx.open();
+  fx.type("txtFileName", "On the import");
+  fx.click("Command6");
+  fx.child<QRadioButton>("optOneCockpit")->click();
+  fx.child<QRadioButton>("optCenterline")->click();
+  QCOMPARE(w.state().deckStyle, 907);
+  finishWithThreeHullPanels(fx, w);
+  // The new design is open, carrying the imported hull it was built on.
+  const kv::Workspace& ws = fx.shell->workspace();
+  QCOMPARE(ws.design.designPath, (fx.data.path() + "/korvanel/designs/On the import.kvl").toStdString());
+  QVERIFY(ws.design.imported.has_value());
+  QCOMPARE(ws.design.cockpitCount, 1);
+  QVERIFY(ws.hydro.displacement > 0.0);
 }
 
 QTEST_MAIN(TestWizard)

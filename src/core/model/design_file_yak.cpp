@@ -128,7 +128,10 @@ void WriteYakBlock(const Design& d, std::string& out) {
     line(out, 0);
     return;
   }
-  const ImportedDesign& yak = *d.imported;
+  WriteYakBlock(*d.imported, out);
+}
+
+void WriteYakBlock(const ImportedDesign& yak, std::string& out) {
   line(out, 1);
   line(out, yak.yakIntegerSetCount());
   line(out, yak.yakSectionCount());

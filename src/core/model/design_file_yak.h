@@ -18,5 +18,7 @@ void ReadYakBlock(DesignLines& in, Design& d);
 // single line "0" when the design carries no imported hull) to `out`, each
 // line ended by CRLF.
 void WriteYakBlock(const Design& d, std::string& out);
+// The whole block ("1" first) of one imported hull.
+void WriteYakBlock(const ImportedDesign& yak, std::string& out);
 
 }  // namespace kv

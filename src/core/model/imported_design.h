@@ -16,6 +16,9 @@
 
 namespace kv {
 
+// The imported hull's millimetres to the model's inches.
+inline constexpr double kMmPerInch = 25.4;
+
 // One cross-section of the imported hull.
 struct YakSection {
   double stationX = 0.0;              // per cent of the hull curve's length, a whole number as read

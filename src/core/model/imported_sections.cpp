@@ -8,7 +8,6 @@
 namespace kv {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // The section control values are ten-thousandths of the local breadth and
 // depths.
 constexpr double kControlUnit = 0.0001;

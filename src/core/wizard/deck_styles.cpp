@@ -6,6 +6,7 @@
 #include "core/geometry/segment_solve.h"
 #include "core/geometry/small_helpers.h"
 #include "core/geometry/vectors.h"
+#include "core/wizard/imported_seed.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_pages.h"
 
@@ -506,14 +507,23 @@ void SetUpDeckStyle(WizardState& s, double lengthUnitFactor) {
   setUpOpening(s, *st, xw, c);
 }
 
-void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side) {
-  const std::optional<DeckStyleShape> st = DeckStyleShapeOf(s.deckStyle);
-  if (!st) return;
-  drawDeck(s, *st, top, side);
+namespace {
+
+void clearSeams(WizardState& s) {
+  for (auto* list : {&s.seamFwdEnd, &s.seamFwdHandle, &s.seamAftEnd, &s.seamAftHandle, &s.seamMid,
+                     &s.seamMidAft, &s.seamMidFwdHandle, &s.seamMidAftHandle}) {
+    list->clear();
+  }
+  s.seamTally = 0;
+  s.transomSeamCount = 0;
+}
+
+// The deck seams of a style, drawn into the views, with their counts.
+void placeSeams(WizardState& s, const DeckStyleShape& st, PictureSurface* top, PictureSurface* side) {
   s.seamTally = 0;
   s.transomSeamCount = 0;
   const int D = s.deckPanelCount;
-  const SeamPass pass(s, *st, D);
+  const SeamPass pass(s, st, D);
   bool complete = true;
   for (int i = 0; i <= D - 2; ++i) {
     const Seam m = pass.seam(i);
@@ -534,7 +544,7 @@ void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side)
     if (m.onTransom) ++s.transomSeamCount;
     drawSeam(m, top, side);
   }
-  if (st->transom) {
+  if (st.transom) {
     // One more than the seams that end on the transom: the first seam (from
     // 1) that ends beyond its corner, or D when none does.
     s.transomSeamSplit = D;
@@ -546,14 +556,142 @@ void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side)
     }
   }
   if (!complete) {
-    for (auto* list : {&s.seamFwdEnd, &s.seamFwdHandle, &s.seamAftEnd, &s.seamAftHandle, &s.seamMid,
-                       &s.seamMidAft, &s.seamMidFwdHandle, &s.seamMidAftHandle}) {
-      list->clear();
-    }
-    s.seamTally = 0;
-    s.transomSeamCount = 0;
+    clearSeams(s);
     s.seamError = kDeckSeamsMessage;
   }
+}
+
+}  // namespace
+
+void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side) {
+  const std::optional<DeckStyleShape> st = DeckStyleShapeOf(s.deckStyle);
+  if (!st) return;
+  drawDeck(s, *st, top, side);
+  placeSeams(s, *st, top, side);
+}
+
+// ---- the imported hull's deck ------------------------------------------------------------
+
+namespace {
+
+// The kayak cockpit with deck lines from the centre line on a standard
+// stern: the deck the imported hull's style is built like.
+constexpr DeckStyleShape kImportedDeckShape{DO::KayakCockpit, DeckLines::Centerline, false};
+
+// An imported sheer or deck-line point in inches; its heights are kept
+// downward.
+Point3D fromImport(const Point3D& p) {
+  return Point3D{p.x / kMmPerInch, -p.y / kMmPerInch, p.z / kMmPerInch};
+}
+
+// The imported curve that the first deck segment names as the cockpit's
+// rim: a straight segment named "A", "B" or "C"; none otherwise.
+const std::array<Point3D, 5>* importedRimCurve(const ImportedDesign& yak) {
+  const YakDeckSegment& a = yak.yakDeckSegmentA;
+  if (a.kind != 1) return nullptr;
+  if (a.name == "A") return &yak.yakCurve1;
+  if (a.name == "B") return &yak.yakCurve2;
+  if (a.name == "C") return &yak.yakCurve3;
+  return nullptr;
+}
+
+Point3D half(const Point3D& a, const Point3D& b) {
+  return Point3D{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+}
+
+}  // namespace
+
+void SetUpImportedDeck(WizardState& s, double /*lengthUnitFactor*/) {
+  s.importedDeckError.clear();
+  if (!s.imported) {
+    s.importedDeckError = kNoImportedHullMessage;
+    return;
+  }
+  const ImportedDesign& yak = *s.imported;
+  const double L = s.boatLength;
+  s.previewBeam = YakHalfBeamMm(yak);
+  s.previewLength = L;
+  std::array<Point3D, 8> S{};
+  for (std::size_t k = 1; k <= 7; ++k) S[k] = fromImport(yak.yakSheer[k]);
+  s.sheerBow = Point3D{0.0, s.btp1.y, s.btp1.z};
+  s.sheerStern = Point3D{L, s.stp1.y, s.stp1.z};
+  s.sheerSternMirror = Point3D{L, s.stp1.y, -s.stp1.z};
+  // The sheer is widest where the imported sheer's two halves meet, as wide
+  // as the seeded section.
+  s.sheerWidest = Point3D{S[4].x, S[4].y, s.hp1.z};
+  s.sheerWidestMirror = Point3D{S[4].x, S[4].y, -s.hp1.z};
+  s.sheerWidestFwd = Point3D{S[3].x, S[3].y, s.hp1.z};
+  s.sheerWidestAft = Point3D{S[5].x, S[5].y, s.hp1.z};
+  s.sheerBowHandle = MirrorAcrossMidplane(s.sheerWidest, s.sheerBow, s.sheerWidestFwd);
+  s.sheerBowHandle.x = S[2].x;
+  s.sheerBowHandle.y = S[2].y;
+  s.sheerSternHandle = MirrorAcrossMidplane(s.sheerWidest, s.sheerStern, s.sheerWidestAft);
+  s.sheerSternHandle.x = S[6].x;
+  s.sheerSternHandle.y = S[6].y;
+  s.centerBow = S[1];
+  s.centerBowHandle = S[2];
+  s.centerWidestFwd = S[3];
+  s.centerWidest = S[4];
+  s.centerWidestAft = S[5];
+  s.centerSternHandle = S[6];
+  s.centerStern = S[7];
+  s.frontDeck = fromImport(yak.yakDeckStart[4]);
+  s.frontDeckHandle = fromImport(yak.yakDeckStart[3]);
+  s.deckBowHandle = fromImport(yak.yakDeckStart[2]);
+  s.deckBack = fromImport(yak.yakDeckEnd[1]);
+  s.deckBackHandle = fromImport(yak.yakDeckEnd[2]);
+  s.deckSternHandle = fromImport(yak.yakDeckEnd[3]);
+  s.deckSternCrown = Point3D{L, s.stp1.y, 0.0};
+
+  // The cockpit's rim: the named imported curve, backward and moved to the
+  // first deck segment's end, split at its middle into the rim's two halves.
+  // Without one the rim is not known; points of an earlier deck must not
+  // stand in for it.
+  const std::array<Point3D, 5>* g = importedRimCurve(yak);
+  if (!g) {
+    for (Point3D* p :
+         {&s.rimFrontHandle, &s.rimSideFwdHandle, &s.rimSide, &s.rimSideAftHandle, &s.rimBackHandle}) {
+      *p = Point3D{};
+    }
+    s.importedDeckError = kImportedRimMessage;
+    return;
+  }
+  const double shift = yak.yakDeckSegmentA.end.x / kMmPerInch;
+  std::array<Point3D, 5> R{};
+  for (std::size_t k = 1; k <= 4; ++k) {
+    const Point3D& q = (*g)[5 - k];
+    R[k] = Point3D{q.x / kMmPerInch + shift, 0.0, q.y / kMmPerInch};
+  }
+  const Point3D m01 = half(R[1], R[2]), m12 = half(R[2], R[3]), m23 = half(R[3], R[4]);
+  const Point3D m012 = half(m01, m12), m123 = half(m12, m23), mid = half(m012, m123);
+  const double yF = s.frontDeck.y;
+  const double yB = s.deckBack.y;
+  s.frontDeck = Point3D{R[1].x, yF, R[1].z};
+  s.deckBack = Point3D{R[4].x, yB, R[4].z};
+  s.rimFrontHandle = Point3D{m01.x, yF, m01.z};
+  s.rimSideFwdHandle = Point3D{m012.x, yB, m012.z};
+  s.rimSide = Point3D{mid.x, yB, mid.z};
+  s.rimSideAftHandle = Point3D{m123.x, yB, m123.z};
+  s.rimBackHandle = Point3D{m23.x, yB, m23.z};
+}
+
+void PreviewImportedDeck(WizardState& s, PictureSurface* top, PictureSurface* side) {
+  if (!s.imported) return;
+  plan(top, planSheerFwd(s));
+  plan(top, planSheerAft(s));
+  profile(side, profileFwd(s));
+  profile(side, profileAft(s));
+  profile(side, foreRidge(s));
+  profile(side, aftRidge(s, kImportedDeckShape));
+  if (!s.importedDeckError.empty()) {
+    // No rim, so no seams to place round it.
+    clearSeams(s);
+    s.seamError = s.importedDeckError;
+    return;
+  }
+  plan(top, openingFront(s));
+  plan(top, Curve{s.deckBack, s.rimBackHandle, s.rimSideAftHandle, s.rimSide});
+  placeSeams(s, kImportedDeckShape, top, side);
 }
 
 }  // namespace kv

@@ -36,6 +36,18 @@ void SetUpDeckStyle(WizardState& s, double lengthUnitFactor);
 // rebuilds its seams and counts; the frame has sized the seam lists first.
 void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side);
 
+// The imported hull's deck (code 907): code 7's deck with its sheer, deck
+// ridges and cockpit rim taken from the imported curves. A design whose first
+// deck segment names no rim curve is refused (importedDeckError, and the
+// preview's seamError) rather than built round stale rim points.
+void SetUpImportedDeck(WizardState& s, double lengthUnitFactor);
+void PreviewImportedDeck(WizardState& s, PictureSurface* top, PictureSurface* side);
+
+inline constexpr const char* kImportedRimMessage =
+    "The imported design does not describe its cockpit rim, so no deck can be built on it.";
+inline constexpr const char* kNoImportedHullMessage =
+    "The imported hull is no longer loaded. Open the design that carries it and start the wizard again.";
+
 // The texts a failed seam pass leaves in seamError.
 inline constexpr const char* kDeckSeamsMessage =
     "The deck seams cannot be placed on this deck. Move the deck points back toward their starting places.";

@@ -7,8 +7,6 @@
 namespace kv {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-
 // A keel-curve point in inches: its height is kept downward in the import.
 Point3D keelPoint(const Point3D& p) {
   Point3D q;

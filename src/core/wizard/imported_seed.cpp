@@ -1,5 +1,8 @@
 #include "core/wizard/imported_seed.h"
 
+#include <algorithm>
+
+#include "core/geometry/bezier.h"
 #include "core/model/imported_sections.h"
 
 namespace kv {
@@ -19,6 +22,20 @@ double YakWidestSectionFraction(const ImportedDesign& yak) {
     }
   }
   return best;
+}
+
+double YakHalfBeamMm(const ImportedDesign& yak) {
+  constexpr int kSteps = 100;
+  const auto& p = yak.yakSheerZ;
+  double widest = 0.0;
+  for (std::size_t seg = 0; seg < 3; ++seg) {
+    const std::size_t k = 1 + 3 * seg;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double t = static_cast<double>(i) / kSteps;
+      widest = std::max(widest, BezierPoint(p[k], p[k + 1], p[k + 2], p[k + 3], t).y);
+    }
+  }
+  return widest;
 }
 
 ImportedSeed ImportedSeedOf(const ImportedDesign& yak) {

@@ -12,6 +12,10 @@ namespace kv {
 // no breadth on a pointed bow, so it cannot stand for the widest one.
 double YakWidestSectionFraction(const ImportedDesign& yak);
 
+// The imported hull's half-beam in millimetres: the largest half-breadth of
+// its sheer in plan (sampled finely on its three segments).
+double YakHalfBeamMm(const ImportedDesign& yak);
+
 // The seed: yakLength, yakHull and the lower curve (sheer to keel) of the
 // widest section, inches, x the half-breadth and y the height.
 ImportedSeed ImportedSeedOf(const ImportedDesign& yak);

@@ -10,6 +10,7 @@
 #include "core/geometry/vectors.h"
 #include "core/numbers/numbers.h"
 #include "core/wizard/deck_styles.h"
+#include "core/wizard/imported_seed.h"
 
 namespace kv {
 
@@ -148,7 +149,10 @@ Point3D* sectionPoint(WizardState& s, SectionPoint p) {
 // ---- section view ----------------------------------------------------------------------
 
 void SetFrontViewScale(WizardState& s) {
-  const double B = s.sliderBeam;
+  // On an imported hull the beam slider is not the boat's: its sections are
+  // shown, and picked, at the imported sheer's own beam.
+  const double importedBeam = s.imported ? 2.0 * YakHalfBeamMm(*s.imported) / kMmPerInch : 0.0;
+  const double B = importedBeam > 0.0 && std::isfinite(importedBeam) ? importedBeam : s.sliderBeam;
   s.previewBeam = B;
   const double u = B / 2.0 * 0.75;
   s.frontViewUnit = u;
@@ -377,6 +381,8 @@ const DeckStyleArms* FindDeckStyleArms(int deckStyle) {
   // Every style the program draws itself shares one set-up and one preview,
   // which read the style's description; the imported hull has its own.
   static const DeckStyleArms drawn{&SetUpDeckStyle, &PreviewDeckStyle};
+  static const DeckStyleArms imported{&SetUpImportedDeck, &PreviewImportedDeck};
+  if (deckStyle == 907) return &imported;
   return DeckStyleShapeOf(deckStyle) ? &drawn : nullptr;
 }
 
@@ -393,6 +399,16 @@ DeckViewExtents DeckViewWindow(const WizardState& s) {
   // A view with no height would show nothing; the widest section's half-beam
   // (or the beam slider) gives it one.
   if (!(H > 0.0) || !std::isfinite(H)) H = s.hp1.z > 0.0 ? s.hp1.z : s.sliderBeam / 2.0;
+  // An imported hull's sheer and deck stand higher than its half-beam; the
+  // side view shows them whole.
+  if (s.deckStyle == 907) {
+    for (const Point3D* p :
+         {&s.centerBow, &s.centerBowHandle, &s.centerWidestFwd, &s.centerWidest, &s.centerWidestAft,
+          &s.centerSternHandle, &s.centerStern, &s.frontDeck, &s.frontDeckHandle, &s.deckBowHandle,
+          &s.deckBack, &s.deckBackHandle, &s.deckSternHandle}) {
+      if (std::isfinite(p->y)) H = std::max(H, 1.2 * std::abs(p->y));
+    }
+  }
   return DeckViewExtents{-L * 0.025, H, L * 1.025, -H};
 }
 

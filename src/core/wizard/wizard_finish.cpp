@@ -71,7 +71,8 @@ std::string DesignNotWrittenMessage(const std::string& path) {
 }
 
 FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator generator,
-                           const std::function<bool(const std::string& path)>& confirmReplace) {
+                           const std::function<bool(const std::string& path)>& confirmReplace,
+                           const std::function<bool()>& confirmDiscard) {
   if (!generator) return FinishOutcome::NoGenerator;
   PortSwap swap(ws);
   // A deck whose seams could not all be placed is never written.
@@ -113,9 +114,13 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
     say(ws, text);
     return FinishOutcome::NotWritten;
   }
-  // The imported-hull style writes a file of a version the read-back does
-  // not take: it stays on disk for File > Open, and the open design stays.
-  if (s.deckStyle == 907) return FinishOutcome::WrittenOnly;
+  // The imported-hull style's file carries the imported hull, which the
+  // read-back would drop: it opens like any design file, once the design it
+  // was built on has been saved or given up.
+  if (s.deckStyle == kImportedHullDeckStyle) {
+    if (confirmDiscard && !confirmDiscard()) return FinishOutcome::WrittenOnly;
+    return OpenDesign(ws, path) ? FinishOutcome::Opened : FinishOutcome::ReadBackFailed;
+  }
   if (!OpenWizardFile(ws, path)) return FinishOutcome::ReadBackFailed;
 
   // A new design starts without flotation compartments.

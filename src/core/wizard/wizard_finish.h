@@ -35,7 +35,7 @@ enum class FinishOutcome {
   Declined,        // the file exists and the user kept it
   NotWritten,      // the folder or the file could not be written (message shown)
   ReadBackFailed,  // written, but it could not be read back (message shown)
-  WrittenOnly,     // the imported-hull style: written and left on disk
+  WrittenOnly,     // the imported-hull style: written, the open design kept
   Opened,          // written, read back, shown and saved
 };
 // Whether the wizard closes after this outcome.
@@ -45,7 +45,11 @@ inline bool finishCloses(FinishOutcome o) {
 
 // The finish with the given generator. confirmReplace is asked only when a
 // file already lies at the design path; without it an existing file is kept.
+// The imported-hull style's file is opened like File > Open once
+// confirmDiscard (the shell's question about saving the open design) agrees;
+// when it declines, the file stays on disk and the open design stays.
 FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator generator,
-                           const std::function<bool(const std::string& path)>& confirmReplace);
+                           const std::function<bool(const std::string& path)>& confirmReplace,
+                           const std::function<bool()>& confirmDiscard = {});
 
 }  // namespace kv

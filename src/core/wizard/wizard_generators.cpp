@@ -8,6 +8,9 @@
 #include "core/geometry/bezier.h"
 #include "core/geometry/vectors.h"
 #include "core/model/design_file_text.h"
+#include "core/model/design_file_yak.h"
+#include "core/wizard/deck_styles.h"
+#include "core/wizard/imported_hull_lines.h"
 
 namespace kv {
 
@@ -80,16 +83,19 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
   }
   // A chine, and a chine's plan, is one chain of segments from the bow to
   // the stern.
-  auto chainFault = [&](const std::vector<int>& c) -> std::string {
+  // A plan of its own (the imported sheer's) may run between points of its
+  // own.
+  auto chainFault = [&](const std::vector<int>& c, bool ownEnds = false) -> std::string {
     if (c.empty()) return "A line of the design has no segments.";
     for (std::size_t k = 0; k < c.size(); ++k) {
       if (c[k] < 1 || c[k] > ns) return "A line of the design names a segment it does not have.";
       const GenSegment& g = d.segments[static_cast<std::size_t>(c[k] - 1)];
-      if (k == 0 && g.from() != d.endVertex1) return "A line of the design does not start at the bow.";
+      if (k == 0 && !ownEnds && g.from() != d.endVertex1)
+        return "A line of the design does not start at the bow.";
       if (k > 0 && d.segments[static_cast<std::size_t>(c[k - 1] - 1)].to() != g.from()) {
         return "A line of the design is broken.";
       }
-      if (k + 1 == c.size() && g.to() != d.endVertex2)
+      if (k + 1 == c.size() && !ownEnds && g.to() != d.endVertex2)
         return "A line of the design does not reach the stern.";
     }
     return {};
@@ -103,7 +109,7 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
   for (const std::vector<int>& c : d.plans) {
     if (c.empty()) continue;
     if (c.size() > kMaxIds) return "The design has more points than a design file can hold.";
-    if (std::string fault = chainFault(c); !fault.empty()) return fault;
+    if (std::string fault = chainFault(c, d.imported.has_value()); !fault.empty()) return fault;
   }
   if (d.panelEnds.size() != d.panels.size() || d.panelIsHull.size() != d.panels.size()) {
     return "The panels of the design are incomplete.";
@@ -150,7 +156,10 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
   auto real = [&](double v) { AppendDesignNumber(out, v); };
   auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
 
-  AppendDesignLine(out, d.planLists ? kGeneratedPlanDesignVersion : kGeneratedDesignVersion);
+  const bool v15 = d.imported.has_value();
+  AppendDesignLine(out, v15           ? kGeneratedImportedDesignVersion
+                        : d.planLists ? kGeneratedPlanDesignVersion
+                                      : kGeneratedDesignVersion);
   real(L);
   count(d.vertices.size());
   for (std::size_t k = 0; k < d.vertices.size(); ++k) {
@@ -171,11 +180,19 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
       whole(v.smooth);
       whole(v.opposite);
     }
+    if (v15) {
+      whole(v.excluded);
+      whole(0);
+    }
   }
   count(d.segments.size());
   for (const GenSegment& g : d.segments) {
     for (int v : {g.start, g.startHandle, g.endHandle, g.end, g.cutType}) whole(v);
     if (g.cutType == 1 || g.cutType == 2) whole(g.cutVertex);
+    if (v15) {
+      whole(g.follows);
+      whole(0);
+    }
   }
   count(d.chines.size());
   for (std::size_t k = 0; k < d.chines.size(); ++k) {
@@ -208,7 +225,11 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
   real(d.paddler2);
   real(d.cargo);
   whole(1);
-  whole(4);
+  if (d.waterLevel) {
+    real(*d.waterLevel);
+  } else {
+    whole(4);
+  }
   whole(4);
   real(0.25);
   if (d.cockpit) {
@@ -257,6 +278,7 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
     whole(0);   // no joints
     whole(0);   // no plates
   }
+  if (v15) WriteYakBlock(*d.imported, out);
   return out;
 }
 
@@ -305,6 +327,8 @@ constexpr GeneratorRow kGeneratorRows[] = {
     {3, DeckOption::CoveredEnds, DeckLines::OuterEdge, false, true, false, false},
     {11, DeckOption::CoveredEnds, DeckLines::Centerline, true, true, false, false},
     {12, DeckOption::CoveredEnds, DeckLines::OuterEdge, true, true, false, false},
+    // Code 7's deck on the open design's imported hull.
+    {kImportedHullDeckStyle, DeckOption::KayakCockpit, DeckLines::Centerline, false, true, false, false},
 };
 
 const GeneratorRow* findRow(int code) {
@@ -430,6 +454,11 @@ class Builder {
     return static_cast<int>(d_.segments.size());
   }
   int straight(int a, int b) { return segment(a, a, b, b); }
+  // The imported curve that points from..to (ids) and segment `id` follow.
+  void exclude(int from, int to, int curve) {
+    for (int v = from; v <= to; ++v) at(v).excluded = curve;
+  }
+  void follow(int id, int curve) { d_.segments[static_cast<std::size_t>(id - 1)].follows = curve; }
   const GenSegment& seg(int id) const { return d_.segments[static_cast<std::size_t>(id - 1)]; }
   int chine(std::vector<int> segments) {
     d_.chines.push_back(std::move(segments));
@@ -609,6 +638,77 @@ bool cornerSeam(const WizardState& s, std::size_t seams) {
   return false;
 }
 
+// The keel and the profiles of an imported hull in the places the drawn
+// hulls keep them; the lines between have three segments of their own.
+HullLines importedHullLines(const ImportedHullLines& y, std::size_t N) {
+  HullLines h;
+  h.bow = y.bowProfile;
+  h.stern = y.sternProfile;
+  for (auto* list : {&h.mid, &h.fwd, &h.aft, &h.bowHandle, &h.sternHandle, &h.bowEnd, &h.sternEnd}) {
+    list->assign(N, Point3D{});
+  }
+  h.bowHandle[N - 1] = y.keelMiddle[0];
+  h.fwd[N - 1] = y.keelMiddle[1];
+  h.mid[N - 1] = y.keelMiddle[2];
+  h.aft[N - 1] = y.keelMiddle[3];
+  h.sternHandle[N - 1] = y.keelMiddle[4];
+  return h;
+}
+
+// An imported hull line: ends on the profiles, two points between, every
+// handle beside its point; its segments follow the imported section.
+Line addImportedLine(Builder& b, const std::array<Point3D, 11>& p, std::vector<Quad>& quads) {
+  std::array<int, 11> c{};
+  c[1] = b.point(p[1], kCentrePlane);
+  c[2] = b.handle(p[2], kFree, c[1]);
+  c[3] = b.handle(p[3], kFree, 0);
+  c[4] = b.point(p[4], kFree);
+  c[5] = b.handle(p[5], kFree, c[4]);
+  c[6] = b.handle(p[6], kFree, 0);
+  c[7] = b.point(p[7], kFree);
+  c[8] = b.handle(p[8], kFree, c[7]);
+  c[9] = b.handle(p[9], kFree, 0);
+  c[10] = b.point(p[10], kCentrePlane);
+  b.attach(c[3], c[4]);
+  b.smooth(c[3], c[5]);
+  b.attach(c[6], c[7]);
+  b.smooth(c[6], c[8]);
+  b.attach(c[9], c[10]);
+  quads = {Quad{c[1], c[2], c[3], c[4]}, Quad{c[4], c[5], c[6], c[7]}, Quad{c[7], c[8], c[9], c[10]}};
+  Line l;
+  l.c[0] = c[1];
+  l.c[6] = c[10];
+  return l;
+}
+
+// The imported sheer in plan, as a plan list of its own: its points 1 to 9
+// and the stern on the centre plane, the handles beside their points.
+std::vector<int> addImportedSheerPlan(Builder& b, const ImportedDesign& yak) {
+  constexpr Locks kPlanEnd{1, 1, 1};
+  constexpr Locks kInPlan{0, 1, 0};
+  std::array<int, 11> c{};
+  auto at = [&](std::size_t k) {
+    return Point3D{yak.yakSheerZ[k].x / kMmPerInch, 0.0, yak.yakSheerZ[k].y / kMmPerInch};
+  };
+  c[1] = b.point(at(1), kPlanEnd);
+  c[2] = b.handle(at(2), kInPlan, c[1]);
+  c[3] = b.handle(at(3), kInPlan, 0);
+  c[4] = b.point(at(4), kInPlan);
+  c[5] = b.handle(at(5), kInPlan, c[4]);
+  c[6] = b.handle(at(6), kInPlan, 0);
+  c[7] = b.point(at(7), kInPlan);
+  c[8] = b.handle(at(8), kInPlan, c[7]);
+  c[9] = b.handle(at(9), kInPlan, 0);
+  c[10] = b.point(Point3D{yak.yakLength, 0.0, 0.0}, kPlanEnd);
+  b.attach(c[3], c[4]);
+  b.smooth(c[3], c[5]);
+  b.attach(c[6], c[7]);
+  b.smooth(c[6], c[8]);
+  b.attach(c[9], c[10]);
+  return {b.segment(c[1], c[2], c[3], c[4]), b.segment(c[4], c[5], c[6], c[7]),
+          b.segment(c[7], c[8], c[9], c[10])};
+}
+
 GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const int n = s.hullPanelCount;
   const int D = s.deckPanelCount;
@@ -619,14 +719,25 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const bool recessed = row.family == DeckOption::RecessedKayakCockpit;
   const bool kayak = row.family == DeckOption::KayakCockpit || recessed;
   const bool ends = row.family == DeckOption::CoveredEnds;
+  // The hull comes from the open design's imported hull.
+  const bool importedHull = row.code == kImportedHullDeckStyle;
   GeneratorResult r;
   if (!s.seamError.empty()) {
     r.message = s.seamError;
     return r;
   }
+  if (importedHull && !s.importedDeckError.empty()) {
+    r.message = s.importedDeckError;
+    return r;
+  }
+  if (importedHull && !s.imported) {
+    r.message = kNoImportedHullMessage;
+    return r;
+  }
   const auto N = static_cast<std::size_t>(n) + 1;
   const auto seams = static_cast<std::size_t>(std::max(D - 1, 0));
-  if (n < 1 || D < 1 || s.stationMid.size() < N || (transom && s.stationStern.size() < N)) {
+  if (n < 1 || D < 1 || (!importedHull && s.stationMid.size() < N) ||
+      (transom && s.stationStern.size() < N)) {
     r.message = "The sections of the boat are not complete.";
     return r;
   }
@@ -674,9 +785,24 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     }
   }
 
-  const HullLines h = hullLines(s, transom);
+  ImportedHullLines yakLines;
+  if (importedHull) {
+    ImportedHullLinesResult lines = BuildImportedHullLines(*s.imported, n, nullptr);
+    if (!lines.ok) {
+      r.message = lines.message;
+      return r;
+    }
+    yakLines = std::move(lines.hull);
+  }
+  const HullLines h = importedHull ? importedHullLines(yakLines, N) : hullLines(s, transom);
   GeneratedDesign d;
-  d.length = s.boatLength;
+  // Every coordinate of an imported hull's file is a share of its own length.
+  d.length = importedHull ? s.imported->yakLength : s.boatLength;
+  if (importedHull) {
+    d.imported = *s.imported;
+    d.waterLevel = -s.imported->yakWaterline / kMmPerInch;
+    d.planLists = true;
+  }
   d.paddler1 = s.wizardPaddlerWeight;
   d.paddler2 = s.wizardPaddler2Weight;
   d.cargo = s.wizardCargoWeight;
@@ -735,6 +861,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   const Locks seamEnds = transom ? kFree : kSlidesLengthwise;
   const Locks seamStarts = row.seamStartSlides ? kSlidesLengthwise : kFree;
   std::vector<SeamIds> seam(seams);
+  const int firstSeamVertex = static_cast<int>(d.vertices.size()) + 1;
   for (std::size_t j = 0; j < seams; ++j) {
     SeamIds& m = seam[j];
     m.cut = cut[j];
@@ -757,6 +884,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     b.attach(m.midFwd, m.mid);
     b.attach(m.endHandle, m.end);
   }
+  // Seam points take their heights from the imported deck.
+  if (importedHull) b.exclude(firstSeamVertex, static_cast<int>(d.vertices.size()), 1);
   const int p2 = b.handle(h.bow[2], kCentrePlane, bow);
   const int p3 = b.handle(h.bow[3], kCentrePlane, 0);
   const Line keel = addLine(b,
@@ -770,10 +899,18 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     q2 = b.handle(h.stern[2], kCentrePlane, stern);
   }
   std::vector<Line> hull(N);  // hull lines 1..n-1
+  std::vector<std::vector<Quad>> hullQuads(N);
   for (std::size_t i = 1; i + 1 < N; ++i) {
+    if (importedHull) {
+      const int first = static_cast<int>(d.vertices.size()) + 1;
+      hull[i] = addImportedLine(b, yakLines.lines[i], hullQuads[i]);
+      b.exclude(first, static_cast<int>(d.vertices.size()), 2);
+      continue;
+    }
     hull[i] = addLine(
         b, {h.bowEnd[i], h.bowHandle[i], h.fwd[i], h.mid[i], h.aft[i], h.sternHandle[i], h.sternEnd[i]}, 0, 0,
         {kCentrePlane, kFree, transom ? kFree : kCentrePlane});
+    hullQuads[i] = {forwardQuad(hull[i]), aftQuad(hull[i])};
   }
   const std::array<int, 7> rim = recessed ? addCockpitRim(b, s) : std::array<int, 7>{};
 
@@ -799,6 +936,11 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
       centreSegs.push_back(segment(b, aftQuad(sheer), 1, centre.rimAft[0]));
     }
     centreSegs.push_back(segment(b, centre.rimAft));
+    // The rim of an imported hull's cockpit lies on the imported deck.
+    if (importedHull) {
+      b.follow(centreSegs[1], 1);
+      b.follow(centreSegs[2], 1);
+    }
   }
   centreSegs.push_back(segment(b, centre.aft));
   int s1 = 0, s2 = 0;
@@ -830,6 +972,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
       g.push_back(segment(b, originAft, 2, m.end));
       if (transom && outer && !cornerLink) cornerLink = edge(corner, edgePoint);
     }
+    // Between the centre line's two ends a seam lies on the imported deck.
+    for (std::size_t k = 1; importedHull && k + 1 < g.size(); ++k) b.follow(g[k], 1);
   }
   // Covered ends from the outer edge with a transom: the sheer line is
   // written as the two pieces outside the open middle.
@@ -847,8 +991,14 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     auto& g = hullSegs[i];
     g.push_back(isKeel ? b.segment(bow, p2, p3, keel.first())
                        : b.segment(bow, p2, p3, keel.first(), 1, l.first()));
-    g.push_back(segment(b, forwardQuad(l)));
-    g.push_back(segment(b, aftQuad(l)));
+    if (isKeel) {
+      g.push_back(segment(b, forwardQuad(l)));
+      g.push_back(segment(b, aftQuad(l)));
+    }
+    for (const Quad& q : isKeel ? std::vector<Quad>{} : hullQuads[i]) {
+      g.push_back(segment(b, q));
+      if (importedHull) b.follow(g.back(), 2);
+    }
     if (transom) {
       g.push_back(edge(l.last(), i == 1 ? corner : hull[i - 1].last()));
     } else {
@@ -862,6 +1012,7 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // The cockpit's rim seen from above: from the bow along the centre line to
   // the rim's front, round it, and on to the stern.
   std::vector<int> rimPlan;
+  const std::vector<int> sheerPlan = importedHull ? addImportedSheerPlan(b, *s.imported) : std::vector<int>{};
   if (recessed) {
     rimPlan = {b.segment(bow, centre.fore[1], centre.fore[2], rim[0]),
                b.segment(rim[0], rim[1], rim[2], rim[3]), b.segment(rim[3], rim[4], rim[5], rim[6]),
@@ -917,6 +1068,10 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   }
   const int sheerChine = ends ? coveredEndsChines(b, centreIds, seamSegs, s1, s2, sheerPieces, toStern)
                               : b.chine(toStern({s1, s2}));
+  if (importedHull) {
+    d.plans.resize(static_cast<std::size_t>(sheerChine));
+    d.plans.back() = sheerPlan;
+  }
   for (std::size_t i = 1; i + 1 < N; ++i) b.chine(toStern(hullSegs[i]));
   const int keelChine = b.chine(toStern(hullSegs[N - 1]));
 
@@ -1030,7 +1185,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     const Point3D& front = recessed ? s.innerRimFront : s.frontDeck;
     const Point3D& back = recessed ? s.innerRimBack : s.deckBack;
     const Point3D& side = recessed ? s.innerRimSide : s.rimSide;
-    c.aftToCG = back.x - s.beamStationFraction * s.boatLength;
+    // The imported hull is widest where its sheer's two halves meet.
+    c.aftToCG = back.x - (importedHull ? s.sheerWidest.x : s.beamStationFraction * s.boatLength);
     c.length = back.x - front.x;
     c.width = 2.0 * side.z;
     d.cockpit = std::move(c);

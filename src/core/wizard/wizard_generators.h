@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "core/model/imported_design.h"
 #include "core/wizard/wizard_state.h"
 
 namespace kv {
@@ -23,6 +24,10 @@ namespace kv {
 inline constexpr const char* kGeneratedDesignVersion = "1.3.1";
 // The version text of a generated file with plan lists.
 inline constexpr const char* kGeneratedPlanDesignVersion = "1.4.1";
+// The version text of a generated file that carries an imported hull.
+inline constexpr const char* kGeneratedImportedDesignVersion = "1.5";
+// The deck style that builds a kayak on the open design's imported hull.
+inline constexpr int kImportedHullDeckStyle = 907;
 
 // One vertex as the file keeps it. A handle (kind 1) names its parent; a
 // curve point's children are the handles that name it, so the two can never
@@ -34,6 +39,9 @@ struct GenVertex {
   int parent = 0;
   int smooth = 0;
   int opposite = 0;
+  // Which imported curve gives the point its height: 0 none, 1 the deck,
+  // 2 the hull section ("1.5" files only).
+  int excluded = 0;
 };
 
 struct GenSegment {
@@ -43,6 +51,8 @@ struct GenSegment {
   // The vertex where the used part of the segment begins and ends.
   int from() const { return cutType == 2 ? cutVertex : start; }
   int to() const { return cutType == 1 ? cutVertex : end; }
+  // Which imported curve gives the segment its heights, as GenVertex::excluded.
+  int follows = 0;
 };
 
 struct GenTransom {
@@ -77,6 +87,11 @@ struct GeneratedDesign {
   // which ends with the plates' three lines.
   bool planLists = false;
   std::vector<std::vector<int>> plans;
+  // A kayak on an imported hull: written as a "1.5" file, whose points and
+  // segments say which imported curve they follow, with the water at the
+  // imported waterline and the imported hull's block at the end.
+  std::optional<ImportedDesign> imported;
+  std::optional<double> waterLevel;  // inches; 4 when not given
 
   // The children of vertex `id`: every handle that names it, in id order.
   std::vector<int> childrenOf(int id) const;

@@ -11,10 +11,12 @@
 // half-breadth of the drawn side).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "core/model/imported_design.h"
 
 namespace kv {
 
@@ -104,6 +106,9 @@ struct WizardState {
   int hullPanelCount = kSliderHullPanels.defaultValue;
   int deckPanelCount = kSliderDeckPanels.defaultValue;
   double beamStationFraction = 0.0;
+  // The open design's imported hull while the wizard runs on it (the main
+  // window is disabled meanwhile, so it cannot change); null without one.
+  std::shared_ptr<const ImportedDesign> imported;
   // The generators' working sections, 0..hullPanelCount, sized by the finish.
   std::vector<Point3D> stationFwd, stationAft, stationWork1, stationWork2, stationWork3, stationWork4,
       stationWork5, stationWork6;
@@ -135,6 +140,9 @@ struct WizardState {
   // Why the last preview could not place every seam (the lists are then
   // empty); empty when it could.
   std::string seamError;
+  // Why the imported hull's deck could not be set up (its cockpit rim is not
+  // described); empty when it could.
+  std::string importedDeckError;
 
   // ---- previews and editors ----------------------------------------------------------
   double previewBeam = 0.0;

@@ -346,6 +346,7 @@ void Shell::showWizard() {
   if (!wizard_ || wizard_->closedByUser()) {
     wizard_ = std::make_unique<frmWizard>(ws_, ws_.programFolder);
     wizard_->onLeave = [this] { form1_->setEnabled(true); };
+    wizard_->confirmDiscard = [this] { return confirmDiscardOrSave(); };
   }
   wizard_->openForNewRun();
 }

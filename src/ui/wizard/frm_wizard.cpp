@@ -430,6 +430,9 @@ WizardContext frmWizard::context() {
     importedSeed_ = ImportedSeedOf(*ws_.design.imported);
     c.imported = &importedSeed_;
   }
+  // The imported-hull style builds its deck and hull on the open design's
+  // imported hull; a design without one leaves nothing of an earlier one.
+  state_.imported = c.yakLoaded ? std::make_shared<const ImportedDesign>(*ws_.design.imported) : nullptr;
   c.weightUnitFactor = ws_.units.weightUnitFactor;
   c.lengthUnitFactor = ws_.units.lengthUnitFactor;
   c.designsFolder = designsFolderPath();
@@ -578,11 +581,13 @@ void frmWizard::finish() {
   if (finishing_) return;
   finishing_ = true;
   setButtonsEnabled(false);
-  const FinishOutcome outcome =
-      FinishWizard(ws_, state_, FindWizardGenerator(state_.deckStyle), [](const std::string& path) {
+  const FinishOutcome outcome = FinishWizard(
+      ws_, state_, FindWizardGenerator(state_.deckStyle),
+      [](const std::string& path) {
         return platform::showMessage(ReplaceDesignQuestion(path), platform::MessageButtons::YesNo) ==
                platform::MessageAnswer::Yes;
-      });
+      },
+      confirmDiscard);
   finishing_ = false;
   setButtonsEnabled(true);
   if (outcome == FinishOutcome::NoGenerator) platform::showMessage(kNoGeneratorMessage);

@@ -42,6 +42,9 @@ class frmWizard : public QWidget {
   // Every way out of the wizard (Cancel, the finish, the close button) calls
   // this after hiding it: the shell enables the main window again.
   std::function<void()> onLeave;
+  // Asked before the imported-hull style's new design replaces the open one:
+  // the shell's question about saving it; false keeps the open design.
+  std::function<bool()> confirmDiscard;
   // Closed with its title-bar button: the next run starts from a fresh window.
   bool closedByUser() const { return closedByUser_; }
 

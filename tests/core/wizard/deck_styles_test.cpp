@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/geometry/bezier.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/model_test_util.h"
+#include "core/wizard/wizard_editors.h"
 #include "support/deck_style_state.h"
 
 namespace kv {
@@ -367,6 +371,70 @@ TEST(DeckSeams, EveryStyleAndCountAtTheStartingPoints) {
         }
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The imported hull of the "1.5" fixture, its first deck segment replaced.
+std::shared_ptr<const ImportedDesign> FixtureHullWithRim(std::int16_t kind, const std::string& name) {
+  const DesignReadResult r = ReadDesignFile(test::fixturePath("imported_kayak.KVL"));
+  EXPECT_TRUE(r.ok && r.design.imported) << r.problem;
+  ImportedDesign yak = r.ok && r.design.imported ? *r.design.imported : ImportedDesign{};
+  yak.yakDeckSegmentA.kind = kind;
+  yak.yakDeckSegmentA.name = name;
+  return std::make_shared<const ImportedDesign>(std::move(yak));
+}
+
+// The cockpit rim of the imported hull's deck is the imported curve the first
+// deck segment names, backward and moved to that segment's end; a segment
+// that names none is refused, and no rim point of an earlier deck stays.
+TEST(ImportedDeck, TheRimComesFromTheNamedCurveOrIsRefused) {
+  const struct {
+    std::int16_t kind;
+    const char* name;
+    int curve;  // 0: refused
+  } cases[] = {{1, "A", 1}, {1, "B", 2}, {1, "C", 3}, {0, "A", 0}, {2, "B", 0}, {1, "D", 0}, {1, "a", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.name);
+    const auto yak = FixtureHullWithRim(c.kind, c.name);
+    // An earlier style's deck leaves its rim behind in the window.
+    WizardState s = test::DeckStyleState(7, 3);
+    const WizardState drawn = test::ImportedDeckStyleState(yak, 3);
+    s = drawn;
+    EXPECT_EQ(s.deckStyle, 907);
+    EXPECT_GT(s.previewBeam, 0.0);
+    EXPECT_EQ(s.sheerWidestMirror.z, -s.sheerWidest.z);
+    // The side view reaches above the imported sheer and deck.
+    const double top = DeckViewWindow(s).top;
+    for (const Point3D& p : {s.centerBow, s.centerWidest, s.centerStern, s.frontDeck, s.deckBack}) {
+      EXPECT_LT(p.y, top);
+    }
+    if (c.curve == 0) {
+      EXPECT_EQ(s.importedDeckError, kImportedRimMessage);
+      EXPECT_EQ(s.seamError, kImportedRimMessage);
+      EXPECT_TRUE(s.seamMid.empty());
+      for (const Point3D& p : {s.rimSide, s.rimFrontHandle, s.rimBackHandle, s.rimSideFwdHandle}) {
+        EXPECT_EQ(p.x, 0.0);
+        EXPECT_EQ(p.z, 0.0);
+      }
+      continue;
+    }
+    EXPECT_EQ(s.importedDeckError, "");
+    EXPECT_EQ(s.seamError, "");
+    const auto& g = c.curve == 1 ? yak->yakCurve1 : c.curve == 2 ? yak->yakCurve2 : yak->yakCurve3;
+    const double shift = yak->yakDeckSegmentA.end.x / 25.4;
+    EXPECT_DOUBLE_EQ(s.frontDeck.x, g[4].x / 25.4 + shift);
+    EXPECT_DOUBLE_EQ(s.frontDeck.z, g[4].y / 25.4);
+    EXPECT_DOUBLE_EQ(s.deckBack.x, g[1].x / 25.4 + shift);
+    // The rim's side is the curve's middle.
+    const Point3D mid = BezierPoint(g[4], g[3], g[2], g[1], 0.5);
+    EXPECT_NEAR(s.rimSide.x, mid.x / 25.4 + shift, 1e-9);
+    EXPECT_NEAR(s.rimSide.z, mid.y / 25.4, 1e-9);
   }
 }
 

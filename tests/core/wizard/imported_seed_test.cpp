@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/model/design_file_reader.h"
 #include "core/model/imported_sections.h"
 #include "core/model/model_test_util.h"
+#include "core/wizard/wizard_editors.h"
 
 namespace kv {
 namespace {
@@ -28,6 +31,25 @@ TEST(ImportedSeed, TheWidestSectionSeedsTheSection) {
   EXPECT_EQ(seed.yakLength, 204);
   EXPECT_EQ(seed.yakHull, yak.yakHull);
   EXPECT_EQ(TakeImportedCurveFallThrough(), 0u);
+}
+
+// The wizard's views of an imported hull are as wide as its sheer in plan,
+// whatever the beam slider says, and what they draw can be picked.
+TEST(ImportedSeed, TheViewsTakeTheImportedBeam) {
+  const DesignReadResult r = ReadDesignFile(test::fixturePath("imported_kayak.KVL"));
+  ASSERT_TRUE(r.ok) << r.problem;
+  const ImportedDesign& yak = *r.design.imported;
+  EXPECT_NEAR(YakHalfBeamMm(yak), 276.25, 1e-9);
+  WizardState s;
+  s.sliderBeam = 40;
+  const ImportedSeed seed = ImportedSeedOf(yak);
+  SeedHull(s, &seed);
+  s.imported = std::make_shared<const ImportedDesign>(yak);
+  SetFrontViewScale(s);
+  EXPECT_NEAR(s.previewBeam, 2 * 276.25 / 25.4, 1e-9);
+  SectionMouseMove(s, s.hp1.z, s.hp1.y);
+  EXPECT_TRUE(SectionMouseDown(s));
+  EXPECT_EQ(s.sectionPicked, SectionPoint::hp1);
 }
 
 }  // namespace

@@ -178,10 +178,10 @@ TEST(DeckViews, FrameAndWhatCanBePicked) {
   EXPECT_DOUBLE_EQ(e.left, -5.1);
   EXPECT_DOUBLE_EQ(e.top, s.previewBeam / 2);
 
-  // A style without its arms (the imported hull's, for now) shows none of
-  // its points; a drawn style shows them.
+  // A style without its arms (an unknown code) shows none of its points; a
+  // drawn style shows them.
   const int drawn = s.deckStyle;
-  s.deckStyle = 907;
+  s.deckStyle = 5;
   s.mouseX = s.frontDeck.x;
   s.mouseY = s.frontDeck.y;
   EXPECT_FALSE(SideMouseDown(s));

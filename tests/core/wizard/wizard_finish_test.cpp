@@ -111,10 +111,14 @@ TEST_F(Finish, FailuresLeaveTheOpenDesign) {
   EXPECT_EQ(ws.design.designPath, before);
   EXPECT_EQ(ws.design.bowCompartmentOn, 1);
 
-  // The imported-hull style leaves its file for File > Open.
+  // The imported-hull style opens its file like File > Open; when the user
+  // keeps the open design, the file stays on disk and the design stays.
   s.deckStyle = 907;
-  EXPECT_EQ(FinishWizard(ws, s, writesFixture, [](const std::string&) { return true; }),
+  EXPECT_EQ(FinishWizard(
+                ws, s, writesFixture, [](const std::string&) { return true; }, [] { return false; }),
             FinishOutcome::WrittenOnly);
+  EXPECT_TRUE(finishCloses(FinishOutcome::WrittenOnly));
+  EXPECT_TRUE(std::filesystem::exists(path()));
   EXPECT_EQ(ws.design.designPath, before);
   EXPECT_EQ(ws.design.bowCompartmentOn, 1);
   EXPECT_EQ(port.events, 0);
@@ -131,6 +135,24 @@ TEST_F(Finish, FailuresLeaveTheOpenDesign) {
   // A name that is no file name never reaches the disk.
   s.wizardDesignPath = (dir.path() / "..").string();
   EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
+}
+
+// The imported-hull style's file is opened as written, never through the
+// wizard's read-back (which would save it again in another form).
+TEST_F(Finish, TheImportedHullStyleOpensItsFile) {
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+  s.deckStyle = 907;
+  int asked = 0;
+  EXPECT_EQ(FinishWizard(
+                ws, s, writesFixture, [](const std::string&) { return true; },
+                [&] {
+                  ++asked;
+                  return true;
+                }),
+            FinishOutcome::Opened);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ws.design.designPath, path());
+  EXPECT_EQ(test::readBytes(path()), test::readBytes(test::fixturePath("v1_4_1.KVL")));
 }
 
 }  // namespace

@@ -27,15 +27,26 @@
 namespace kv {
 namespace {
 
-constexpr int kBuiltCodes[] = {0, 1, 9, 10, 7, 8, 16, 17, 701, 801, 1601, 1701, 2, 3, 11, 12};
+constexpr int kBuiltCodes[] = {
+    0, 1, 9, 10, 7, 8, 16, 17, 701, 801, 1601, 1701, 2, 3, 11, 12, kImportedHullDeckStyle};
 constexpr bool recessedCode(int code) { return code == 701 || code == 801 || code == 1601 || code == 1701; }
 
 bool coveredEnds(int code) { return DeckStyleShapeOf(code)->family == DeckOption::CoveredEnds; }
 
+// The imported hull of the "1.5" fixture, read once.
+std::shared_ptr<const ImportedDesign> FixtureHull() {
+  static const std::shared_ptr<const ImportedDesign> yak = [] {
+    const DesignReadResult r = ReadDesignFile(test::fixturePath("imported_kayak.KVL"));
+    return r.ok && r.design.imported ? std::make_shared<const ImportedDesign>(*r.design.imported) : nullptr;
+  }();
+  return yak;
+}
+
 // The wizard at the deck page for `code`, with n hull and D deck panels, as
 // the finish hands it to the generator.
 WizardState FinishedState(int code, int n, int D) {
-  WizardState s = test::DeckStyleState(code, D);
+  WizardState s = code == kImportedHullDeckStyle ? test::ImportedDeckStyleState(FixtureHull(), D)
+                                                 : test::DeckStyleState(code, D);
   s.deckStyle = code;
   s.hullPanelCount = n;
   UpdateSectionChines(s);
@@ -1333,6 +1344,65 @@ TEST(WizardGenerators, TheBoatLengthNotTheSliderSizesTheFile) {
   }
 }
 
+// A kayak on an imported hull: the counts of its records for s seams into
+// the cockpit, the imported curves its deck seams (1) and hull lines (2)
+// follow, and a "1.5" file that brings the imported hull back unchanged with
+// the water at its waterline.
+TEST(WizardGenerators, ImportedHullBoat) {
+  const ImportedDesign& yak = *FixtureHull();
+  for (auto [n, D] : {std::pair{3, 2}, {1, 1}, {1, 4}, {4, 1}, {5, 6}}) {
+    SCOPED_TRACE(testing::Message() << "n " << n << " D " << D);
+    const WizardState st = FinishedState(kImportedHullDeckStyle, n, D);
+    const GeneratedDesign g = Build(st);
+    const int s = st.seamTally;
+    EXPECT_EQ(g.vertices.size(), static_cast<std::size_t>(10 * n + 7 * D + 22 + s));
+    EXPECT_EQ(g.segments.size(), static_cast<std::size_t>(4 * D + 5 * n + 2 * s + 4));
+    EXPECT_EQ(g.panels.size(), static_cast<std::size_t>(n + D + s));
+    EXPECT_EQ(g.floaters.size(), static_cast<std::size_t>(2 * (D - 1) + 2 * s + 2 * (n - 1)));
+    ASSERT_TRUE(g.cockpit);
+    EXPECT_EQ(g.cockpit->rimVertices.size(), static_cast<std::size_t>(9 + 4 * s));
+    EXPECT_EQ(g.sheerChine, D + s + 1);
+    auto countOf = [](const auto& list, int value, auto field) {
+      return std::count_if(list.begin(), list.end(), [&](const auto& e) { return field(e) == value; });
+    };
+    auto excluded = [](const GenVertex& v) { return v.excluded; };
+    auto follows = [](const GenSegment& g) { return g.follows; };
+    EXPECT_EQ(countOf(g.vertices, 1, excluded), 7 * (D - 1) + s);
+    EXPECT_EQ(countOf(g.vertices, 2, excluded), 10 * (n - 1));
+    EXPECT_EQ(countOf(g.segments, 1, follows), 2 + 2 * (D - 1) + 2 * s);
+    EXPECT_EQ(countOf(g.segments, 2, follows), 3 * (n - 1));
+
+    const std::string text = WriteGeneratedDesignText(g);
+    EXPECT_EQ(text.substr(0, 5), "1.5\r\n");
+    const DesignReadResult back = ReadDesignText(text);
+    ASSERT_TRUE(back.ok) << back.problem;
+    const Design& d = back.design;
+    EXPECT_EQ(d.modelScale, yak.yakLength);
+    EXPECT_DOUBLE_EQ(d.waterLevel, -yak.yakWaterline / 25.4);
+    ASSERT_TRUE(d.imported);
+    EXPECT_TRUE(*d.imported == yak);
+    for (std::size_t k = 0; k < g.vertices.size(); ++k)
+      EXPECT_EQ(d.vertices[k + 1].excluded, g.vertices[k].excluded);
+    for (std::size_t k = 0; k < g.segments.size(); ++k) {
+      EXPECT_EQ(d.chineSegments[k + 1].followsImportedCurve, g.segments[k].follows);
+    }
+    ASSERT_EQ(d.cockpitCount, 1);
+    EXPECT_EQ(d.cockpits[1].rimCount(), 9 + 4 * s);
+    EXPECT_EQ(d.chines[static_cast<std::size_t>(g.sheerChine)].planSegmentCount(), 3);
+  }
+}
+
+// Without the imported hull, or with a deck whose rim could not be set up,
+// nothing is built.
+TEST(WizardGenerators, ImportedHullBoatRefusals) {
+  WizardState s = FinishedState(kImportedHullDeckStyle, 3, 3);
+  s.imported = nullptr;
+  EXPECT_EQ(BuildWizardDesign(s).message, kNoImportedHullMessage);
+  s = FinishedState(kImportedHullDeckStyle, 3, 3);
+  s.importedDeckError = kImportedRimMessage;
+  EXPECT_EQ(BuildWizardDesign(s).message, kImportedRimMessage);
+}
+
 TEST(WizardGenerators, CheckFindsBrokenRecords) {
   const GeneratedDesign good = Build(FinishedState(9, 2, 3));
   ASSERT_EQ(CheckGeneratedDesign(good), "");
@@ -1401,14 +1471,19 @@ TEST(WizardGenerators, EveryStyleAndPanelCountMakesASoundDesign) {
         // covered ends every seam runs into the open middle.
         const int cutSeams = coveredEnds(code) ? D : s.seamTally;
         const bool recessed = recessedCode(code);
+        const bool imported = code == kImportedHullDeckStyle;
         EXPECT_EQ(g.chines.size(), static_cast<std::size_t>(n + D + 1 + cutSeams + (recessed ? 1 : 0)));
-        const DesignReadResult back = ReadDesignText(WriteGeneratedDesignText(g), DesignVersions::Wizard);
-        ASSERT_TRUE(back.ok);
+        // The imported hull's file is no wizard read-back's: it opens as any.
+        const DesignReadResult back = ReadDesignText(WriteGeneratedDesignText(g),
+                                                     imported ? DesignVersions::All : DesignVersions::Wizard);
+        ASSERT_TRUE(back.ok) << back.problem;
         expectReadsBackTheRecords(g, back.design);
+        // The imported sheer's plan is a list of its own.
         for (int c = 1; c <= back.design.chineCount(); ++c) {
           const Chine& chine = back.design.chines[static_cast<std::size_t>(c)];
-          EXPECT_EQ(chine.hasPlanList, recessed && c == 1 ? 1 : 0) << c;
+          EXPECT_EQ(chine.hasPlanList, (recessed && c == 1) || (imported && c == g.sheerChine) ? 1 : 0) << c;
         }
+        EXPECT_EQ(back.design.imported.has_value(), imported);
         if (recessed) {
           EXPECT_EQ(back.design.chines[1].planSegments,
                     (std::vector<std::int16_t>{0, static_cast<std::int16_t>(g.segments.size() - 3),
@@ -1440,7 +1515,11 @@ TEST(WizardGenerators, FinishedDesignsFloatDevelopAndReopenUnchanged) {
       EXPECT_TRUE(std::isfinite(ws.hydro.displacement));
       EXPECT_GT(ws.hydro.displacement, 0.0);
       // The read-back saved the design at once; that file reads back to it.
-      const DesignReadResult again = ReadDesignFile(s.wizardDesignPath);
+      // The imported hull's design is opened as it was written; saved, it
+      // reads back to itself.
+      const DesignReadResult again = code == kImportedHullDeckStyle
+                                         ? ReadDesignText(WriteDesignText(ws.design))
+                                         : ReadDesignFile(s.wizardDesignPath);
       ASSERT_TRUE(again.ok);
       EXPECT_EQ(WriteDesignText(again.design), WriteDesignText(ws.design));
 
