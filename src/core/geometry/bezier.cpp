@@ -29,12 +29,7 @@ double getParam(std::span<const double> params, int i) {
 }  // namespace
 
 double BezierValue(double d0, double d1, double d2, double d3, double t) {
-  const double q01 = d0 + (d1 - d0) * t;
-  const double q12 = d1 + (d2 - d1) * t;
-  const double q23 = d2 + (d3 - d2) * t;
-  const double r0 = q01 + (q12 - q01) * t;
-  const double r1 = q12 + (q23 - q12) * t;
-  return r0 + (r1 - r0) * t;
+  return BezierCoordinate(d0, d1, d2, d3).at(t);
 }
 
 Point3D BezierPoint(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3, double t) {

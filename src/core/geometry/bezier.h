@@ -14,8 +14,28 @@
 
 namespace kv {
 
-// One coordinate of a cubic Bezier at t by de Casteljau's construction (no
-// clamping: t outside 0..1 extrapolates the same polynomial).
+// One coordinate of a cubic Bezier with the differences of its control
+// values taken once, for the passes that read it at a thousand parameters.
+// at(t) is de Casteljau's construction (no clamping: t outside 0..1
+// extrapolates the same polynomial).
+struct BezierCoordinate {
+  BezierCoordinate() = default;
+  BezierCoordinate(double c0, double c1, double c2, double c3)
+      : c0(c0), c1(c1), c2(c2), d0(c1 - c0), d1(c2 - c1), d2(c3 - c2) {}
+  double at(double t) const {
+    const double q01 = c0 + d0 * t;
+    const double q12 = c1 + d1 * t;
+    const double q23 = c2 + d2 * t;
+    const double r0 = q01 + (q12 - q01) * t;
+    const double r1 = q12 + (q23 - q12) * t;
+    return r0 + (r1 - r0) * t;
+  }
+
+  double c0 = 0.0, c1 = 0.0, c2 = 0.0;
+  double d0 = 0.0, d1 = 0.0, d2 = 0.0;
+};
+
+// One coordinate of a cubic Bezier at t: BezierCoordinate(d0, d1, d2, d3).at(t).
 double BezierValue(double d0, double d1, double d2, double d3, double t);
 
 // The point at t, all tags 0.

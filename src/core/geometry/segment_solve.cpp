@@ -44,7 +44,7 @@ void EstimateRootCosines(double phi, double out[3]) {
 }  // namespace
 
 BezierParamSolver::BezierParamSolver(double c0, double c1, double c2, double c3)
-    : c0_(c0), c1_(c1), c2_(c2), c3_(c3), d0_(c1 - c0), d1_(c2 - c1), d2_(c3 - c2) {
+    : curve_(c0, c1, c2, c3), c3_(c3) {
   double a3 = c3 - 3.0 * c2 + 3.0 * c1 - c0;
   double a2 = 3.0 * c2 - 6.0 * c1 + 3.0 * c0;
   double a1 = 3.0 * c1 - 3.0 * c0;
@@ -77,6 +77,7 @@ BezierParamSolver::BezierParamSolver(double c0, double c1, double c2, double c3)
       m_ = -2.0 * std::sqrt(q_);
     }
     shift_ = b2_ / 3.0;
+    estimateMargin_ = std::fabs(m_) * 4e-6 + (std::fabs(m_) + std::fabs(shift_)) * 1e-12;
   } else if (a2 != 0.0) {
     route_ = Route::Quadratic;
     a1Squared_ = a1 * a1;
@@ -87,20 +88,13 @@ BezierParamSolver::BezierParamSolver(double c0, double c1, double c2, double c3)
   }
 }
 
-double BezierParamSolver::value(double t) const {
-  // BezierValue with the differences of the control values taken once.
-  const double q01 = c0_ + d0_ * t;
-  const double q12 = c1_ + d1_ * t;
-  const double q23 = c2_ + d2_ * t;
-  const double r0 = q01 + (q12 - q01) * t;
-  const double r1 = q12 + (q23 - q12) * t;
-  return r0 + (r1 - r0) * t;
-}
+double BezierParamSolver::value(double t) const { return curve_.at(t); }
 
 // dB/dt from the derivative curve, by de Casteljau as well.
 double BezierParamSolver::slope(double t) const {
-  const double q0 = d0_ + (d1_ - d0_) * t;
-  const double q1 = d1_ + (d2_ - d1_) * t;
+  const double d0 = curve_.d0, d1 = curve_.d1, d2 = curve_.d2;
+  const double q0 = d0 + (d1 - d0) * t;
+  const double q1 = d1 + (d2 - d1) * t;
   return 3.0 * (q0 + (q1 - q0) * t);
 }
 
@@ -185,13 +179,13 @@ double BezierParamSolver::polishNear(double v, double t) const {
 // the open-interval test sees it as the end it is.
 double BezierParamSolver::polishRoot(double v, double t) const {
   const double r = polishNear(v, t);
-  if (c0_ == v && std::fabs(r) < kEndReach) return 0.0;
+  if (curve_.c0 == v && std::fabs(r) < kEndReach) return 0.0;
   if (c3_ == v && std::fabs(r - 1.0) < kEndReach) return 1.0;
   return r;
 }
 
 double BezierParamSolver::solveCubic(double v) const {
-  const double a0 = c0_ - v;
+  const double a0 = curve_.c0 - v;
   const double D = dA_ * a0 - dB_ * a0 + dC_ - dD_ - dE_ * a0 * a0;
   const double R = (rPart_ + 27.0 * (a0 / a3_)) / 54.0;
   if (q_ > 0.0 && q3_ > R * R && D > 0.0) {
@@ -205,7 +199,7 @@ double BezierParamSolver::solveCubic(double v) const {
     constexpr double kTwoPi = 2.0 * std::numbers::pi;
     double estimates[3];
     EstimateRootCosines(theta / 3.0, estimates);
-    const double margin = std::fabs(m_) * 4e-6 + (std::fabs(m_) + std::fabs(shift_)) * 1e-12;
+    const double margin = estimateMargin_;
     double t = 0.0;
     for (int k = 0; k < 3; ++k) {
       const double estimate = m_ * estimates[k] - shift_;
@@ -234,7 +228,7 @@ double BezierParamSolver::solve(double v, bool heightCrossing) const {
     case Route::Cubic:
       return solveCubic(v);
     case Route::Quadratic: {
-      const double a0 = c0_ - v;
+      const double a0 = curve_.c0 - v;
       const double radicand = a1Squared_ - fourA2_ * a0;
       if (!(radicand >= 0.0)) return 0.0;
       const double s = std::sqrt(radicand);
@@ -258,7 +252,7 @@ double BezierParamSolver::solve(double v, bool heightCrossing) const {
       return t;
     }
     case Route::Linear: {
-      const double r = polishRoot(v, -(c0_ - v) / a1_);
+      const double r = polishRoot(v, -(curve_.c0 - v) / a1_);
       return strictlyInside(r) ? r : 0.0;
     }
     case Route::None:
@@ -268,14 +262,14 @@ double BezierParamSolver::solve(double v, bool heightCrossing) const {
 }
 
 SegmentXSolver::SegmentXSolver(const Point3D& p0, const Point3D& p1, const Point3D& p2, const Point3D& p3)
-    : y_{p0.y, p1.y, p2.y, p3.y}, z_{p0.z, p1.z, p2.z, p3.z}, x_(p0.x, p1.x, p2.x, p3.x) {}
+    : y_(p0.y, p1.y, p2.y, p3.y), z_(p0.z, p1.z, p2.z, p3.z), x_(p0.x, p1.x, p2.x, p3.x) {}
 
 Point3D SegmentXSolver::pointAt(double v) const {
   const double t = x_.paramAt(v);
   Point3D r;
   r.x = v;
-  r.y = BezierValue(y_[0], y_[1], y_[2], y_[3], t);
-  r.z = BezierValue(z_[0], z_[1], z_[2], z_[3], t);
+  r.y = y_.at(t);
+  r.z = z_.at(t);
   return r;
 }
 

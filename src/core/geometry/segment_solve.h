@@ -11,6 +11,7 @@
 // the chosen root is polished against the curve itself.
 #pragma once
 
+#include "core/geometry/bezier.h"
 #include "core/geometry/points.h"
 
 namespace kv {
@@ -40,14 +41,16 @@ class BezierParamSolver {
   double value(double t) const;
   double slope(double t) const;
 
-  double c0_ = 0.0, c1_ = 0.0, c2_ = 0.0, c3_ = 0.0;
-  double d0_ = 0.0, d1_ = 0.0, d2_ = 0.0;  // differences of the control values
+  BezierCoordinate curve_;
+  double c3_ = 0.0;
   double a3_ = 0.0, a2_ = 0.0, a1_ = 0.0;  // power-basis coefficients after the noise test
   Route route_ = Route::None;
   // Cubic route: the parts of the discriminant and of the trigonometric and
   // Cardano forms that do not depend on the value.
   double dA_ = 0.0, dB_ = 0.0, dC_ = 0.0, dD_ = 0.0, dE_ = 0.0;
   double b2_ = 0.0, rPart_ = 0.0, q_ = 0.0, q3_ = 0.0, rootQ3_ = 0.0, m_ = 0.0, shift_ = 0.0;
+  // How far a root's estimated cosine may stray from the true one.
+  double estimateMargin_ = 0.0;
   // Quadratic route.
   double a1Squared_ = 0.0, fourA2_ = 0.0, twoA2_ = 0.0;
 };
@@ -61,8 +64,8 @@ class SegmentXSolver {
   Point3D pointAt(double v) const;
 
  private:
-  double y_[4] = {};
-  double z_[4] = {};
+  BezierCoordinate y_;
+  BezierCoordinate z_;
   BezierParamSolver x_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -311,6 +312,71 @@ TEST(SegmentSolve, SameRootAsTheOldSolverOnWellConditionedSegments) {
     }
   }
   EXPECT_GT(compared, 1000);
+}
+
+// The hydrostatics pass cuts through prepared segments, the one-off queries
+// through the free functions; both must give the same points to the last
+// bit, and the heights must be de Casteljau's construction itself. Random
+// segments of every kind: increasing, S-shaped (three roots), tangent at an
+// end (a handle level with its end), straight with decimal handles and
+// nearly straight; at the ends, just inside and beyond them, and between.
+TEST(SegmentSolve, PreparedSegmentsGiveTheOneOffPointsBitForBit) {
+  std::mt19937 rng(1313);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  const auto deCasteljau = [](const double c[4], double t) {
+    const double q01 = c[0] + (c[1] - c[0]) * t, q12 = c[1] + (c[2] - c[1]) * t,
+                 q23 = c[2] + (c[3] - c[2]) * t;
+    const double r0 = q01 + (q12 - q01) * t, r1 = q12 + (q23 - q12) * t;
+    return r0 + (r1 - r0) * t;
+  };
+  int compared = 0;
+  for (int n = 0; n < 4000; ++n) {
+    const double a = (unit(rng) - 0.5) * 200.0;
+    const double len = 0.01 + unit(rng) * 50.0;
+    double x[4];
+    switch (n % 5) {
+      case 0:  // increasing
+        x[0] = a, x[1] = a + len * unit(rng) * 0.6, x[2] = a + len * (0.4 + 0.6 * unit(rng)), x[3] = a + len;
+        break;
+      case 1:  // S-shaped: handles past the far end
+        x[0] = a, x[1] = a + len * (1 + unit(rng)), x[2] = a - len * unit(rng), x[3] = a + len;
+        break;
+      case 2:  // tangent at one end
+        x[0] = a, x[1] = n % 2 ? a : a + len * 0.5, x[2] = n % 2 ? a + len * 0.5 : a + len, x[3] = a + len;
+        break;
+      case 3:  // straight, handles at decimals
+        x[0] = 0.1 * std::round(a), x[1] = x[0] + 0.1, x[2] = x[0] + 0.2, x[3] = x[0] + 0.3;
+        break;
+      default:  // nearly straight
+        x[0] = a, x[1] = a + len / 3 * (1 + 1e-9 * unit(rng)), x[2] = a + len * 2 / 3, x[3] = a + len;
+        break;
+    }
+    const double y[4] = {unit(rng), unit(rng) * 3, -unit(rng), unit(rng) * 10};
+    const double z[4] = {-unit(rng) * 7, unit(rng), unit(rng) * 5, -unit(rng)};
+    const Point3D p0{x[0], y[0], z[0]}, p1{x[1], y[1], z[1]}, p2{x[2], y[2], z[2]}, p3{x[3], y[3], z[3]};
+    const SegmentXSolver prepared(p0, p1, p2, p3);
+    const double span = x[3] - x[0];
+    std::vector<double> values = {x[0],
+                                  x[1],
+                                  x[2],
+                                  x[3],
+                                  std::nextafter(x[0], x[3]),
+                                  std::nextafter(x[3], x[0]),
+                                  x[0] - 0.25 * span,
+                                  x[3] + 0.25 * span};
+    for (int k = 1; k < 40; ++k) values.push_back(x[0] + span * k / 40.0);
+    for (double v : values) {
+      const Point3D got = prepared.pointAt(v);
+      const Point3D want = SegmentPointAtX(p0, p1, p2, p3, v);
+      const double t = BezierParamAtX(x[0], x[1], x[2], x[3], v);
+      ASSERT_TRUE(sameBits(got.x, want.x) && sameBits(got.y, want.y) && sameBits(got.z, want.z) &&
+                  sameBits(got.y, deCasteljau(y, t)) && sameBits(got.z, deCasteljau(z, t)))
+          << x[0] << " " << x[1] << " " << x[2] << " " << x[3] << " at " << v;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100000);
 }
 
 }  // namespace
