@@ -20,6 +20,7 @@ class TestPuzzleJoints : public QObject {
  private slots:
   void placeJointsAndCloseOnlyWithoutOverlap();
   void editorOpensFromTheLayoutAndClosesWithIt();
+  void aClickThatBringsTheDialogBackSelectsItsJoint();
 };
 
 namespace {
@@ -131,6 +132,39 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   QVERIFY(!layout->isVisible());
   QVERIFY(!shell.panelLayoutWindow()->jointEditor());
   QCOMPARE(ws.view.selectedJoint, 0);
+}
+
+// Back from another window (or the overlap message), the first click on a
+// joint's node selects that joint, however late the activation arrives.
+void TestPuzzleJoints::aClickThatBringsTheDialogBackSelectsItsJoint() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+  shell.form1().action("mPuzzleJoints")->trigger();
+  frmPuzzleJointsAR* w = shell.jointPlacementWindow();
+  w->Command24->click();
+  w->SliderTopX->setValue(w->SliderTopX->value() + 20);
+  w->Command24->click();
+  QCOMPARE(ws.design.jointCount(), 2);
+  w->activate();
+  const QRect place = w->TreeView1->visualItemRect(node(w->TreeView1, "Joint 2"));
+  QVERIFY(w->TreeView1->viewport()->rect().contains(place.center()));
+
+  QEvent left(QEvent::WindowDeactivate);
+  QApplication::sendEvent(w, &left);
+  QTest::mouseClick(w->TreeView1->viewport(), Qt::LeftButton, {}, place.center());
+  QEvent back(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &back);
+  QCOMPARE(ws.view.selectedJoint, 2);
+  QVERIFY(node(w->TreeView1, "Joint 2")->font(0).bold());
+  QVERIFY(!node(w->TreeView1, "Panel 1")->font(0).bold());
+
+  // Left and come back to without a click: the usual reset.
+  QApplication::sendEvent(w, &left);
+  QApplication::sendEvent(w, &back);
+  QCOMPARE(ws.view.selectedJoint, 0);
+  QVERIFY(node(w->TreeView1, "Panel 1")->font(0).bold());
 }
 
 QTEST_MAIN(TestPuzzleJoints)
