@@ -105,6 +105,8 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   shell.form1().action("PreviewPanels")->trigger();
   layout = shell.panelLayoutWindow();
   QVERIFY(!placement->Command24->isEnabled());
+  QVERIFY(!placement->SliderTopX->isEnabled());
+  QVERIFY(!placement->SliderBottomX->isEnabled());
 
   layout->Command4->click();
   frmPuzzleJointsEDIT* editor = layout->jointEditor();

@@ -105,8 +105,9 @@ std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int j) {
 void MoveJointSliders(Workspace& ws, int top, int bottom) {
   updatePlacement(ws, top, bottom);
   const PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
-  // The sliders only ever write a joint of the panel they range over.
-  if (joint && joint->panel == ws.view.selectedPanel) {
+  // The sliders only ever write a joint of the panel they range over, and
+  // not while the layout shows plates cut at the joint's old place.
+  if (joint && joint->panel == ws.view.selectedPanel && JointPlacementEditable(ws)) {
     MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
     ws.notify(Change::Design | Change::Selection);
     return;

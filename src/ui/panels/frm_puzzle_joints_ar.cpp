@@ -147,6 +147,8 @@ void frmPuzzleJointsAR::updateButtons() {
   const bool editable = JointPlacementEditable(ws_);
   Command24->setEnabled(editable && ws_.design.validPanel(ws_.view.selectedPanel));
   Command3->setEnabled(editable);
+  SliderTopX->setEnabled(editable);
+  SliderBottomX->setEnabled(editable);
 }
 
 }  // namespace kv

@@ -101,7 +101,7 @@ TEST_F(PuzzleJointCommands, ClickingAJointPutsTheSlidersOnItsRoundedPositions) {
   EXPECT_FALSE(SelectPlacedJoint(ws(), 2).has_value());
 }
 
-TEST_F(PuzzleJointCommands, AddAndRemoveWaitWhileTheLayoutIsOpen) {
+TEST_F(PuzzleJointCommands, AddRemoveAndSlidersWaitWhileTheLayoutIsOpen) {
   SelectJointPanel(ws(), 1);
   AddJointAtSliders(ws(), 60, 60);
   ASSERT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
@@ -110,6 +110,10 @@ TEST_F(PuzzleJointCommands, AddAndRemoveWaitWhileTheLayoutIsOpen) {
   SelectPlacedJoint(ws(), 1);
   RemoveSelectedJoint(ws());
   EXPECT_EQ(ws().design.jointCount(), 1);
+  // Nor do the sliders move it under the plates laid out.
+  const PuzzleJoint before = joint(1);
+  MoveJointSliders(ws(), 90, 90);
+  EXPECT_EQ(joint(1), before);
 }
 
 // The layout opened with one joint on panel 1, and the editor on it.
