@@ -123,6 +123,17 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   QVERIFY(!editor->cmdAdd->isChecked());
   QVERIFY(editor->cmdRemove->isChecked());
 
+  // The keys choose a node as a click does.
+  QTest::keyClick(editor->TreeView1, Qt::Key_Up);
+  QVERIFY(node(editor->TreeView1, "Panel 1")->font(0).bold());
+  QVERIFY(!node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QCOMPARE(ws.view.selectedJoint, 0);
+  QVERIFY(!editor->editor().frame.shown);
+  QTest::keyClick(editor->TreeView1, Qt::Key_Down);
+  QVERIFY(node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QCOMPARE(ws.view.selectedJoint, 1);
+  QVERIFY(editor->editor().frame.shown);
+
   // A panel's node: nothing is shown, and zoom and scrolling change nothing.
   emit editor->TreeView1->itemClicked(node(editor->TreeView1, "Panel 2"), 0);
   QCOMPARE(ws.view.selectedJoint, 0);
