@@ -20,6 +20,7 @@ class TestPuzzleJoints : public QObject {
  private slots:
   void placeJointsAndCloseOnlyWithoutOverlap();
   void editorOpensFromTheLayoutAndClosesWithIt();
+  void aClickThatBringsTheDialogBackSelectsItsJoint();
 };
 
 namespace {
@@ -104,6 +105,8 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   shell.form1().action("PreviewPanels")->trigger();
   layout = shell.panelLayoutWindow();
   QVERIFY(!placement->Command24->isEnabled());
+  QVERIFY(!placement->SliderTopX->isEnabled());
+  QVERIFY(!placement->SliderBottomX->isEnabled());
 
   layout->Command4->click();
   frmPuzzleJointsEDIT* editor = layout->jointEditor();
@@ -120,6 +123,17 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   QVERIFY(!editor->cmdAdd->isChecked());
   QVERIFY(editor->cmdRemove->isChecked());
 
+  // The keys choose a node as a click does.
+  QTest::keyClick(editor->TreeView1, Qt::Key_Up);
+  QVERIFY(node(editor->TreeView1, "Panel 1")->font(0).bold());
+  QVERIFY(!node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QCOMPARE(ws.view.selectedJoint, 0);
+  QVERIFY(!editor->editor().frame.shown);
+  QTest::keyClick(editor->TreeView1, Qt::Key_Down);
+  QVERIFY(node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QCOMPARE(ws.view.selectedJoint, 1);
+  QVERIFY(editor->editor().frame.shown);
+
   // A panel's node: nothing is shown, and zoom and scrolling change nothing.
   emit editor->TreeView1->itemClicked(node(editor->TreeView1, "Panel 2"), 0);
   QCOMPARE(ws.view.selectedJoint, 0);
@@ -131,6 +145,39 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   QVERIFY(!layout->isVisible());
   QVERIFY(!shell.panelLayoutWindow()->jointEditor());
   QCOMPARE(ws.view.selectedJoint, 0);
+}
+
+// Back from another window (or the overlap message), the first click on a
+// joint's node selects that joint, however late the activation arrives.
+void TestPuzzleJoints::aClickThatBringsTheDialogBackSelectsItsJoint() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+  shell.form1().action("mPuzzleJoints")->trigger();
+  frmPuzzleJointsAR* w = shell.jointPlacementWindow();
+  w->Command24->click();
+  w->SliderTopX->setValue(w->SliderTopX->value() + 20);
+  w->Command24->click();
+  QCOMPARE(ws.design.jointCount(), 2);
+  w->activate();
+  const QRect place = w->TreeView1->visualItemRect(node(w->TreeView1, "Joint 2"));
+  QVERIFY(w->TreeView1->viewport()->rect().contains(place.center()));
+
+  QEvent left(QEvent::WindowDeactivate);
+  QApplication::sendEvent(w, &left);
+  QTest::mouseClick(w->TreeView1->viewport(), Qt::LeftButton, {}, place.center());
+  QEvent back(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &back);
+  QCOMPARE(ws.view.selectedJoint, 2);
+  QVERIFY(node(w->TreeView1, "Joint 2")->font(0).bold());
+  QVERIFY(!node(w->TreeView1, "Panel 1")->font(0).bold());
+
+  // Left and come back to without a click: the usual reset.
+  QApplication::sendEvent(w, &left);
+  QApplication::sendEvent(w, &back);
+  QCOMPARE(ws.view.selectedJoint, 0);
+  QVERIFY(node(w->TreeView1, "Panel 1")->font(0).bold());
 }
 
 QTEST_MAIN(TestPuzzleJoints)

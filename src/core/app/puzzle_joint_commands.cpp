@@ -38,7 +38,7 @@ int withinRange(const JointSliderRange& r, double position) {
 }
 
 // A joint as the editor first sees it: one never shaped becomes a straight
-// cut between its flat edge points, one placed anew gets its ends back on
+// cut between its flat edge points, one placed anew is carried whole onto
 // them. A joint the development did not find on its panel stays as it is.
 void prepareForEditing(PuzzleJoint& joint, const PanelDevelopment& dev) {
   if (joint.panel < 1 || joint.panel > dev.panelCount() || joint.segmentCount() < 1) return;
@@ -48,7 +48,6 @@ void prepareForEditing(PuzzleJoint& joint, const PanelDevelopment& dev) {
   const Point3D& e1 = p.edge1[static_cast<std::size_t>(joint.edge1Index)];
   const Point3D& e2 = p.edge2[static_cast<std::size_t>(joint.edge2Index)];
   JointSegment& first = joint.segments[1];
-  JointSegment& last = joint.segments[static_cast<std::size_t>(joint.segmentCount())];
   if (joint.active != 0) {
     joint.active = 0;
     first.p0 = Point3D{e1.x, e1.y, 0.0};
@@ -59,13 +58,8 @@ void prepareForEditing(PuzzleJoint& joint, const PanelDevelopment& dev) {
                        first.p0.y + 0.66 * (first.p3.y - first.p0.y), 0.0};
   }
   if (joint.pointsRecomputed != 0) {
+    SeatJointEnds(joint, e1, e2);
     joint.pointsRecomputed = 0;
-    first.p0.x = e1.x;
-    first.p0.y = e1.y;
-    first.p0.z = 0.0;
-    last.p3.x = e2.x;
-    last.p3.y = e2.y;
-    last.p3.z = 0.0;
   }
 }
 
@@ -111,8 +105,9 @@ std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int j) {
 void MoveJointSliders(Workspace& ws, int top, int bottom) {
   updatePlacement(ws, top, bottom);
   const PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
-  // The sliders only ever write a joint of the panel they range over.
-  if (joint && joint->panel == ws.view.selectedPanel) {
+  // The sliders only ever write a joint of the panel they range over, and
+  // not while the layout shows plates cut at the joint's old place.
+  if (joint && joint->panel == ws.view.selectedPanel && JointPlacementEditable(ws)) {
     MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
     ws.notify(Change::Design | Change::Selection);
     return;

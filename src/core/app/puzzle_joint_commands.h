@@ -41,11 +41,11 @@ JointSliders SelectJointPanel(Workspace& ws, int panel);
 std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int joint);
 
 // A slider moved by the user: the joint being placed follows, and the
-// selected joint with it.
+// selected joint with it (not while the panel layout is open).
 void MoveJointSliders(Workspace& ws, int top, int bottom);
 
-// "Add Joint" and "Remove Joint" are refused while the panel layout is open:
-// its plates are cut at the joints as they were.
+// "Add Joint", "Remove Joint" and the sliders are refused while the panel
+// layout is open: its plates are cut at the joints as they were.
 bool JointPlacementEditable(const Workspace& ws);
 
 // "Add Joint": a joint across the selected panel at the sliders, selected.

@@ -66,12 +66,37 @@ int JointSegmentSteps(double arcLength) {
 
 int EffectiveJointGapExponent(int g) { return g >= 5 && g <= 7 ? g : 7; }
 
-void AnchorJoint(PuzzleJoint& joint, const DevelopedPanel& panel) {
+void SeatJointEnds(PuzzleJoint& joint, const Point3D& e1, const Point3D& e2) {
   const int n = joint.segmentCount();
-  const Point3D& e1 = panel.edge1[static_cast<std::size_t>(joint.edge1Index)];
-  const Point3D& e2 = panel.edge2[static_cast<std::size_t>(joint.edge2Index)];
   JointSegment& first = segmentOf(joint, 1);
   JointSegment& last = segmentOf(joint, n);
+  // A shaped joint whose ends were placed anew (its sliders, or the hull
+  // under it) takes its shape along: every point goes through the turn,
+  // stretch and shift that takes the old ends onto the new ones. Pinning
+  // only the ends would leave the shape behind, and the cut would run back
+  // to where the joint was, across itself and into its neighbours.
+  const double ux = last.p3.x - first.p0.x;
+  const double uy = last.p3.y - first.p0.y;
+  const double chord = ux * ux + uy * uy;
+  const bool endsMoved = first.p0.x != e1.x || first.p0.y != e1.y || last.p3.x != e2.x || last.p3.y != e2.y;
+  if (joint.active == 0 && joint.pointsRecomputed != 0 && endsMoved && chord > 1e-12) {
+    const double vx = e2.x - e1.x;
+    const double vy = e2.y - e1.y;
+    // (v / u) as a complex ratio.
+    const double c = (vx * ux + vy * uy) / chord;
+    const double s = (vy * ux - vx * uy) / chord;
+    const Point3D a = first.p0;
+    auto carry = [&](Point3D& p) {
+      const double dx = p.x - a.x;
+      const double dy = p.y - a.y;
+      p.x = e1.x + c * dx - s * dy;
+      p.y = e1.y + s * dx + c * dy;
+    };
+    for (int k = 1; k <= n; ++k) {
+      JointSegment& g = segmentOf(joint, k);
+      for (Point3D* p : {&g.p0, &g.p1, &g.p2, &g.p3}) carry(*p);
+    }
+  }
   first.p0.x = e1.x;
   last.p3.x = e2.x;
   first.p0.y = e1.y;
@@ -86,6 +111,11 @@ void AnchorJoint(PuzzleJoint& joint, const DevelopedPanel& panel) {
   last.p2.y = last.p3.y + (last.p0.y - last.p3.y) * 0.33;
   first.p1.z = 0.0;
   last.p2.z = 0.0;
+}
+
+void AnchorJoint(PuzzleJoint& joint, const DevelopedPanel& panel) {
+  SeatJointEnds(joint, panel.edge1[static_cast<std::size_t>(joint.edge1Index)],
+                panel.edge2[static_cast<std::size_t>(joint.edge2Index)]);
 }
 
 void AnchorJointEnds(Design& d, const PanelDevelopment& dev) {

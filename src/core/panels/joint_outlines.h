@@ -21,6 +21,9 @@ int EffectiveJointGapExponent(int g);
 // handles go on the line between them, at 0.33 of each end segment. The
 // joint needs a segment and edge indices within the panel's edges.
 void AnchorJoint(PuzzleJoint& joint, const DevelopedPanel& panel);
+// AnchorJoint with the two edge points given. A shaped joint whose ends were
+// placed anew (pointsRecomputed set) is carried whole onto the new ends.
+void SeatJointEnds(PuzzleJoint& joint, const Point3D& e1, const Point3D& e2);
 // AnchorJoint on every joint, on its own panel.
 void AnchorJointEnds(Design& d, const PanelDevelopment& dev);
 

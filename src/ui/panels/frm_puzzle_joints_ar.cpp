@@ -31,6 +31,7 @@ frmPuzzleJointsAR::frmPuzzleJointsAR(Workspace& ws, QWidget* parent) : QWidget(p
   TreeView1->setHeaderHidden(true);
   TreeView1->setGeometry(0, 0, px(2175), px(2175));
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+  TreeView1->viewport()->installEventFilter(this);
 
   auto* frame = new QGroupBox("Add Joint", this);
   frame->setGeometry(px(2280), px(120), px(9615), px(2055));
@@ -81,8 +82,19 @@ frmPuzzleJointsAR::frmPuzzleJointsAR(Workspace& ws, QWidget* parent) : QWidget(p
 frmPuzzleJointsAR::~frmPuzzleJointsAR() { ws_.unsubscribe(subscription_); }
 
 bool frmPuzzleJointsAR::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) activate();
+  if (e->type() == QEvent::WindowActivate && !activated_) activate();
+  if (e->type() == QEvent::WindowDeactivate) activated_ = false;
   return QWidget::event(e);
+}
+
+bool frmPuzzleJointsAR::eventFilter(QObject* watched, QEvent* e) {
+  // A click that brings the dialog back may reach the tree before the
+  // window hears of its activation. The reset runs first, so it neither
+  // drops the clicked node nor undoes its selection afterwards.
+  if (watched == TreeView1->viewport() && !activated_ &&
+      (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+    activate();
+  return QWidget::eventFilter(watched, e);
 }
 
 void frmPuzzleJointsAR::closeEvent(QCloseEvent* e) {
@@ -94,6 +106,7 @@ void frmPuzzleJointsAR::closeEvent(QCloseEvent* e) {
 }
 
 void frmPuzzleJointsAR::activate() {
+  activated_ = true;
   rebuildJointTree(PanelNodeKey(1));
   showSliders(ActivateJointPlacement(ws_));
   updateButtons();
@@ -134,6 +147,8 @@ void frmPuzzleJointsAR::updateButtons() {
   const bool editable = JointPlacementEditable(ws_);
   Command24->setEnabled(editable && ws_.design.validPanel(ws_.view.selectedPanel));
   Command3->setEnabled(editable);
+  SliderTopX->setEnabled(editable);
+  SliderBottomX->setEnabled(editable);
 }
 
 }  // namespace kv

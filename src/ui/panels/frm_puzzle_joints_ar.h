@@ -34,6 +34,7 @@ class frmPuzzleJointsAR : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -46,6 +47,9 @@ class frmPuzzleJointsAR : public QWidget {
   Workspace& ws_;
   int subscription_ = 0;
   bool settingSliders_ = false;
+  // The reset of the last activation has run and the dialog has not been
+  // left since.
+  bool activated_ = false;
 };
 
 }  // namespace kv

@@ -69,6 +69,11 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Workspace& ws, QWidget* parent) : QWidg
   TreeView1->setHeaderHidden(true);
   TreeView1->setGeometry(0, px(600), px(2175), px(6615));
   connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+  // The keys move the current node without a click: it is chosen as a
+  // click chooses it, so the mark and the picture go with it.
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item && !item->font(0).bold()) nodeClicked(item);
+  });
 
   Picture1 = new platform::PictureWidget(this);
   Picture1->setObjectName("Picture1");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "core/app/design_commands.h"
 #include "core/app/panel_layout_commands.h"
@@ -99,7 +101,7 @@ TEST_F(PuzzleJointCommands, ClickingAJointPutsTheSlidersOnItsRoundedPositions) {
   EXPECT_FALSE(SelectPlacedJoint(ws(), 2).has_value());
 }
 
-TEST_F(PuzzleJointCommands, AddAndRemoveWaitWhileTheLayoutIsOpen) {
+TEST_F(PuzzleJointCommands, AddRemoveAndSlidersWaitWhileTheLayoutIsOpen) {
   SelectJointPanel(ws(), 1);
   AddJointAtSliders(ws(), 60, 60);
   ASSERT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
@@ -108,6 +110,10 @@ TEST_F(PuzzleJointCommands, AddAndRemoveWaitWhileTheLayoutIsOpen) {
   SelectPlacedJoint(ws(), 1);
   RemoveSelectedJoint(ws());
   EXPECT_EQ(ws().design.jointCount(), 1);
+  // Nor do the sliders move it under the plates laid out.
+  const PuzzleJoint before = joint(1);
+  MoveJointSliders(ws(), 90, 90);
+  EXPECT_EQ(joint(1), before);
 }
 
 // The layout opened with one joint on panel 1, and the editor on it.
@@ -131,6 +137,20 @@ class JointEditing : public PuzzleJointCommands {
     e.x = p.x;
     e.y = p.y;
     return e;
+  }
+  // The joint split at parameter t of its one segment, then that point of
+  // the second segment dragged dy across the panel.
+  void splitAndDrag(double t, Point3D JointSegment::*point, double dy) {
+    const JointSegment g = joint(1).segments[1];
+    ToggleAddVertexMode(ed.edit);
+    JointEditorPress(ws(), ed, at(BezierPoint(g.p0, g.p1, g.p2, g.p3, t)));
+    JointEditorRelease(ws(), ed);
+    ToggleAddVertexMode(ed.edit);
+    Point3D p = joint(1).segments[2].*point;
+    JointEditorPress(ws(), ed, at(p));
+    p.y += dy;
+    JointEditorMove(ws(), ed, at(p));
+    JointEditorRelease(ws(), ed);
   }
   JointEditor ed;
   test::RecordingSurface surface{853, 661};
@@ -179,6 +199,47 @@ TEST_F(JointEditing, SplitAndDragCutThePlatesAnewAndMarkTheDesign) {
   EXPECT_EQ(rec.calls.size(), 2u);
 }
 
+// Where a point lies against the joint's chord, as the complex ratio
+// (q - start) / (end - start): unchanged when the shape moves with its ends.
+std::pair<double, double> alongChord(const PuzzleJoint& j, const Point3D& q) {
+  const Point3D& a = j.segments[1].p0;
+  const Point3D& b = j.segments[static_cast<std::size_t>(j.segmentCount())].p3;
+  const double ux = b.x - a.x, uy = b.y - a.y, n = ux * ux + uy * uy;
+  const double dx = q.x - a.x, dy = q.y - a.y;
+  return {(dx * ux + dy * uy) / n, (dy * ux - dx * uy) / n};
+}
+
+// A shaped joint moved along the panel by the placement sliders is cut at
+// its new place with its shape, not stretched back to where it was.
+TEST_F(JointEditing, ASlidersMoveTakesTheShapeAlong) {
+  splitAndDrag(0.5, &JointSegment::p0, 1.0);
+  ASSERT_EQ(joint(1).segmentCount(), 2);
+  const PuzzleJoint shaped = joint(1);
+  CloseJointEditor(ws(), ed);
+  ClosePanelLayout(ws());
+
+  ActivateJointPlacement(ws());
+  const auto s = SelectPlacedJoint(ws(), 1);
+  ASSERT_TRUE(s.has_value());
+  const int to = std::min(s->range.max - 5, 100);
+  MoveJointSliders(ws(), to, to + 2);
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  ASSERT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
+
+  const PuzzleJoint& moved = joint(1);
+  EXPECT_GT(moved.segments[1].p0.x - shaped.segments[1].p0.x, 20.0);
+  for (int k = 1; k <= 2; ++k) {
+    const JointSegment& a = moved.segments[static_cast<std::size_t>(k)];
+    const JointSegment& b = shaped.segments[static_cast<std::size_t>(k)];
+    for (const auto& [p, q] : {std::pair{a.p1, b.p1}, std::pair{a.p2, b.p2}, std::pair{a.p3, b.p3}}) {
+      const auto [t, u] = alongChord(moved, p);
+      const auto [t0, u0] = alongChord(shaped, q);
+      EXPECT_NEAR(t, t0, 1e-9);
+      EXPECT_NEAR(u, u0, 1e-9);
+    }
+  }
+}
+
 TEST_F(JointEditing, APanelNodeShowsNothingAndTheMouseDoesNothing) {
   SelectEditorPanel(ws(), 2);
   EXPECT_EQ(ws().view.selectedJoint, 0);
@@ -196,16 +257,7 @@ TEST_F(JointEditing, APanelNodeShowsNothingAndTheMouseDoesNothing) {
 }
 
 TEST_F(JointEditing, EditedShapesAreSavedAndReadBack) {
-  const JointSegment g = joint(1).segments[1];
-  ToggleAddVertexMode(ed.edit);
-  JointEditorPress(ws(), ed, at(BezierPoint(g.p0, g.p1, g.p2, g.p3, 0.3)));
-  JointEditorRelease(ws(), ed);
-  ToggleAddVertexMode(ed.edit);
-  Point3D handle = joint(1).segments[2].p1;
-  JointEditorPress(ws(), ed, at(handle));
-  handle.y += 0.75;
-  JointEditorMove(ws(), ed, at(handle));
-  JointEditorRelease(ws(), ed);
+  splitAndDrag(0.3, &JointSegment::p1, 0.75);
   const PuzzleJoint edited = joint(1);
   ASSERT_EQ(edited.segmentCount(), 2);
   ClosePanelLayout(ws());
