@@ -5,7 +5,6 @@
 // the joint and the layout repainted at 1600 x 900).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <string>
 
 #include "core/app/design_commands.h"
@@ -13,6 +12,7 @@
 #include "core/app/puzzle_joint_commands.h"
 #include "core/geometry/bezier.h"
 #include "core/layout/draw_panels.h"
+#include "gui_bench_main.h"
 #include "platform/image_surface.h"
 
 namespace {
@@ -78,12 +78,4 @@ BENCHMARK(BM_JointDragRelease)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The layout's rulers need a font, and fonts a GUI application.
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kv::bench::RunBenchmarksWithGui(argc, argv); }

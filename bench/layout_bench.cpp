@@ -4,12 +4,12 @@
 // the window's opening (development and the first repaint).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <string>
 
 #include "core/app/design_commands.h"
 #include "core/app/panel_layout_commands.h"
 #include "core/layout/draw_panels.h"
+#include "gui_bench_main.h"
 #include "platform/image_surface.h"
 
 namespace {
@@ -59,12 +59,4 @@ BENCHMARK(BM_OpenLayoutHighQuality)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The rulers' labels need a font, and fonts a GUI application.
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kv::bench::RunBenchmarksWithGui(argc, argv); }

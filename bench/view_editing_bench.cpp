@@ -5,8 +5,6 @@
 // repaints are the frames' own calls, made from the workspace's announcements.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include "../tests/core/app/draggable_point.h"
 #include "core/app/design_commands.h"
 #include "core/app/view_editing.h"
@@ -14,6 +12,7 @@
 #include "core/views/plan_view_painter.h"
 #include "core/views/side_view_painter.h"
 #include "core/views/stations_view_painter.h"
+#include "gui_bench_main.h"
 #include "platform/image_surface.h"
 
 namespace {
@@ -109,11 +108,4 @@ BENCHMARK(BM_SideDragRelease)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kv::bench::RunBenchmarksWithGui(argc, argv); }
