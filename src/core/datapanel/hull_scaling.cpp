@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/model/imported_curve_seam.h"
 #include "core/model/joint_points.h"
 
 namespace kv {
@@ -34,6 +35,36 @@ int RimVertex(const Design& d, int cockpit, int position) {
   if (position < 1 || position > c.rimCount()) return 0;
   const int v = c.rimVertices[static_cast<std::size_t>(position)];
   return d.validVertex(v) ? v : 0;
+}
+
+// The vertices whose heights shape the hull. A segment that follows an
+// imported curve takes its heights from the imported design, so on such a
+// hull only the control points of the segments with curves of their own,
+// the floaters placed on their chines and the cockpits' rims give the hull
+// a height. Scaling any other vertex would change nothing the pass
+// measures, and every Set Height after it would scale it again by the same
+// ratio, without end. On a hull without imported curves every vertex scales.
+std::vector<bool> HeightsThatShapeTheHull(const Design& d) {
+  bool imported = false;
+  for (std::size_t i = 1; i < d.chineSegments.size(); ++i) imported |= d.chineSegments[i].followsImportedCurve != 0;
+  if (!imported || !ImportedCurveInstalled()) return std::vector<bool>(d.vertices.size(), true);
+  std::vector<bool> shapes(d.vertices.size(), false);
+  const auto mark = [&](int v) {
+    if (d.validVertex(v)) shapes[static_cast<std::size_t>(v)] = true;
+  };
+  for (std::size_t i = 1; i < d.chineSegments.size(); ++i) {
+    const ChineSegment& s = d.chineSegments[i];
+    if (s.followsImportedCurve != 0) continue;
+    for (const int v : {s.startVertex, s.startHandle, s.endHandle, s.endVertex}) mark(v);
+  }
+  for (std::size_t i = 1; i < d.floaters.size(); ++i) {
+    const int v = d.floaters[i].vertex;
+    if (d.validVertex(v) && d.vertices[static_cast<std::size_t>(v)].excluded == 0) mark(v);
+  }
+  for (int k = 1; k <= CockpitsHeld(d); ++k) {
+    for (int p = 1; p <= d.cockpits[static_cast<std::size_t>(k)].rimCount(); ++p) mark(RimVertex(d, k, p));
+  }
+  return shapes;
 }
 
 }  // namespace
@@ -96,7 +127,9 @@ void PlaceCockpitRimWidth(Design& d, int cockpit) {
 }
 
 void ScaleHullHeight(Design& d, double oldHeight, double newHeight) {
+  const std::vector<bool> shapes = HeightsThatShapeTheHull(d);
   for (std::size_t i = 1; i < d.vertices.size(); ++i) {
+    if (!shapes[i]) continue;
     Point3D& p = d.vertices[i].pos;
     p.y = newHeight * p.y / oldHeight;
   }

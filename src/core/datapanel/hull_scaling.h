@@ -30,7 +30,9 @@ void ScaleHullWidth(Design& d, double oldWidth, double newWidth);
 void PlaceCockpitRimWidth(Design& d, int cockpit);
 
 // Set Height: every height scaled about y = 0 from oldHeight to newHeight,
-// the transoms' rake kept. oldHeight must be above 0.
+// the transoms' rake kept. oldHeight must be above 0. Heights the hull takes
+// from an imported design's curves stay theirs: on a hull with such curves
+// only the vertices that give it a height of their own scale.
 void ScaleHullHeight(Design& d, double oldHeight, double newHeight);
 
 }  // namespace kv

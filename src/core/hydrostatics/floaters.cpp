@@ -1,4 +1,6 @@
 // Floaters: vertices held on a chine they do not define.
+#include <cmath>
+
 #include "core/geometry/bezier.h"
 #include "core/hydrostatics/placement.h"
 #include "core/model/chine_queries.h"
@@ -8,6 +10,9 @@
 namespace kv {
 
 namespace {
+
+// Hull lengths: far below anything a drawing or a plan shows.
+constexpr double kOnItsChine = 1e-12;
 
 void TakePlace(Design& d, Floater& f) {
   if (!d.validChine(f.chine) || !d.validVertex(f.vertex)) {
@@ -73,12 +78,19 @@ void PositionFloaters(Design& d) {
       }
     }
     Vertex& v = d.vertices[f.vertex];
-    const double dx = next.x - v.pos.x;
-    const double dy = next.y - v.pos.y;
-    const double dz = next.z - v.pos.z;
     const double y = v.excluded != 0 && ImportedCurveInstalled()
                          ? YakCurveValueAt(d, next.x, next.z, v.excluded, v.excludedData)
                          : next.y;
+    // The handles keep their offsets from the height the vertex really
+    // takes: on an imported curve that is the curve's, not the control
+    // points' (their difference would sink the handles at every pass).
+    const double dx = next.x - v.pos.x;
+    const double dy = y - v.pos.y;
+    const double dz = next.z - v.pos.z;
+    // A floater that lies on its chine does not move: its place taken
+    // again from its own x gives the same point but for the last digits of
+    // rounding, and those would change the saved file at every open.
+    if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine) continue;
     // A place beyond any hull (a chine that runs off, handles carried along
     // past the bounds) is not taken: the floater and its handles stay.
     if (!WithinHullLengths(next.x) || !WithinHullLengths(y) || !WithinHullLengths(next.z) ||

@@ -400,6 +400,12 @@ class Reader {
       d_.mirroredPlates.assign(static_cast<std::size_t>(plates) + 1, Plate{});
       for (int i = 1; i <= plates; ++i) readPlate(d_.plates[static_cast<std::size_t>(i)]);
       for (int i = 1; i <= plates; ++i) readPlate(d_.mirroredPlates[static_cast<std::size_t>(i)]);
+    } else {
+      // Stale plates are not in the file, only their count: they are held
+      // empty, as a joint added leaves them, so that the design writes the
+      // same count again. The next development makes them anew.
+      d_.plates.assign(static_cast<std::size_t>(plates) + 1, Plate{});
+      d_.mirroredPlates.assign(static_cast<std::size_t>(plates) + 1, Plate{});
     }
   }
 

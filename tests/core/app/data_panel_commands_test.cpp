@@ -350,6 +350,33 @@ TEST(SetButtons, UndoOfTheHullsShapeComesBack) {
   EXPECT_NEAR(k.d().modelScale * 2.54, 500, 1e-9);
 }
 
+// On a hull whose chines follow imported curves the heights of those chines
+// are the imported design's: Set Height scales only the vertices that give
+// the hull a height of their own, so pressing it again and again never
+// walks a vertex away (here every chine follows the imported hull: nothing
+// moves, and the read-out stays).
+TEST(SetButtons, HeightOnAnImportedHullScalesOnlyWhatShapesIt) {
+  Recorder r;
+  ASSERT_TRUE(OpenDesign(r.ws, test::fixturePath("v1_5.KVL")));
+  const Design before = r.ws.design;
+  const double height = r.ws.hydro.hullHeight;
+  for (int press = 0; press < 3; ++press) {
+    SetButtonClick(r.ws, ParamOp::Height, "20");
+    for (std::size_t i = 1; i < before.vertices.size(); ++i)
+      EXPECT_EQ(r.ws.design.vertices[i].pos.y, before.vertices[i].pos.y) << "press " << press << ", vertex " << i;
+    EXPECT_EQ(r.ws.hydro.hullHeight, height);
+  }
+  // A chine with a curve of its own scales as on any hull.
+  Recorder own;
+  ASSERT_TRUE(OpenDesign(own.ws, test::fixturePath("v1_5.KVL")));
+  own.ws.design.chineSegments[1].followsImportedCurve = 0;
+  own.ws.timer1Pass();
+  const double y1 = own.ws.design.vertices[1].pos.y;
+  SetButtonClick(own.ws, ParamOp::Height, "20");
+  EXPECT_NE(own.ws.design.vertices[1].pos.y, y1);
+  EXPECT_EQ(own.ws.design.vertices[5].pos.y, before.vertices[5].pos.y);  // in no segment
+}
+
 TEST(SetButtons, UndoOfADraggedWaterLevelGoesThroughSetWaterLevel) {
   Kayak k;
   k.d().waterLevel = 6;  // where the drag left it

@@ -21,6 +21,7 @@
 #include "core/model/imported_sections.h"
 #include "core/model/joint_points.h"
 #include "core/model/model_test_util.h"
+#include "core/panels/joint_placement.h"
 
 namespace kv {
 namespace {
@@ -233,6 +234,48 @@ TEST(OpenDesign, ImportedLinesThatFallThroughAreSaidOnce) {
   rec.ws.timer1Pass();
   rec.ws.timer1Pass();
   EXPECT_EQ(std::count(rec.messages.begin(), rec.messages.end(), "fall thru on sheer z"), 1);
+}
+
+// Open, save, open, save: the second save writes what the first wrote, for
+// every kind of design the program reads (imported hulls included: a
+// floater on an imported curve carries its handles by the height it really
+// takes).
+TEST(SaveDesign, OpenSaveOpenSaveIsAFixedPoint) {
+  for (const char* fixture :
+       {"kayak8.KVL", "v1_0_0.KVL", "v1_0_1.KVL", "v1_2_0.KVL", "v1_2_1.KVL", "v1_3.KVL", "v1_3_1.KVL", "v1_4.KVL",
+        "v1_4_1.KVL", "v1_5.KVL", "imported_kayak.KVL", "wizard_covered_deck.kvl", "wizard_covered_ends.kvl",
+        "wizard_kayak_cockpit_transom_edges.kvl", "wizard_recessed_cockpit.kvl"}) {
+    SCOPED_TRACE(fixture);
+    test::ScratchDir dir;
+    Recorder rec;
+    std::string saved = dir.file("0.KVL");
+    std::filesystem::copy_file(fixturePath(fixture), saved);
+    std::vector<std::string> texts;
+    for (int pass = 1; pass <= 3; ++pass) {
+      ASSERT_TRUE(OpenDesign(rec.ws, saved));
+      texts.push_back(WriteDesignText(rec.ws.design));
+      saved = dir.file(std::to_string(pass) + ".KVL");
+      test::writeBytes(saved, texts.back());
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_EQ(texts[2], texts[1]);
+  }
+}
+
+// A joint added marks the plates stale: the file then holds their count
+// only, and reads back to the same count.
+TEST(SaveDesign, StalePlatesKeepTheirCount) {
+  Recorder rec;
+  ASSERT_TRUE(OpenDesign(rec.ws, fixturePath("kayak8.KVL")));
+  Design& d = rec.ws.design;
+  ASSERT_NE(AddPuzzleJoint(d, 1, 60, 60), 0);
+  ASSERT_NE(d.platesStale, 0);
+  ASSERT_GT(d.plateCount(), 0);
+  const std::string saved = WriteDesignText(d);
+  const DesignReadResult again = ReadDesignText(saved);
+  ASSERT_TRUE(again.ok) << again.problem;
+  EXPECT_EQ(again.design.plateCount(), d.plateCount());
+  EXPECT_EQ(WriteDesignText(again.design), saved);
 }
 
 TEST(SaveDesign, WritesClearsAndRedraws) {
