@@ -46,7 +46,8 @@ int RimVertex(const Design& d, int cockpit, int position) {
 // ratio, without end. On a hull without imported curves every vertex scales.
 std::vector<bool> HeightsThatShapeTheHull(const Design& d) {
   bool imported = false;
-  for (std::size_t i = 1; i < d.chineSegments.size(); ++i) imported |= d.chineSegments[i].followsImportedCurve != 0;
+  for (std::size_t i = 1; i < d.chineSegments.size(); ++i)
+    imported |= d.chineSegments[i].followsImportedCurve != 0;
   if (!imported || !ImportedCurveInstalled()) return std::vector<bool>(d.vertices.size(), true);
   std::vector<bool> shapes(d.vertices.size(), false);
   const auto mark = [&](int v) {

@@ -90,7 +90,8 @@ void PositionFloaters(Design& d) {
     // A floater that lies on its chine does not move: its place taken
     // again from its own x gives the same point but for the last digits of
     // rounding, and those would change the saved file at every open.
-    if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine) continue;
+    if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine)
+      continue;
     // A place beyond any hull (a chine that runs off, handles carried along
     // past the bounds) is not taken: the floater and its handles stay.
     if (!WithinHullLengths(next.x) || !WithinHullLengths(y) || !WithinHullLengths(next.z) ||

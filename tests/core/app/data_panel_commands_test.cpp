@@ -363,7 +363,8 @@ TEST(SetButtons, HeightOnAnImportedHullScalesOnlyWhatShapesIt) {
   for (int press = 0; press < 3; ++press) {
     SetButtonClick(r.ws, ParamOp::Height, "20");
     for (std::size_t i = 1; i < before.vertices.size(); ++i)
-      EXPECT_EQ(r.ws.design.vertices[i].pos.y, before.vertices[i].pos.y) << "press " << press << ", vertex " << i;
+      EXPECT_EQ(r.ws.design.vertices[i].pos.y, before.vertices[i].pos.y)
+          << "press " << press << ", vertex " << i;
     EXPECT_EQ(r.ws.hydro.hullHeight, height);
   }
   // A chine with a curve of its own scales as on any hull.

@@ -242,9 +242,9 @@ TEST(OpenDesign, ImportedLinesThatFallThroughAreSaidOnce) {
 // takes).
 TEST(SaveDesign, OpenSaveOpenSaveIsAFixedPoint) {
   for (const char* fixture :
-       {"kayak8.KVL", "v1_0_0.KVL", "v1_0_1.KVL", "v1_2_0.KVL", "v1_2_1.KVL", "v1_3.KVL", "v1_3_1.KVL", "v1_4.KVL",
-        "v1_4_1.KVL", "v1_5.KVL", "imported_kayak.KVL", "wizard_covered_deck.kvl", "wizard_covered_ends.kvl",
-        "wizard_kayak_cockpit_transom_edges.kvl", "wizard_recessed_cockpit.kvl"}) {
+       {"kayak8.KVL", "v1_0_0.KVL", "v1_0_1.KVL", "v1_2_0.KVL", "v1_2_1.KVL", "v1_3.KVL", "v1_3_1.KVL",
+        "v1_4.KVL", "v1_4_1.KVL", "v1_5.KVL", "imported_kayak.KVL", "wizard_covered_deck.kvl",
+        "wizard_covered_ends.kvl", "wizard_kayak_cockpit_transom_edges.kvl", "wizard_recessed_cockpit.kvl"}) {
     SCOPED_TRACE(fixture);
     test::ScratchDir dir;
     Recorder rec;
