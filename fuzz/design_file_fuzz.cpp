@@ -7,23 +7,35 @@
 //  * be drawn by every painter on a small picture (the side, top and bottom
 //    views, each also as the active view, the stations window and the volume
 //    graph), and by the resistance chart, with finite coordinates only;
-//  * save after all that and read back to the same file text.
+//  * save after all that and read back to the same file text;
+//  * saved at once after opening, open again and save to the same text
+//    (open, save, open, save is a fixed point);
+//  * be developed as the quick preview opens its layout, and give the three
+//    panel exports (offsets, 2D DXF, a small full-size image) and the 3D
+//    mesh with finite numbers only.
 // Run with a time limit per input (scripts/fuzz.sh: -timeout=5) and a memory
 // limit, so that a slow path or a huge allocation is a finding too.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/app/design_commands.h"
+#include "core/app/panel_exports.h"
+#include "core/app/panel_layout_commands.h"
+#include "core/app/view3d_commands.h"
 #include "core/app/workspace.h"
 #include "core/hydrostatics/resistance.h"
 #include "core/hydrostatics/volume_graph.h"
 #include "core/model/design_bounds.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/render3d/mesh_store.h"
 #include "core/views/plan_view_painter.h"
 #include "core/views/side_view_painter.h"
 #include "core/views/stations_view_painter.h"
@@ -88,6 +100,61 @@ void CheckFinite(const kv::Workspace& ws, const char* when) {
   if (!bad.empty()) Finding(std::string("a read-out is not a number ") + when + ": " + bad.front());
 }
 
+// The design as saved right after it was opened opens to a design that
+// saves the same text: opening settles a design once and for all.
+void OpenSaveIsAFixedPoint(const std::string& saved) {
+  kv::DesignReadResult r = kv::ReadDesignText(saved);
+  if (!r.ok) Finding("a design saved after opening does not read back: " + r.problem);
+  kv::Workspace again;
+  if (!kv::OpenReadDesign(again, std::move(r), "again.KVL"))
+    Finding("a design saved after opening does not open");
+  again.timer1Pass();
+  if (kv::WriteDesignText(again.design) != saved)
+    Finding("open, save, open, save is not a fixed point: the second save differs");
+}
+
+bool Finite(const kv::LitVertex& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Plans > Quick Preview Panels with the exports of its window, then the 3D
+// view's mesh. A design whose panels cannot be developed is told so and is
+// no finding; a number that is not finite in any export is.
+void DevelopAndExport(kv::Workspace& ws) {
+  if (kv::OpenPanelLayout(ws, false, 160, 120)) {
+    for (bool& box : ws.panelLayout.boxes) box = true;
+    const kv::LayoutExportInputs inputs = kv::PanelLayoutExportInputs(ws);
+    std::string error;
+    kv::PanelLayoutDxf(ws.panelLayout, ws.design, inputs, error);
+    if (error.find("not a number") != std::string::npos) Finding("the 2D DXF export: " + error);
+    error.clear();
+    kv::offsetsTableText(kv::PanelLayoutOffsets(ws.panelLayout, ws.design, inputs.lastDeckPanel),
+                         kv::OffsetsFormat::InchDecimals, error);
+    if (error.find("not a number") != std::string::npos) Finding("the offsets table: " + error);
+    // The full-size image at its smallest scale, each tile drawn without
+    // pixels and its rows read as blank.
+    kv::FullSizeImagePlan plan;
+    if (kv::PlanFullSizeImage(ws.panelLayout, kv::kImageScaleSteps - 1, plan).empty() &&
+        static_cast<long>(plan.width) * plan.height <= 4L * 1024 * 1024) {
+      Picture tile(plan.tileWidth, plan.tileHeight);
+      kv::WriteFullSizeImage(
+          tile, plan, ws.panelLayout, ws.design, ws.hydro, kv::PanelLayoutDrawInputs(ws), "fuzz", {},
+          [](const std::uint8_t*, std::size_t) { return true; },
+          [&](int, std::uint8_t* blue) { std::fill(blue, blue + plan.tileWidth, std::uint8_t{255}); });
+      CheckPicture(tile, "the full-size image");
+    }
+    kv::ClosePanelLayout(ws);
+  }
+  const std::optional<kv::View3DOpening> opening = kv::Open3DView(ws);
+  if (!opening) return;
+  kv::MeshStore mesh;
+  if (kv::InitKayakVerts(ws.design, ws.hydro.stations, kv::MeshOptions{}, mesh).ok()) {
+    for (const auto* list : {&mesh.panelStripVerts, &mesh.lineRibbonVerts}) {
+      for (const kv::LitVertex& v : *list)
+        if (!Finite(v)) Finding("the 3D mesh holds a point that is not finite");
+    }
+  }
+  kv::Close3DView(ws, *opening);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!kv::OpenReadDesign(ws, std::move(r), "fuzz.KVL")) Finding("a design that was read does not open");
   ws.timer1Pass();
   CheckFinite(ws, "after opening");
+  OpenSaveIsAFixedPoint(kv::WriteDesignText(ws.design));
 
   PaintEverything(ws);
 
@@ -117,6 +185,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            ws.hydro.hullSpeed);
   CheckPicture(chart, "the resistance chart");
 
-  SavesAndReadsBack(ws.design, "after opening and drawing");
+  DevelopAndExport(ws);
+  CheckFinite(ws, "after the panel layout and the 3D view");
+
+  SavesAndReadsBack(ws.design, "after opening, drawing and developing");
   return 0;
 }

@@ -17,5 +17,5 @@ trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
 if [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh" 60
+  "$root/scripts/fuzz.sh" ci
 fi
