@@ -13,13 +13,76 @@ namespace {
 
 // Hull lengths: far below anything a drawing or a plan shows.
 constexpr double kOnItsChine = 1e-12;
+// Hull lengths: a vertex this near a point of its chine lies on it.
+constexpr double kLiesOn = 1e-9;
+
+// Whether the profile segment's point at t is the vertex's place: its
+// half-breadth, and its height unless an imported curve gives that.
+bool LiesAt(const Design& d, const ChineSegment& seg, double t, const Vertex& v) {
+  if (!d.validControls(seg)) return false;
+  const Point3D p = BezierPoint(d.vertices[seg.startVertex].pos, d.vertices[seg.startHandle].pos,
+                                d.vertices[seg.endHandle].pos, d.vertices[seg.endVertex].pos, t);
+  const bool ownHeight = v.excluded == 0 || !ImportedCurveInstalled();
+  return std::fabs(p.z - v.pos.z) <= kLiesOn && (!ownHeight || std::fabs(p.y - v.pos.y) <= kLiesOn);
+}
+
+// A chine that turns back on itself lies at the vertex's x more than once,
+// and the place found by x alone need not be the one the vertex lies on: a
+// vertex that lies on its chine keeps the place it lies on, so that opening
+// a saved design leaves its floaters where they were. False, changing
+// nothing, when the vertex lies at no other place (or the chine has a plan
+// list, whose half-breadths come from other segments).
+bool KeepThePlaceItLiesOn(const Design& d, const Chine& chine, const Vertex& v, ChinePlace& place) {
+  if (chine.hasPlanList == 1) return false;
+  constexpr int kSteps = 64;
+  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
+    const int id = chine.segments[i];
+    if (!d.validSegment(id) || !d.validControls(d.chineSegments[static_cast<std::size_t>(id)])) continue;
+    const ChineSegment& seg = d.chineSegments[static_cast<std::size_t>(id)];
+    const double x0 = d.vertices[seg.startVertex].pos.x, x1 = d.vertices[seg.startHandle].pos.x;
+    const double x2 = d.vertices[seg.endHandle].pos.x, x3 = d.vertices[seg.endVertex].pos.x;
+    const auto gap = [&](double t) { return BezierValue(x0, x1, x2, x3, t) - v.pos.x; };
+    double a = 0.0, ga = gap(a);
+    for (int k = 1; k <= kSteps; ++k) {
+      const double b = static_cast<double>(k) / kSteps;
+      const double gb = gap(b);
+      if (ga == 0.0 || (ga < 0.0) != (gb < 0.0)) {
+        double lo = a, hi = b, glo = ga;
+        for (int n = 0; n < 80 && glo != 0.0; ++n) {
+          const double mid = (lo + hi) / 2;
+          const double gm = gap(mid);
+          if ((gm < 0.0) == (glo < 0.0)) {
+            lo = mid;
+            glo = gm;
+          } else {
+            hi = mid;
+          }
+        }
+        if (LiesAt(d, seg, lo, v)) {
+          place.segment = static_cast<std::int16_t>(id);
+          place.t = lo;
+          return true;
+        }
+      }
+      a = b;
+      ga = gb;
+    }
+  }
+  return false;
+}
 
 void TakePlace(Design& d, Floater& f) {
   if (!d.validChine(f.chine) || !d.validVertex(f.vertex)) {
     f.place = ChinePlace{};
     return;
   }
-  f.place = ChinePlaceAtStation(d, d.chines[f.chine], d.vertices[f.vertex].pos.x);
+  const Chine& chine = d.chines[f.chine];
+  const Vertex& v = d.vertices[f.vertex];
+  f.place = ChinePlaceAtStation(d, chine, v.pos.x);
+  const bool found = d.validSegment(f.place.segment);
+  if (found && LiesAt(d, d.chineSegments[f.place.segment], f.place.t, v)) return;
+  ChinePlace onIt = f.place;
+  if (found && KeepThePlaceItLiesOn(d, chine, v, onIt)) f.place = onIt;
 }
 
 // The vertex's handles stay within the bounds when they move by (dx, dy, dz).

@@ -262,6 +262,16 @@ TEST(SaveDesign, OpenSaveOpenSaveIsAFixedPoint) {
   }
 }
 
+// A design saved after a drag that made a floater's chine turn back on
+// itself: the floater lies on the chine where it crosses its x a second
+// time, and opening leaves it there (the file opens to the design it holds).
+TEST(SaveDesign, AFloaterKeepsTheCrossingItLiesOn) {
+  const std::string path = fixturePath("floater_on_a_chine_that_turns_back.KVL");
+  Recorder rec;
+  ASSERT_TRUE(OpenDesign(rec.ws, path));
+  EXPECT_EQ(WriteDesignText(rec.ws.design), test::readBytes(path));
+}
+
 // A joint added marks the plates stale: the file then holds their count
 // only, and reads back to the same count.
 TEST(SaveDesign, StalePlatesKeepTheirCount) {
