@@ -5,6 +5,7 @@
 
 #include "core/app/panel_layout_commands.h"
 #include "core/numbers/numbers.h"
+#include "core/panels/develop_panels.h"
 #include "core/panels/joint_outlines.h"
 #include "core/panels/plates.h"
 
@@ -24,6 +25,11 @@ void tell(Workspace& ws, const std::string& text) {
 void updatePlacement(Workspace& ws, int top, int bottom) {
   std::tie(ws.view.jointTopPoint, ws.view.jointBottomPoint) =
       JointPointsAt(ws.design, ws.view.selectedPanel, top, bottom);
+}
+
+// Why the selected panel cannot take a joint at these slider positions.
+std::optional<std::string> placementProblem(const Workspace& ws, int top, int bottom) {
+  return CheckJointPlacement(ws.design, ws.hydroSettings(), ws.view.selectedPanel, top, bottom);
 }
 
 JointSliders centredOn(const Workspace& ws, int panel) {
@@ -102,17 +108,25 @@ std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int j) {
   return s;
 }
 
-void MoveJointSliders(Workspace& ws, int top, int bottom) {
-  updatePlacement(ws, top, bottom);
+std::optional<JointSliders> MoveJointSliders(Workspace& ws, int top, int bottom) {
   const PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
   // The sliders only ever write a joint of the panel they range over, and
   // not while the layout shows plates cut at the joint's old place.
   if (joint && joint->panel == ws.view.selectedPanel && JointPlacementEditable(ws)) {
+    if (auto problem = placementProblem(ws, top, bottom)) {
+      tell(ws, *problem);
+      // The joint stays; the sliders go back to it.
+      std::optional<JointSliders> back = SelectPlacedJoint(ws, ws.view.selectedJoint);
+      return back;
+    }
+    updatePlacement(ws, top, bottom);
     MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
     ws.notify(Change::Design | Change::Selection);
-    return;
+    return std::nullopt;
   }
+  updatePlacement(ws, top, bottom);
   ws.notify(Change::Selection);
+  return std::nullopt;
 }
 
 bool JointPlacementEditable(const Workspace& ws) { return ws.designLoaded() && !ws.panelLayout.open; }
@@ -120,6 +134,10 @@ bool JointPlacementEditable(const Workspace& ws) { return ws.designLoaded() && !
 int AddJointAtSliders(Workspace& ws, int top, int bottom) {
   if (!JointPlacementEditable(ws) || !ws.design.validPanel(ws.view.selectedPanel)) return 0;
   updatePlacement(ws, top, bottom);
+  if (auto problem = placementProblem(ws, top, bottom)) {
+    tell(ws, *problem);
+    return 0;
+  }
   ws.view.selectedJoint = AddPuzzleJoint(ws.design, ws.view.selectedPanel, top, bottom);
   ws.notify(Change::Design | Change::Selection);
   return ws.view.selectedJoint;

@@ -41,15 +41,20 @@ JointSliders SelectJointPanel(Workspace& ws, int panel);
 std::optional<JointSliders> SelectPlacedJoint(Workspace& ws, int joint);
 
 // A slider moved by the user: the joint being placed follows, and the
-// selected joint with it (not while the panel layout is open).
-void MoveJointSliders(Workspace& ws, int top, int bottom);
+// selected joint with it (not while the panel layout is open). A move that
+// would take the selected joint off a chine of its panel, or to where it
+// would not cross the panel once from edge to edge, is refused with a
+// message: the joint stays and the sliders returned are to show it again.
+std::optional<JointSliders> MoveJointSliders(Workspace& ws, int top, int bottom);
 
 // "Add Joint", "Remove Joint" and the sliders are refused while the panel
 // layout is open: its plates are cut at the joints as they were.
 bool JointPlacementEditable(const Workspace& ws);
 
 // "Add Joint": a joint across the selected panel at the sliders, selected.
-// Returns its id, 0 when nothing was added.
+// Returns its id, 0 when nothing was added; a joint that would not lie on
+// both chines of the panel, or would not cross it once from edge to edge,
+// is refused with a message.
 int AddJointAtSliders(Workspace& ws, int top, int bottom);
 
 // "Remove Joint": the selected joint goes and no joint stays selected (the

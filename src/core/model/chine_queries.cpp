@@ -249,6 +249,43 @@ ChineProfileEnd ChineProfileEndOf(const Design& d, int chine) {
   return end;
 }
 
+ChineProfileEnd ChineProfileStartOf(const Design& d, int chine) {
+  ChineProfileEnd start;
+  const Chine* c = chineByNumber(d, chine);
+  if (c == nullptr) return start;
+  for (std::size_t i = 1; i < c->segments.size(); ++i) {
+    const ChineSegment* s = segmentById(d, c->segments[i]);
+    if (s == nullptr) continue;
+    const Point3D at = s->cutType == 2 ? cutPos(d, s->cutVertex2) : pos(d, s->startVertex);
+    if (!start.reaches || at.x < start.x) {
+      start.reaches = true;
+      start.x = at.x;
+      start.point = Point3D{at.x, at.y, at.z};
+    }
+  }
+  return start;
+}
+
+std::vector<ChineProfileEnd> ChineProfileEnds(const Design& d) {
+  std::vector<ChineProfileEnd> ends(static_cast<std::size_t>(std::max(d.chineCount(), 0)) + 1);
+  for (int k = 1; k <= d.chineCount(); ++k) ends[static_cast<std::size_t>(k)] = ChineProfileEndOf(d, k);
+  return ends;
+}
+
+bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end) { return end.reaches && st.x >= end.x; }
+
+Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileEnd& end) {
+  if (ChineEndedAtStation(st, end)) return end.point;
+  const Point3D& q = st.points[static_cast<std::size_t>(chine)];
+  return Point3D{q.x, q.y, q.z};
+}
+
+bool ChineReachesStation(const Design& d, int chine, double x) {
+  const ChineProfileEnd start = ChineProfileStartOf(d, chine);
+  const ChineProfileEnd end = ChineProfileEndOf(d, chine);
+  return start.reaches && end.reaches && start.x <= x && x < end.x;
+}
+
 Point3D ChinePointAtStation(const Design& d, int chine, double x) {
   const Chine* c = chineByNumber(d, chine);
   return c != nullptr ? ChinePointAtStation(d, *c, x) : Point3D{};

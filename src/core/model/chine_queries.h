@@ -40,6 +40,26 @@ struct ChineProfileEnd {
 };
 ChineProfileEnd ChineProfileEndOf(const Design& d, int chine);
 
+// Where the chine's profile begins: its smallest segment start (the cut
+// vertex of a segment cut at its start). `reaches` as above.
+ChineProfileEnd ChineProfileStartOf(const Design& d, int chine);
+
+// The profile ends of chines 0..chineCount (element 0 reaches nowhere).
+std::vector<ChineProfileEnd> ChineProfileEnds(const Design& d);
+
+// A station's point of a chine as a line or strip along the chine takes it:
+// the section's point while the station lies short of the chine's end, the
+// chine's end point from there on. The sections hold the centre line for a
+// chine at a station beyond its end, and the last station the stern end
+// vertex for every chine; neither is a point of that chine.
+Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileEnd& end);
+// Whether the station lies at or beyond the chine's end.
+bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end);
+
+// Whether ChinePointAtStation gives a point of the chine itself at station
+// x: x lies from the profile's start up to, not including, its end.
+bool ChineReachesStation(const Design& d, int chine, double x);
+
 // The chines' points at many stations of one design, for the passes that cut
 // the hull a thousand times: each profile segment is looked up and prepared
 // once. pointAt(k, x) is ChinePointAtStation(d, k, x) to the last bit. The

@@ -9,6 +9,7 @@
 #include "core/model/panel_chines.h"
 #include "core/panels/developed_panels.h"
 #include "core/panels/flat_transoms.h"
+#include "core/panels/joint_placement.h"
 #include "core/panels/panel_strips.h"
 #include "core/panels/plates.h"
 #include "core/panels/strip_unfolding.h"
@@ -74,7 +75,45 @@ int percentDone(int p, int panels) {
   return static_cast<int>(std::floor(static_cast<double>(p) / panels * 100.0));
 }
 
+// The strips with their marks, unfolded, read back as the developed panels
+// with the joints met on their flat edges. The joint lists must hold an
+// element per panel.
+JointEdgeHits developStrips(Design& work, std::span<const Station> stations,
+                            const std::function<void(int)>& progress, PanelDevelopment& built) {
+  const int panels = work.panelCount();
+  BuildPanelStrips(work, stations, built);
+  MarkJointPoints(work, built);
+  for (int p = 1; p <= panels; ++p) {
+    UnfoldPanelStrip(built.panelStrip[static_cast<std::size_t>(p)],
+                     built.panelStripCounts[static_cast<std::size_t>(p)]);
+    if (progress) progress(percentDone(p, panels));
+  }
+  return BuildDevelopedPanels(work, built);
+}
+
 }  // namespace
+
+std::optional<std::string> CheckJointPlacement(const Design& d, HydroSettings settings, int panel,
+                                               double topPosition, double bottomPosition) {
+  if (auto off = JointPointsProblem(d, panel, topPosition, bottomPosition)) return off;
+  // The panel developed with this joint alone, as the layout develops it:
+  // other joints of the panel are weighed against it only at the way out.
+  Design work = d;
+  work.puzzleJoints.assign(1, PuzzleJoint{});
+  work.platesStale = -1;
+  AddPuzzleJoint(work, panel, topPosition, bottomPosition);
+  HydroState hydro;
+  makesectionsWITHVERTICES(work, hydro, settings);
+  if (auto problem = inputProblem(work, hydro.stations)) return problem;
+  PanelDevelopment built;
+  const JointEdgeHits hits = developStrips(work, hydro.stations, {}, built);
+  if (auto problem = CheckJointCrossesPanel(work, hits, 1)) {
+    // Named as the user knows it: the joint being placed, not the trial's id.
+    return "The joint does not cross panel " + std::to_string(panel) +
+           " once from edge to edge there; the plates could not be cut. Move it where the panel is wider.";
+  }
+  return std::nullopt;
+}
 
 PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> stations,
                                       const PanelDevelopmentInputs& inputs, PanelDevelopment& dev) {
@@ -94,14 +133,7 @@ PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> statio
 
   DevelopTransoms(work);
   PlaceBulkheads(work, inputs.maxTracedBeam);
-  BuildPanelStrips(work, stations, built);
-  MarkJointPoints(work, built);
-  for (int p = 1; p <= panels; ++p) {
-    UnfoldPanelStrip(built.panelStrip[static_cast<std::size_t>(p)],
-                     built.panelStripCounts[static_cast<std::size_t>(p)]);
-    if (inputs.progress) inputs.progress(percentDone(p, panels));
-  }
-  const JointEdgeHits hits = BuildDevelopedPanels(work, built);
+  const JointEdgeHits hits = developStrips(work, stations, inputs.progress, built);
   if (auto problem = CheckJointsOnPanels(work, hits)) {
     outcome.message = *problem;
     return outcome;

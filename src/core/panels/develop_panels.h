@@ -51,6 +51,14 @@ struct PanelDevelopmentOutcome {
 PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> stations,
                                       const PanelDevelopmentInputs& inputs, PanelDevelopment& dev);
 
+// Whether a joint placed across panel p at these positions (inches along
+// the boat) could be cut as the layout cuts it: its top and bottom points lie
+// on the panel's two chines, and developed from stations at every vertex and
+// at the joint's ends the panel meets it once on each flat edge. nullopt when
+// so, else the message why not. The design is not changed.
+std::optional<std::string> CheckJointPlacement(const Design& d, HydroSettings settings, int panel,
+                                               double topPosition, double bottomPosition);
+
 // What the panel layout window runs as it opens, without the window: the
 // station count becomes blueprintStationCount for a high-quality layout,
 // the stations are rebuilt at every vertex and joint end, the hydrostatics

@@ -77,13 +77,18 @@ JointEdgeHits BuildDevelopedPanels(Design& d, PanelDevelopment& dev) {
   return hits;
 }
 
+std::optional<std::string> CheckJointCrossesPanel(const Design& d, const JointEdgeHits& hits, int j) {
+  if (hits.edge1[static_cast<std::size_t>(j)] != 1 || hits.edge2[static_cast<std::size_t>(j)] != 1) {
+    return "Joint " + std::to_string(j) + " does not cross panel " +
+           std::to_string(d.puzzleJoints[static_cast<std::size_t>(j)].panel) +
+           " once from edge to edge; the plates cannot be cut.";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckJointsOnPanels(const Design& d, const JointEdgeHits& hits) {
   for (int j = 1; j <= d.jointCount(); ++j) {
-    if (hits.edge1[static_cast<std::size_t>(j)] != 1 || hits.edge2[static_cast<std::size_t>(j)] != 1) {
-      return "Joint " + std::to_string(j) + " does not cross panel " +
-             std::to_string(d.puzzleJoints[static_cast<std::size_t>(j)].panel) +
-             " once from edge to edge; the plates cannot be cut.";
-    }
+    if (auto problem = CheckJointCrossesPanel(d, hits, j)) return problem;
   }
   for (int p = 1; p <= d.panelCount(); ++p) {
     const std::vector<int> ids = ParsePanelJointList(d.panelJointLists[static_cast<std::size_t>(p)]);

@@ -33,6 +33,8 @@ JointEdgeHits BuildDevelopedPanels(Design& d, PanelDevelopment& dev);
 // both edges without crossing or touching. nullopt when they do, else the
 // message naming the joint.
 std::optional<std::string> CheckJointsOnPanels(const Design& d, const JointEdgeHits& hits);
+// The first half of it for joint j alone: met once on each flat edge.
+std::optional<std::string> CheckJointCrossesPanel(const Design& d, const JointEdgeHits& hits, int j);
 
 // The ids of a panel's joint list, in order: the text split at single blanks,
 // the empty piece before the leading blank skipped, each piece read as a

@@ -1,8 +1,10 @@
 #include "core/panels/joint_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "core/model/chine_queries.h"
 #include "core/model/joint_points.h"
 #include "core/numbers/numbers.h"
 
@@ -25,12 +27,53 @@ double endVertexX(const Design& d, int end, int panel) {
   return d.vertices[static_cast<std::size_t>(v)].pos.x;
 }
 
+// The whole inches at which a joint point lies on the chine: from the first
+// whose station is not ahead of the chine's start to the last whose station
+// is short of its end (ChineReachesStation, with the station worked out as
+// the joint points work it out).
+void narrowToChine(const Design& d, int chine, JointSliderRange& r) {
+  const ChineProfileEnd start = ChineProfileStartOf(d, chine);
+  const ChineProfileEnd end = ChineProfileEndOf(d, chine);
+  if (!start.reaches || !end.reaches) {
+    r.max = r.min - 1;
+    return;
+  }
+  const double s = d.modelScale;
+  int first = wholeInchBelow(start.x * s);
+  while (static_cast<double>(first) / s < start.x && first < 2147483647) ++first;
+  int last = wholeInchBelow(end.x * s);
+  while (!(static_cast<double>(last) / s < end.x) && last > -2147483647) --last;
+  r.min = std::max(r.min, first);
+  r.max = std::min(r.max, last);
+}
+
 }  // namespace
 
 JointSliderRange JointSliderRangeOf(const Design& d, int panel) {
   if (!d.validPanel(panel)) return {};
-  return JointSliderRange{wholeInchBelow(d.modelScale * endVertexX(d, 1, panel)),
-                          wholeInchBelow(d.modelScale * endVertexX(d, 2, panel))};
+  JointSliderRange r{wholeInchBelow(d.modelScale * endVertexX(d, 1, panel)),
+                     wholeInchBelow(d.modelScale * endVertexX(d, 2, panel))};
+  const Panel& p = d.panels[static_cast<std::size_t>(panel)];
+  narrowToChine(d, p.chine1, r);
+  narrowToChine(d, p.chine2, r);
+  // No place where both chines exist: the sliders stand still at the start.
+  if (r.max < r.min) r.max = r.min;
+  return r;
+}
+
+std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
+                                              double bottomPosition) {
+  if (!d.validPanel(panel)) return std::string("There is no panel to place the joint on.");
+  const Panel& p = d.panels[static_cast<std::size_t>(panel)];
+  const double s = d.modelScale;
+  for (const auto& [chine, position, name] : {std::tuple{static_cast<int>(p.chine1), topPosition, "top"},
+                                              std::tuple{static_cast<int>(p.chine2), bottomPosition, "bottom"}}) {
+    if (!ChineReachesStation(d, chine, position / s)) {
+      return std::string("The joint's ") + name + " point would not lie on chine " + std::to_string(chine) +
+             ". Place the joint where both chines of panel " + std::to_string(panel) + " reach.";
+    }
+  }
+  return std::nullopt;
 }
 
 int CentredSliderValue(const JointSliderRange& r) {

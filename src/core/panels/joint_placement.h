@@ -6,6 +6,7 @@
 // code lays straight.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,8 +15,10 @@
 namespace kv {
 
 // The range of the two position sliders for a panel: whole inches along the
-// boat from its first end vertex to its second, each rounded down. A panel
-// whose end vertices are missing gets 0..0.
+// boat from its first end vertex to its second, each rounded down, kept to
+// where both of the panel's chines exist (a chine may end short of the
+// panel's end, as kayak chines end one after another along the stem). A
+// panel whose end vertices are missing gets 0..0.
 struct JointSliderRange {
   int min = 0;
   int max = 0;
@@ -31,6 +34,12 @@ int CentredSliderValue(const JointSliderRange& r);
 // A panel the design does not have gives two zero points.
 std::pair<Point3D, Point3D> JointPointsAt(const Design& d, int panel, double topPosition,
                                           double bottomPosition);
+
+// Why a joint at these positions would not stand on panel p: its top point
+// must lie on the panel's chine1 and its bottom point on chine2. nullopt
+// when both do.
+std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
+                                              double bottomPosition);
 
 // "Add Joint": appends a joint across the panel at the two positions, never
 // shaped yet (one all-zero segment), marks the design modified and the plates

@@ -76,20 +76,9 @@ void SplitJointSegment(PuzzleJoint& joint, int s, double t) {
 
 void MergeJointSegments(PuzzleJoint& joint, int s) {
   JointSegment& a = seg(joint, s - 1);
-  const JointSegment b = seg(joint, s);
-  // Where the vertex sat along the curve, read off its two handles: exact for
-  // a pair that a split made.
-  const double before = Distance3D(a.p2, a.p3);
-  const double after = Distance3D(b.p0, b.p1);
-  const double t = before + after > 0.0 ? before / (before + after) : 0.0;
-  if (t > 0.0 && t < 1.0) {
-    a.p1 = lerp(a.p0, a.p1, 1.0 / t);
-    a.p2 = lerp(b.p3, b.p2, 1.0 / (1.0 - t));
-  } else {
-    a.p2 = b.p2;
-  }
+  const JointSegment& b = seg(joint, s);
+  a.p2 = b.p2;
   a.p3 = b.p3;
-  measure(a);
   joint.segments.erase(joint.segments.begin() + s);
 }
 

@@ -77,10 +77,10 @@ JointReleaseResult ReleaseJoint(PuzzleJoint& joint, JointEditState& e);
 // Splits segment s at t (de Casteljau): the two new segments trace the old
 // curve. s must be a segment of the joint.
 void SplitJointSegment(PuzzleJoint& joint, int s, double t);
-// Merges segments s - 1 and s (s at least 2) into one through the outer
-// points. The outer handles are lengthened by the share of the interior
-// vertex's handles, so a pair that came from a split gives back the curve it
-// came from; with no handles at that vertex the outer handles stay.
+// Merges segments s - 1 and s (s at least 2) into one: the first keeps its
+// start and start handle and takes the second's end handle and end, as they
+// are (the curve in general differs from the two it replaces). Its arc
+// length is left as it was; the plates measure their segments themselves.
 void MergeJointSegments(PuzzleJoint& joint, int s);
 
 inline constexpr const char* kJointSplitTooShortMessage =

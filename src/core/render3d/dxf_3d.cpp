@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -193,7 +194,18 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
   DxfText t;
   writeHead(t, "Korvanel - 3D WIREFRAME DXF");
   const double scale = d.modelScale;
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
   for (int n = d.chineCount(); n >= 1; --n) {
+    // The chine from its end to the bow: the stations at or beyond its end
+    // give its end point once (their sections hold no point of it).
+    std::vector<Point3D> line;
+    for (auto k = stations.size(); k-- > 0;) {
+      if (stations[k].points.size() <= static_cast<std::size_t>(n)) continue;
+      const Point3D q = StationPointOnChine(stations[k], n, ends[static_cast<std::size_t>(n)]);
+      if (line.empty() || !ChineEndedAtStation(stations[k], ends[static_cast<std::size_t>(n)]) ||
+          !(line.back() == q))
+        line.push_back(q);
+    }
     for (const double side : {-1.0, 1.0}) {
       t.pair("0", "POLYLINE");
       t.pair("8", "0");
@@ -203,10 +215,7 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
       t.pair("20", "0.0");
       t.pair("30", "0.0");
       t.pair("70", "8");
-      for (auto k = stations.size(); k-- > 0;) {
-        const auto& pts = stations[k].points;
-        if (pts.size() <= static_cast<std::size_t>(n)) continue;
-        const Point3D& q = pts[static_cast<std::size_t>(n)];
+      for (const Point3D& q : line) {
         t.pair("0", "VERTEX");
         t.pair("8", "1");
         t.pair("62", "0");

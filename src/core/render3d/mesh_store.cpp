@@ -66,6 +66,12 @@ void sampleNormals(const Design& d, const std::vector<Station>& stations, MeshSt
   const int P = m.panelCount;
   const int N = m.stationCount;
   const ChineStationCutter cut(d);
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  // Beyond its end a chine has no point; its end point stands for it.
+  auto pointAt = [&](int chine, double x) {
+    const ChineProfileEnd& end = ends[static_cast<std::size_t>(chine)];
+    return end.reaches && x >= end.x ? end.point : cut.pointAt(chine, x);
+  };
   for (int p = 1; p <= P; ++p) {
     const Panel& panel = d.panels[static_cast<std::size_t>(p)];
     const double e1 = endPos(d, 1, p).x;
@@ -79,10 +85,10 @@ void sampleNormals(const Design& d, const std::vector<Station>& stations, MeshSt
       if (!inside) continue;
       const double a = static_cast<double>(s) / N;
       const double b = static_cast<double>(s) / N + 1.0 / N;
-      const Point3D c1a = cut.pointAt(panel.chine1, a);
-      const Point3D c1b = cut.pointAt(panel.chine1, b);
-      const Point3D c2a = cut.pointAt(panel.chine2, a);
-      const Point3D c2b = cut.pointAt(panel.chine2, b);
+      const Point3D c1a = pointAt(panel.chine1, a);
+      const Point3D c1b = pointAt(panel.chine1, b);
+      const Point3D c2a = pointAt(panel.chine2, a);
+      const Point3D c2b = pointAt(panel.chine2, b);
       const std::size_t k = at(p, s, N + 1);
       m.panelFaceNormalsA[k] = CrossProduct(Normalize(minus(c1b, c2a)), Normalize(minus(c1a, c2a)));
       m.panelFaceNormalsB[k] = CrossProduct(Normalize(minus(c2b, c2a)), Normalize(minus(c1b, c2a)));
@@ -140,16 +146,27 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
     v.z = static_cast<float>(side > 0 ? q.z + off.z : -q.z - off.z);
   };
 
+  // A chine may end short of its panel's second end; past its end the
+  // sections hold the centre line for it. The strip takes the chine's end
+  // point at the first such station and no pairs after it, as the
+  // development does, so no centre-line point becomes part of a panel.
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
   for (int p = 1; p <= P; ++p) {
     const Point3D& off = m.panelExplodeOffsets[static_cast<std::size_t>(p)];
     const Point3D& e1 = endPos(d, 1, p);
     const Point3D& e2 = endPos(d, 2, p);
+    bool ranOut = false;
     int cursor = 1;
-    for (int s = 1; s <= N - 1; ++s) {
-      const auto& pts = stations[static_cast<std::size_t>(s)].points;
-      const Point3D& q1 = pts[static_cast<std::size_t>(p)];
-      const Point3D& q2 = pts[static_cast<std::size_t>(p) + 1];
-      if (sameSection(q1, q2) || !(e1.x <= q1.x && q1.x <= e2.x)) continue;
+    for (int s = 1; s <= N - 1 && !ranOut; ++s) {
+      const Station& st = stations[static_cast<std::size_t>(s)];
+      const auto& pts = st.points;
+      if (sameSection(pts[static_cast<std::size_t>(p)], pts[static_cast<std::size_t>(p) + 1]) ||
+          !(e1.x <= pts[static_cast<std::size_t>(p)].x && pts[static_cast<std::size_t>(p)].x <= e2.x))
+        continue;
+      const Point3D q1 = StationPointOnChine(st, p, ends[static_cast<std::size_t>(p)]);
+      const Point3D q2 = StationPointOnChine(st, p + 1, ends[static_cast<std::size_t>(p) + 1]);
+      ranOut = ChineEndedAtStation(st, ends[static_cast<std::size_t>(p)]) ||
+               ChineEndedAtStation(st, ends[static_cast<std::size_t>(p) + 1]);
       for (int k = 0; k < 2; ++k) {
         const Point3D& q = k == 0 ? q1 : q2;
         if (o.stress) {
@@ -172,17 +189,19 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
   }
 }
 
-// Whether each chine reaches each station: a station beyond the chine's
-// last segment has no point of it (the sections hold the centre line
-// there), except the last station, which takes the stern end vertex.
-std::vector<char> chineReach(const Design& d, const std::vector<Station>& stations) {
+// Whether each chine has a point for each station: one its segments span,
+// or one at or beyond its end, which takes the chine's end point
+// (StationPointOnChine). A station ahead of a chine's start has none.
+std::vector<char> chineReach(const Design& d, const std::vector<Station>& stations,
+                             const std::vector<ChineProfileEnd>& ends) {
   const int C = d.chineCount();
   const int N = static_cast<int>(stations.size()) - 1;
   std::vector<char> reach(static_cast<std::size_t>(C + 1) * static_cast<std::size_t>(N + 1), 0);
   for (int c = 1; c <= C; ++c) {
     for (int s = 0; s <= N; ++s) {
-      reach[at(c, s, N + 1)] =
-          s == N || ChinePlaceAtStation(d, c, stations[static_cast<std::size_t>(s)].x).segment != 0;
+      const Station& st = stations[static_cast<std::size_t>(s)];
+      reach[at(c, s, N + 1)] = ChineEndedAtStation(st, ends[static_cast<std::size_t>(c)]) ||
+                               ChinePlaceAtStation(d, c, st.x).segment != 0;
     }
   }
   return reach;
@@ -193,7 +212,8 @@ void fillRibbons(const Design& d, const std::vector<Station>& stations, const Me
   const int n = m.stationCount;
   const int cols = m.ribbonVertCount + 1;
   const double t = o.lineThickness;
-  const std::vector<char> reach = chineReach(d, stations);
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  const std::vector<char> reach = chineReach(d, stations, ends);
 
   enum Corner { Apex, Outer, Inner };
   for (int p = 1; p <= P; ++p) {
@@ -208,7 +228,8 @@ void fillRibbons(const Design& d, const std::vector<Station>& stations, const Me
       const int chine = (r % 2 == 0) ? panel.chine1 : panel.chine2;
       const double sigma = r < 2 ? 1.0 : -1.0;
       auto corner = [&](int s, Corner k) {
-        const Point3D& q = stations[static_cast<std::size_t>(s)].points[static_cast<std::size_t>(chine)];
+        const Point3D q =
+            StationPointOnChine(stations[static_cast<std::size_t>(s)], chine, ends[static_cast<std::size_t>(chine)]);
         const double dy = k == Apex ? t : -t;
         const double dz = k == Apex ? 0.0 : (k == Outer ? t : -t);
         return makeLitVertex(q.x, q.y + e.y + dy, sigma * (q.z + e.z + dz), 0, 0);
@@ -217,8 +238,8 @@ void fillRibbons(const Design& d, const std::vector<Station>& stations, const Me
       auto interval = [&](int i, std::array<std::pair<int, Corner>, 6> six) {
         const bool reached = reach[at(chine, i, n + 1)] && reach[at(chine, i + 1, n + 1)];
         for (const auto& [station, c] : six) {
-          // A station the chine does not reach would pull the tube onto the
-          // centre line: that interval collapses to one point instead.
+          // A station ahead of the chine's start has no point of it: that
+          // interval collapses to one point instead.
           m.lineRibbonVerts[at(row, k++, cols)] = reached ? corner(station, c) : corner(i, Apex);
         }
       };

@@ -140,7 +140,12 @@ void frmPuzzleJointsAR::showSliders(const JointSliders& s) {
 }
 
 void frmPuzzleJointsAR::slidersChangedByUser() {
-  MoveJointSliders(ws_, SliderTopX->value(), SliderBottomX->value());
+  if (const auto back = MoveJointSliders(ws_, SliderTopX->value(), SliderBottomX->value())) {
+    // Refused: the message box took the mouse from a slider being dragged.
+    settingSliders_ = true;
+    for (QSlider* slider : {SliderTopX, SliderBottomX}) slider->setSliderDown(false);
+    showSliders(*back);
+  }
 }
 
 void frmPuzzleJointsAR::updateButtons() {

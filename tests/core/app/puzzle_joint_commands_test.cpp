@@ -116,6 +116,52 @@ TEST_F(PuzzleJointCommands, AddRemoveAndSlidersWaitWhileTheLayoutIsOpen) {
   EXPECT_EQ(joint(1), before);
 }
 
+TEST_F(PuzzleJointCommands, TheSlidersReachOnlyWhereBothChinesOfThePanelExist) {
+  // Chine 9 ends at 201.96" while panel 8 runs on to the stern.
+  const JointSliders s = SelectJointPanel(ws(), 8);
+  EXPECT_EQ(s.range.max, 201);
+  EXPECT_TRUE(JointPointsProblem(ws().design, 8, 201, 201) == std::nullopt);
+  // Placed past the end of chine 9 all the same, the joint is refused.
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws(), 202, 202), 0);
+  EXPECT_EQ(ws().design.jointCount(), 0);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].find("chine 9"), std::string::npos) << rec.messages[0];
+}
+
+// Panel 3 of a wizard boat with a transom narrows to nothing aft: a joint
+// there would not cross it once from edge to edge, so the dialog refuses it
+// at once, and takes a joint only where the layout can cut it.
+TEST(JointPlacementCheck, AJointThatWouldNotCrossItsPanelOnceIsRefusedWhenPlaced) {
+  test::Recorder rec;
+  Workspace& ws = rec.ws;
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("wizard_kayak_cockpit_transom.kvl")));
+  SelectJointPanel(ws, 3);
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 120, 118), 0);
+  EXPECT_EQ(ws.design.jointCount(), 0);
+  EXPECT_EQ(rec.messages.size(), 1u);
+
+  ASSERT_EQ(AddJointAtSliders(ws, 60, 60), 1);
+  const PuzzleJoint placed = ws.design.puzzleJoints[1];
+  rec.messages.clear();
+  const std::optional<JointSliders> back = MoveJointSliders(ws, 120, 118);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->top, 60);
+  EXPECT_EQ(back->bottom, 60);
+  EXPECT_EQ(ws.design.puzzleJoints[1], placed);
+  EXPECT_EQ(rec.messages.size(), 1u);
+  EXPECT_FALSE(MoveJointSliders(ws, 70, 71).has_value());
+  EXPECT_EQ(ws.design.puzzleJoints[1].topPosition, 70);
+
+  // What the dialog takes, the layout cuts.
+  ASSERT_TRUE(CloseJointPlacement(ws));
+  rec.messages.clear();
+  EXPECT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+  ClosePanelLayout(ws);
+}
+
 // The layout opened with one joint on panel 1, and the editor on it.
 class JointEditing : public PuzzleJointCommands {
  protected:
