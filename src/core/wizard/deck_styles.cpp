@@ -115,14 +115,20 @@ void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const Cockp
   const double L = s.previewLength;
   const double rise = std::abs(s.btp1.y - s.hp1.y);
   const double high = s.hp1.y + rise * 7.0 / 8.0;
+  // The point that carries the crown never stands higher above the sheer
+  // than the half-beam: a crown beyond a half circle would not come down to
+  // the sheer points (a narrow section under a high bow).
+  auto underHalfCircle = [&](double y) { return std::min(y, s.hp1.y + std::abs(s.hp1.z)); };
   switch (st.family) {
-    case DO::CoveredDeck:
+    case DO::CoveredDeck: {
       // One crest at the widest station; the ridge runs through it.
-      s.frontDeck = Point3D{xw, high, 0.0};
-      s.frontDeckHandle = Point3D{xw - L / 6.0, high, 0.0};
-      s.deckBackHandle = Point3D{xw + L / 6.0, high, 0.0};
+      const double crest = underHalfCircle(high);
+      s.frontDeck = Point3D{xw, crest, 0.0};
+      s.frontDeckHandle = Point3D{xw - L / 6.0, crest, 0.0};
+      s.deckBackHandle = Point3D{xw + L / 6.0, crest, 0.0};
       s.deckSternHandle = MirrorAcrossMidplane(s.frontDeck, s.centerStern, s.deckBackHandle);
       break;
+    }
     case DO::CoveredEnds: {
       const double low = s.hp1.y + std::abs(s.hp1.z) / 3.0;
       s.frontDeck = Point3D{xw - L / 4.0, high, 0.0};
@@ -139,7 +145,7 @@ void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const Cockp
       // length behind the rim and a quarter ahead of it.
       const bool recessed = st.family == DO::RecessedKayakCockpit;
       const double back = xw + c.aftToCG;
-      const double backY = s.hp1.y + rise / 3.0;
+      const double backY = underHalfCircle(s.hp1.y + rise / 3.0);
       if (recessed) {
         s.innerRimBack = Point3D{back, backY, 0.0};
         s.deckBack = Point3D{back + c.length / 5.0, backY, 0.0};
@@ -498,11 +504,15 @@ void SetUpDeckStyle(WizardState& s, double lengthUnitFactor) {
   s.previewLength = s.boatLength;
   const double xw = xWidest(s);
   CockpitSize c;
-  if (st->family == DO::KayakCockpit || st->family == DO::RecessedKayakCockpit) {
+  setUpSheer(s, xw);
+  if (ReadsCockpitSize(s.deckStyle)) {
+    // The pages refuse a cockpit that does not fit before the deck page
+    // opens and the finish refuses it again; it leaves the deck's ridge and
+    // opening unplaced.
     const CockpitCheck check = CheckCockpit(s, lengthUnitFactor);
+    if (!check.ok) return;
     c = CockpitSize{check.length, check.width, check.aftToCG};
   }
-  setUpSheer(s, xw);
   setUpRidge(s, *st, xw, c);
   setUpOpening(s, *st, xw, c);
 }

@@ -341,13 +341,6 @@ DeckFamily familyOf(int code) {
   }
 }
 
-// The crown circle through the two sheer points of the widest section and a
-// point on the centre line exists only when the three are not on one line.
-bool crownExists(const Point3D& a, const Point3D& b, const Point3D& c) {
-  const double cross = (b.z - a.z) * (c.y - a.y) - (b.y - a.y) * (c.z - a.z);
-  return std::abs(cross) > 1e-9 && std::isfinite(cross);
-}
-
 double crownHeight(const WizardState& s, double z) {
   const SectionCircle crown = CircleThrough3Points(s.sheerWidestMirror, s.deckBack, s.sheerWidest);
   return CircleProfileHeight(crown, z) + crown.centreY;
@@ -376,6 +369,23 @@ double sheerHalfBreadthAt(const WizardState& s, double x) {
 }
 
 }  // namespace
+
+bool crownExists(const Point3D& a, const Point3D& b, const Point3D& c) {
+  const double span = c.z - a.z;
+  if (!(span > 0.0) || !(b.z > a.z) || !(b.z < c.z)) return false;
+  const double chordY = a.y + (c.y - a.y) * (b.z - a.z) / span;
+  if (!(b.y - chordY >= kCrownMargin)) return false;
+  const SectionCircle k = CircleThrough3Points(a, b, c);
+  if (!std::isfinite(k.centreY) || !std::isfinite(k.radius)) return false;
+  // The deck's heights are read off the circle's upper half; a crown that
+  // rises more than a half circle would not come down to the sheer there.
+  const double tolerance = 1e-9 * std::max(1.0, k.radius);
+  return a.y >= k.centreY - tolerance && c.y >= k.centreY - tolerance;
+}
+
+DeckPoint CrownPointOf(int deckStyle) {
+  return familyOf(deckStyle) == DeckFamily::CoveredDeck ? DeckPoint::frontDeck : DeckPoint::deckBack;
+}
 
 const DeckStyleArms* FindDeckStyleArms(int deckStyle) {
   // Every style the program draws itself shares one set-up and one preview,
@@ -475,6 +485,14 @@ bool SideMouseMove(WizardState& s, double x, double y) {
   if (!recordMouse(s, x, y)) return false;
   if (!s.dragging) return false;
   if (s.deckPicked == DeckPoint::frontDeck) {
+    // The crest of a covered deck carries its crown: it stays above the
+    // sheer and no higher than a half circle over it.
+    Point3D candidate = s.frontDeck;
+    candidate.y = y;
+    if (CrownPointOf(s.deckStyle) == DeckPoint::frontDeck &&
+        !crownExists(s.sheerWidestMirror, candidate, s.sheerWidest)) {
+      return false;
+    }
     // The ridge's front stays between the bow and the opening (or the stern
     // when there is none).
     const DeckFamily family = familyOf(s.deckStyle);
@@ -491,10 +509,15 @@ bool SideMouseMove(WizardState& s, double x, double y) {
     return true;
   }
   if (s.deckPicked == DeckPoint::deckBack) {
-    // A back point level with the sheer has no crown circle through it.
+    // The back point carries the crown of every deck with an opening: level
+    // with the sheer there is no crown circle, below it the crown turns
+    // over and the rim lands far above the deck.
     Point3D candidate = s.deckBack;
     candidate.y = y;
-    if (!crownExists(s.sheerWidestMirror, candidate, s.sheerWidest)) return false;
+    if (CrownPointOf(s.deckStyle) == DeckPoint::deckBack &&
+        !crownExists(s.sheerWidestMirror, candidate, s.sheerWidest)) {
+      return false;
+    }
     s.deckBack.y = y;
     s.deckBackHandle.y = y;
     s.deckSternHandle = MirrorAcrossMidplane(s.deckBack, s.deckSternCrown, s.deckBackHandle);

@@ -63,6 +63,18 @@ bool DeckStyleShowsPoint(int deckStyle, DeckPoint p);
 // only a style with its arms built shows any.
 bool DeckPointShown(const WizardState& s, DeckPoint p);
 
+// Whether the deck's crown through the two sheer points a and c of the
+// widest section and the point b between them is convex over its span: b
+// stands at least kCrownMargin above the chord from a to c, and the crown
+// rises no more than a half circle, so its upper arc runs through both
+// sheer points. The side editor refuses a drag that breaks this for the
+// point that carries the style's crown.
+inline constexpr double kCrownMargin = 0.1;  // inches
+bool crownExists(const Point3D& a, const Point3D& b, const Point3D& c);
+// The deck point whose height gives the style its crown: the covered
+// deck's crest, every other deck's back point.
+DeckPoint CrownPointOf(int deckStyle);
+
 bool SideMouseDown(WizardState& s);
 bool SideMouseMove(WizardState& s, double x, double y);
 // true when a drag ended (the caller redraws).

@@ -80,6 +80,12 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
     say(ws, s.seamError);
     return FinishOutcome::NotWritten;
   }
+  // Nor is a cockpit the boxes cannot give the chosen style: shown or
+  // hidden, they are checked once more.
+  if (std::string problem = CockpitProblem(s, ws.units.lengthUnitFactor); !problem.empty()) {
+    say(ws, problem);
+    return FinishOutcome::NotWritten;
+  }
 
   const std::size_t n = static_cast<std::size_t>(std::max(s.hullPanelCount, 0)) + 1;
   for (auto* list : {&s.stationFwd, &s.stationAft, &s.stationWork1, &s.stationWork2, &s.stationWork3,

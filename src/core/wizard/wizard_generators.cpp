@@ -276,7 +276,9 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
   if (d.planLists) {
     whole(-1);  // the plates are to be made
     whole(0);   // no joints
-    whole(0);   // no plates
+    // An imported hull's file counts a plate a panel, none of them written
+    // while they are to be made; the others count none.
+    count(v15 ? d.panels.size() : 0);
   }
   if (v15) WriteYakBlock(*d.imported, out);
   return out;
@@ -317,7 +319,7 @@ constexpr GeneratorRow kGeneratorRows[] = {
     {10, DeckOption::CoveredDeck, DeckLines::OuterEdge, true, false, false, false},
     {7, DeckOption::KayakCockpit, DeckLines::Centerline, false, true, false, false},
     {8, DeckOption::KayakCockpit, DeckLines::OuterEdge, false, true, false, false},
-    {16, DeckOption::KayakCockpit, DeckLines::Centerline, true, false, false, false},
+    {16, DeckOption::KayakCockpit, DeckLines::Centerline, true, true, false, false},
     {17, DeckOption::KayakCockpit, DeckLines::OuterEdge, true, true, true, true},
     {701, DeckOption::RecessedKayakCockpit, DeckLines::Centerline, false, true, false, false},
     {801, DeckOption::RecessedKayakCockpit, DeckLines::OuterEdge, false, true, false, false},
@@ -682,8 +684,9 @@ Line addImportedLine(Builder& b, const std::array<Point3D, 11>& p, std::vector<Q
 }
 
 // The imported sheer in plan, as a plan list of its own: its points 1 to 9
-// and the stern on the centre plane, the handles beside their points.
-std::vector<int> addImportedSheerPlan(Builder& b, const ImportedDesign& yak) {
+// and the stern on the centre plane, the handles beside their points. The
+// points follow the sheer's own; the three segments follow the sheer's two.
+std::array<int, 11> addImportedSheerPlanPoints(Builder& b, const ImportedDesign& yak) {
   constexpr Locks kPlanEnd{1, 1, 1};
   constexpr Locks kInPlan{0, 1, 0};
   std::array<int, 11> c{};
@@ -705,6 +708,10 @@ std::vector<int> addImportedSheerPlan(Builder& b, const ImportedDesign& yak) {
   b.attach(c[6], c[7]);
   b.smooth(c[6], c[8]);
   b.attach(c[9], c[10]);
+  return c;
+}
+
+std::vector<int> addImportedSheerPlanSegments(Builder& b, const std::array<int, 11>& c) {
   return {b.segment(c[1], c[2], c[3], c[4]), b.segment(c[4], c[5], c[6], c[7]),
           b.segment(c[7], c[8], c[9], c[10])};
 }
@@ -858,6 +865,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
                               s.sheerSternHandle, s.sheerStern},
                              bow, transom ? 0 : stern, {kFree, kFree, kFree});
   const int corner = sheer.last();  // the transom's top corner, or the stern tip
+  const std::array<int, 11> sheerPlanPoints =
+      importedHull ? addImportedSheerPlanPoints(b, *s.imported) : std::array<int, 11>{};
   const Locks seamEnds = transom ? kFree : kSlidesLengthwise;
   const Locks seamStarts = row.seamStartSlides ? kSlidesLengthwise : kFree;
   std::vector<SeamIds> seam(seams);
@@ -948,6 +957,8 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     s1 = segment(b, forwardQuad(sheer));
     s2 = segment(b, aftQuad(sheer));
   }
+  const std::vector<int> sheerPlan =
+      importedHull ? addImportedSheerPlanSegments(b, sheerPlanPoints) : std::vector<int>{};
   const Quad originFore = outer ? forwardQuad(sheer) : centre.fore;
   const Quad originAft = outer ? aftQuad(sheer) : centre.aft;
   int edgePoint = stern;  // the outermost point of the transom's top edge so far
@@ -1012,7 +1023,6 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
   // The cockpit's rim seen from above: from the bow along the centre line to
   // the rim's front, round it, and on to the stern.
   std::vector<int> rimPlan;
-  const std::vector<int> sheerPlan = importedHull ? addImportedSheerPlan(b, *s.imported) : std::vector<int>{};
   if (recessed) {
     rimPlan = {b.segment(bow, centre.fore[1], centre.fore[2], rim[0]),
                b.segment(rim[0], rim[1], rim[2], rim[3]), b.segment(rim[3], rim[4], rim[5], rim[6]),

@@ -195,6 +195,17 @@ bool isUsableBoatName(std::string_view name) {
   return name.find_first_of("/\\") == std::string_view::npos;
 }
 
+namespace {
+
+const DeckStyleRow* rowOf(int deckStyle) {
+  for (const DeckStyleRow& row : DeckStyleTable()) {
+    if (row.code == deckStyle) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 CockpitCheck CheckCockpit(const WizardState& s, double lengthUnitFactor) {
   CockpitCheck c;
   const std::optional<double> length = parseNumber(s.txtCockpitLength);
@@ -210,24 +221,41 @@ CockpitCheck CheckCockpit(const WizardState& s, double lengthUnitFactor) {
   c.width = *width / f;
   c.aftToCG = *aft / f;
   // The rim must stay on the deck: the crown spans the beam between the two
-  // sheer points of the widest section.
-  const double crownSpan = 2.0 * s.hp1.z;
-  if (!(c.width < s.sliderBeam) || !(c.width < crownSpan)) {
+  // sheer points of the widest section, as the section page left them.
+  if (!(c.width < 2.0 * s.hp1.z)) {
     c.message = kCockpitWidthMessage;
     return c;
   }
-  // The opening reaches a quarter of the cockpit's length ahead of the rim
-  // and a fifth behind it; the rim's back is aftToCG behind the widest
-  // station.
+  const DeckStyleRow* row = rowOf(s.deckStyle);
+  const bool recessed = row && row->option == DeckOption::RecessedKayakCockpit;
   const double L = s.boatLength;
   const double xw = s.sliderBeamAtLengthPercent / 100.0 * L;
   const double back = xw + c.aftToCG;
-  if (!(back - c.length * 1.25 > 0.0) || !(back + c.length / 5.0 < L)) {
+  const double front = recessed ? back - c.length * 1.25 : back - c.length;
+  const double end = recessed ? back + c.length / 5.0 : back;
+  if (!(front > 0.0) || !(end < L)) {
     c.message = kCockpitLengthMessage;
     return c;
   }
   c.ok = true;
   return c;
+}
+
+bool ReadsCockpitSize(int deckStyle) {
+  const DeckStyleRow* row = rowOf(deckStyle);
+  return row && row->code != 907 && isCockpitDeck(row->option);
+}
+
+std::string CockpitProblem(const WizardState& s, double lengthUnitFactor) {
+  if (!ReadsCockpitSize(s.deckStyle)) return {};
+  const CockpitCheck check = CheckCockpit(s, lengthUnitFactor);
+  if (check.ok) return {};
+  if (s.cockpitFrameVisible) return check.message;
+  const char* style =
+      rowOf(s.deckStyle)->option == DeckOption::RecessedKayakCockpit ? "Recessed Kayak Cockpit" : "Kayak Cockpit";
+  return check.message + "\nThe \"" + style +
+         "\" style takes its cockpit size from the Cockpit boxes, which are hidden while an imported design "
+         "is loaded. Choose the cockpit size before loading an imported design, or choose another deck style.";
 }
 
 // ---- the flow -------------------------------------------------------------------------
@@ -261,16 +289,15 @@ std::string WizardNext(WizardState& s, const WizardContext& c) {
       SeedHull(s, c.yakLoaded ? c.imported : nullptr);
       return {};
     case WizardPage::DeckStyle: {
-      if (s.cockpitFrameVisible) {
-        const CockpitCheck check = CheckCockpit(s, c.lengthUnitFactor);
-        if (!check.ok) return check.message;
-      }
+      if (std::string problem = CockpitProblem(s, c.lengthUnitFactor); !problem.empty()) return problem;
       s.page = WizardPage::Section;
       SetFrontViewScale(s);
       UpdateSectionChines(s);
       return {};
     }
     case WizardPage::Section:
+      // The section may have narrowed the deck under the cockpit.
+      if (std::string problem = CockpitProblem(s, c.lengthUnitFactor); !problem.empty()) return problem;
       NudgeSectionHeights(s);
       s.page = WizardPage::Deck;
       WizardDeckScreensInit(s, c.lengthUnitFactor);

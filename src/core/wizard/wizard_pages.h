@@ -81,13 +81,26 @@ inline constexpr const char* kCockpitWidthMessage = "The cockpit must be narrowe
 inline constexpr const char* kCockpitLengthMessage = "The cockpit must lie within the length of the boat.";
 
 // The cockpit boxes in inches, or the message that tells what is wrong with
-// them (lengthUnitFactor: display length per inch).
+// them (lengthUnitFactor: display length per inch). The cockpit must fit the
+// chosen style's deck: its rim within the sheer of the widest section and
+// its opening within the boat's length (a recess reaches a quarter of the cockpit's length ahead
+// of the rim and a fifth behind it; a plain cockpit's rim is its opening).
 struct CockpitCheck {
   bool ok = false;
   double length = 0.0, width = 0.0, aftToCG = 0.0;  // inches
   std::string message;
 };
 CockpitCheck CheckCockpit(const WizardState& s, double lengthUnitFactor);
+
+// Whether a deck style builds its cockpit from the three cockpit boxes (the
+// kayak and recessed kayak cockpits the program draws itself; the imported
+// hull's cockpit comes from the imported design).
+bool ReadsCockpitSize(int deckStyle);
+// The cockpit check for the chosen style: empty when the style reads no
+// cockpit boxes or they fit. While the boxes are hidden (an imported design
+// is loaded) the message names the style and says where its size is chosen.
+// Run on leaving the deck-style page and the section page, and at the finish.
+std::string CockpitProblem(const WizardState& s, double lengthUnitFactor);
 
 // ---- the flow -------------------------------------------------------------------------
 

@@ -8,7 +8,10 @@
 #include <cmath>
 
 #include "core/geometry/vectors.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/model_test_util.h"
 #include "core/wizard/wizard_pages.h"
+#include "support/deck_style_state.h"
 #include "support/recording_surface.h"
 
 namespace kv {
@@ -266,6 +269,79 @@ TEST(DeckViews, FarDragsKeepTheDeckValid) {
       }
     }
   }
+}
+
+// A crown through the sheer points (-10, 5) and (10, 5) and a point b on the
+// centre line or off it: convex only a margin above the chord and no higher
+// than a half circle.
+TEST(DeckViews, CrownExistsOnlyConvexOverItsSpan) {
+  const Point3D a{0, 5, -10}, c{0, 5, 10};
+  const struct {
+    double y, z;
+    bool convex;
+  } cases[] = {{5, 0, false},    {4.95, 0, false},   {-50, 0, false},       {5 + kCrownMargin / 2, 0, false},
+               {5.2, 0, true},   {9, 0, true},       {15, 0, true},         {15.5, 0, false},
+               {1e7, 0, false},  {9, 6, true},       {5.05, 6, false},      {9, 10, false},
+               {9, -12, false},  {std::nan(""), 0, false}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(crownExists(a, Point3D{0, k.y, k.z}, c), k.convex) << k.y << " " << k.z;
+  }
+  // A tilted chord: the margin is measured above it where b stands.
+  EXPECT_FALSE(crownExists(Point3D{0, 4, -10}, Point3D{0, 5.05, 0}, Point3D{0, 6, 10}));
+  EXPECT_TRUE(crownExists(Point3D{0, 4, -10}, Point3D{0, 5.5, 0}, Point3D{0, 6, 10}));
+}
+
+// Every deck family: a drag that would put the crown at or below the sheer,
+// within the margin, or beyond a half circle is refused; one above it is
+// taken, and the seams and the rim stay between the sheer and the deck.
+TEST(DeckViews, CrownDragsKeepTheDeckConvexForEveryFamily) {
+  const DesignReadResult yak = ReadDesignFile(test::fixturePath("imported_kayak.KVL"));
+  ASSERT_TRUE(yak.ok && yak.design.imported);
+  for (int code : {0, 9, 1, 2, 11, 7, 16, 8, 701, 1601, 907}) {
+    SCOPED_TRACE(code);
+    WizardState s = code == 907 ? test::ImportedDeckStyleState(
+                                      std::make_shared<const ImportedDesign>(*yak.design.imported))
+                                : test::DeckStyleState(code);
+    const DeckPoint p = CrownPointOf(code);
+    EXPECT_EQ(p, code == 0 || code == 9 || code == 1 ? DeckPoint::frontDeck : DeckPoint::deckBack);
+    Point3D& q = p == DeckPoint::frontDeck ? s.frontDeck : s.deckBack;
+    const double chord = s.sheerWidest.y;
+    const double half = s.sheerWidest.z;
+    for (double dy : {-40.0, -5.0, -0.05, 0.0, kCrownMargin / 2, half + 0.5, 1e7}) {
+      s.dragging = true;
+      s.deckPicked = p;
+      const Point3D before = q;
+      EXPECT_FALSE(SideMouseMove(s, q.x, chord + dy)) << dy;
+      EXPECT_EQ(q, before) << dy;
+      SideMouseUp(s);
+    }
+    s.dragging = true;
+    s.deckPicked = p;
+    ASSERT_TRUE(SideMouseMove(s, q.x, chord + 1.0));
+    EXPECT_EQ(q.y, chord + 1.0);
+    SideMouseUp(s);
+    DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+    ASSERT_EQ(s.seamError, "");
+    const double top = std::max({s.frontDeck.y, s.deckBack.y, s.rimSide.y, s.sheerBow.y});
+    for (int i = 0; i + 2 <= s.deckPanelCount; ++i) {
+      for (const Point3D* m : {&s.seamMid[i], &s.seamMidAft[i]}) {
+        EXPECT_GE(m->y, chord - 1e-9) << i;
+        EXPECT_LE(m->y, top + 1e-9) << i;
+      }
+    }
+    if (ReadsCockpitSize(code)) {
+      EXPECT_GT(s.rimSide.y, chord);
+      EXPECT_LT(s.rimSide.y, s.deckBack.y);
+    }
+  }
+
+  // A narrow section under a high bow: the covered deck's crest starts no
+  // higher than a half circle over the sheer.
+  WizardState s = test::DeckStyleState(0);
+  s.hp1.z = 2.0;
+  WizardDeckScreensInit(s, 1.0);
+  EXPECT_EQ(s.frontDeck.y, s.hp1.y + 2.0);
+  EXPECT_TRUE(crownExists(s.sheerWidestMirror, s.frontDeck, s.sheerWidest));
 }
 
 TEST(DeckViews, PlottersEndOnTheLastPoint) {

@@ -61,6 +61,27 @@ struct Finish : ::testing::Test {
   std::string path() const { return s.wizardDesignPath; }
 };
 
+// The cockpit boxes are checked once more at the finish, shown or hidden:
+// a cockpit the chosen style cannot have is never written.
+TEST_F(Finish, ACockpitThatDoesNotFitIsNeverWritten) {
+  s.deckStyle = 16;
+  s.cockpitFrameVisible = true;
+  s.txtCockpitWidth = "abc";
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
+  s.deckStyle = 801;
+  s.cockpitFrameVisible = false;
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::NotWritten);
+  EXPECT_EQ(generatorRuns, 0);
+  EXPECT_FALSE(std::filesystem::exists(path()));
+  ASSERT_EQ(port.messages.size(), 2u);
+  EXPECT_EQ(port.messages[0], kCockpitNumbersMessage);
+  EXPECT_TRUE(port.messages[1].starts_with(std::string(kCockpitNumbersMessage) +
+                                           "\nThe \"Recessed Kayak Cockpit\" style"));
+  // A covered deck has no cockpit to check.
+  s.deckStyle = 0;
+  EXPECT_EQ(FinishWizard(ws, s, writesFixture, nullptr), FinishOutcome::Opened);
+}
+
 TEST_F(Finish, WritesReadsBackAndShows) {
   ws.design.bowCompartmentOn = 1;
   const FinishOutcome r = FinishWizard(ws, s, writesFixture, nullptr);

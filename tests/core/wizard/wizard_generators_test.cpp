@@ -17,6 +17,7 @@
 #include "core/app/design_commands.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/design_file_yak.h"
 #include "core/model/model_test_util.h"
 #include "core/model/panel_chines.h"
 #include "core/panels/develop_panels.h"
@@ -1389,6 +1390,126 @@ TEST(WizardGenerators, ImportedHullBoat) {
     ASSERT_EQ(d.cockpitCount, 1);
     EXPECT_EQ(d.cockpits[1].rimCount(), 9 + 4 * s);
     EXPECT_EQ(d.chines[static_cast<std::size_t>(g.sheerChine)].planSegmentCount(), 3);
+  }
+}
+
+// The kayak on an imported hull, n = 3 and D = 2, numbered as its file
+// lays it out: the deck and sheer (1 to 18), the sheer in plan (19 to 28 and
+// segments 7 to 9), the seam, the keel, the hull lines; the plate count
+// closes the records before the imported block.
+TEST(WizardGenerators, ImportedHullBoatNumbering) {
+  const struct {
+    bool intoCockpit;
+    std::size_t vertices;
+    std::vector<Seg> segments;
+    std::vector<std::vector<int>> chines;
+    Pairs panelEnds;
+    std::vector<int> rim;
+    Pairs floaters;
+    int sheerChine;
+    int plates;
+  } cases[] = {
+      {true,
+       67,
+       {{1, 2, 3, 4, 0, 0},      {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},     {10, 11, 12, 13, 0, 0},
+        {1, 14, 15, 16, 0, 0},   {16, 17, 18, 13, 0, 0},  {19, 20, 21, 22, 0, 0},  {22, 23, 24, 25, 0, 0},
+        {25, 26, 27, 28, 0, 0},  {1, 2, 3, 4, 1, 29},     {29, 30, 31, 32, 0, 0},  {4, 5, 6, 7, 2, 32},
+        {7, 8, 9, 10, 1, 33},    {33, 34, 35, 36, 0, 0},  {10, 11, 12, 13, 2, 36}, {1, 37, 38, 39, 0, 0},
+        {39, 40, 41, 42, 0, 0},  {42, 43, 44, 45, 0, 0},  {45, 46, 47, 13, 0, 0},  {1, 37, 38, 39, 1, 48},
+        {48, 49, 50, 51, 0, 0},  {51, 52, 53, 54, 0, 0},  {54, 55, 56, 57, 0, 0},  {45, 46, 47, 13, 2, 57},
+        {1, 37, 38, 39, 1, 58},  {58, 59, 60, 61, 0, 0},  {61, 62, 63, 64, 0, 0},  {64, 65, 66, 67, 0, 0},
+        {45, 46, 47, 13, 2, 67}},
+       {{1, 2, 3, 4}, {10, 11, 12, 3, 4}, run(10, 6), {5, 6}, run(20, 5), run(25, 5), run(16, 4)},
+       {{29, 32}, {33, 36}, {1, 13}, {1, 13}, {48, 57}, {58, 67}},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11, 31, 32, 33, 34},
+       {{29, 1}, {32, 1}, {33, 1}, {36, 1}, {48, 7}, {57, 7}, {58, 7}, {67, 7}},
+       4,
+       6},
+      {false,
+       66,
+       {{1, 2, 3, 4, 0, 0},     {4, 5, 6, 7, 0, 0},      {7, 8, 9, 10, 0, 0},    {10, 11, 12, 13, 0, 0},
+        {1, 14, 15, 16, 0, 0},  {16, 17, 18, 13, 0, 0},  {19, 20, 21, 22, 0, 0}, {22, 23, 24, 25, 0, 0},
+        {25, 26, 27, 28, 0, 0}, {1, 2, 3, 4, 1, 29},     {29, 30, 31, 32, 0, 0}, {32, 33, 34, 35, 0, 0},
+        {10, 11, 12, 13, 2, 35}, {1, 36, 37, 38, 0, 0},  {38, 39, 40, 41, 0, 0}, {41, 42, 43, 44, 0, 0},
+        {44, 45, 46, 13, 0, 0}, {1, 36, 37, 38, 1, 47},  {47, 48, 49, 50, 0, 0}, {50, 51, 52, 53, 0, 0},
+        {53, 54, 55, 56, 0, 0}, {44, 45, 46, 13, 2, 56}, {1, 36, 37, 38, 1, 57}, {57, 58, 59, 60, 0, 0},
+        {60, 61, 62, 63, 0, 0}, {63, 64, 65, 66, 0, 0},  {44, 45, 46, 13, 2, 66}},
+       {{1, 2, 3, 4}, run(10, 4), {5, 6}, run(18, 5), run(23, 5), run(14, 4)},
+       {{29, 35}, {1, 13}, {1, 13}, {47, 56}, {57, 66}},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {{29, 1}, {35, 1}, {47, 6}, {56, 6}, {57, 6}, {66, 6}},
+       3,
+       5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.intoCockpit);
+    WizardState st = FinishedState(kImportedHullDeckStyle, 3, 2);
+    st.seamMid[0].z = st.rimSide.z + (c.intoCockpit ? -1.0 : 1.0);
+    const GeneratedDesign d = Build(st);
+    ASSERT_EQ(d.vertices.size(), c.vertices);
+    EXPECT_EQ(segments(d), c.segments);
+    EXPECT_EQ(d.chines, c.chines);
+    ASSERT_EQ(d.plans.size(), static_cast<std::size_t>(c.sheerChine));
+    EXPECT_EQ(d.plans.back(), (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(d.panelEnds, c.panelEnds);
+    ASSERT_TRUE(d.cockpit);
+    EXPECT_EQ(d.cockpit->rimVertices, c.rim);
+    EXPECT_EQ(d.floaters, c.floaters);
+    EXPECT_EQ(d.sheerChine, c.sheerChine);
+    const int h = c.intoCockpit ? 36 : 35;
+    EXPECT_EQ(d.childrenOf(1), (std::vector<int>{2, 14, h + 1}));
+    EXPECT_EQ(d.childrenOf(13), (std::vector<int>{12, 18, h + 11}));
+    // The sheer in plan: its ends fixed, the rest held in the plan (y 0),
+    // the stern on the centre plane at the hull's length.
+    for (int id = 19; id <= 28; ++id) {
+      const GenVertex& v = d.vertices[static_cast<std::size_t>(id - 1)];
+      const bool end = id == 19 || id == 28;
+      EXPECT_EQ((std::array<int, 4>{v.lockX, v.lockY, v.lockZ, v.excluded}),
+                (std::array<int, 4>{end ? 1 : 0, 1, end ? 1 : 0, 0}))
+          << id;
+      EXPECT_EQ(v.kind, id == 19 || id == 22 || id == 25 || id == 28 ? 0 : 1) << id;
+      EXPECT_EQ(v.pos.y, 0.0) << id;
+    }
+    EXPECT_EQ(d.vertices[27].pos, (Point3D{d.length, 0.0, 0.0}));
+    EXPECT_EQ(d.vertices[28].excluded, 1);  // the seam's first point
+    // The plate count, a plate a panel, is the last line before the imported block.
+    std::string block;
+    WriteYakBlock(*d.imported, block);
+    const std::string text = WriteGeneratedDesignText(d);
+    const std::string tail = "\r\n-1\r\n0\r\n" + std::to_string(c.plates) + "\r\n" + block;
+    EXPECT_TRUE(text.ends_with(tail));
+  }
+}
+
+// Every style's seam starts and ends: on the line they leave or reach they
+// slide only lengthwise (0 1 1); a transom's seams end free, as they may end
+// on its top edge, and the covered deck's on a transom start free as well.
+TEST(WizardGenerators, SeamLocks) {
+  const struct {
+    int code;
+    std::array<int, 3> start, end;
+  } cases[] = {
+      {0, {0, 1, 1}, {0, 1, 1}},    {1, {0, 1, 1}, {0, 1, 1}},    {7, {0, 1, 1}, {0, 1, 1}},
+      {8, {0, 1, 1}, {0, 1, 1}},    {701, {0, 1, 1}, {0, 1, 1}},  {801, {0, 1, 1}, {0, 1, 1}},
+      {907, {0, 1, 1}, {0, 1, 1}},  {9, {0, 0, 0}, {0, 0, 0}},    {10, {0, 0, 0}, {0, 0, 0}},
+      {16, {0, 1, 1}, {0, 0, 0}},   {17, {0, 1, 1}, {0, 0, 0}},   {1601, {0, 1, 1}, {0, 0, 0}},
+      {1701, {0, 1, 1}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    const WizardState s = FinishedState(c.code, 3, 4);
+    const GeneratedDesign d = Build(s);
+    auto locksAt = [&](const Point3D& p) {
+      for (const GenVertex& v : d.vertices) {
+        if (v.kind == 0 && v.pos == p) return std::array<int, 3>{v.lockX, v.lockY, v.lockZ};
+      }
+      ADD_FAILURE() << "no point at " << p.x << " " << p.y << " " << p.z;
+      return std::array<int, 3>{-1, -1, -1};
+    };
+    for (std::size_t j = 0; j < 3; ++j) {
+      EXPECT_EQ(locksAt(s.seamFwdEnd[j]), c.start) << j;
+      EXPECT_EQ(locksAt(s.seamAftEnd[j]), c.end) << j;
+    }
   }
 }
 

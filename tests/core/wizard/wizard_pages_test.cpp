@@ -321,5 +321,93 @@ TEST(WizardFlow, CockpitChecks) {
   EXPECT_EQ(s.page, WizardPage::Section);
 }
 
+// The cockpit boxes are checked with the rule of the chosen style wherever
+// a style that reads them is left: a plain cockpit's rim is its opening,
+// while a recess reaches further; the section page may narrow the deck under
+// the cockpit; with an imported design the hidden boxes are checked as well.
+TEST(WizardFlow, CockpitCheckFollowsTheStyleWhereverTheBoxesAreRead) {
+  WizardContext ctx;
+  // The starting cockpit, 33 long and 11 aft of the widest station at 55 %.
+  const struct {
+    int length;
+    DeckOption option;
+    const char* aft;
+    const char* message;
+  } styles[] = {
+      {48, DeckOption::KayakCockpit, "11", ""},
+      {54, DeckOption::KayakCockpit, "11", ""},
+      {48, DeckOption::RecessedKayakCockpit, "11", kCockpitLengthMessage},
+      {54, DeckOption::RecessedKayakCockpit, "11", kCockpitLengthMessage},
+      {56, DeckOption::RecessedKayakCockpit, "11", ""},
+      {204, DeckOption::KayakCockpit, "92.7", kCockpitLengthMessage},  // its back at the stern
+      {204, DeckOption::KayakCockpit, "91.7", ""},
+  };
+  for (const auto& c : styles) {
+    WizardState s;
+    s.sliderLength = c.length;
+    s.deckOption = c.option;
+    s.txtCockpitAftToCG = c.aft;
+    SeedHull(s, nullptr);
+    EXPECT_EQ(WizardNext(s, ctx), c.message) << c.length << " " << s.deckStyle << " " << c.aft;
+  }
+
+  // Transom, Kayak Cockpit: the sheer dragged in on the section page.
+  WizardState s;
+  s.sternIndex = 1;
+  s.deckOption = DeckOption::KayakCockpit;
+  SeedHull(s, nullptr);
+  ASSERT_EQ(s.deckStyle, 16);
+  ASSERT_EQ(WizardNext(s, ctx), "");
+  s.hp1.z = 6.0;
+  EXPECT_EQ(WizardNext(s, ctx), kCockpitWidthMessage);
+  EXPECT_EQ(s.page, WizardPage::Section);
+  s.txtCockpitWidth = "11";
+  EXPECT_EQ(WizardNext(s, ctx), "");
+  EXPECT_EQ(s.page, WizardPage::Deck);
+  EXPECT_EQ(s.rimSide.z, 5.5);
+
+  // An imported design hides the boxes; a style that reads them is still
+  // refused, and the message says which style and where its size is chosen.
+  ImportedSeed seed;
+  seed.yakLength = 190.0;
+  seed.section =
+      std::array<Point3D, 4>{Point3D{12, 8, 0}, Point3D{12, 4, 0}, Point3D{8, 0, 0}, Point3D{0, 0, 0}};
+  ctx.yakLoaded = true;
+  ctx.imported = &seed;
+  const struct {
+    DeckOption option;
+    DeckLines lines;
+    const char* width;
+    int code;
+    std::string message;
+  } imported[] = {
+      {DeckOption::RecessedKayakCockpit, DeckLines::Centerline, "40", 701,
+       std::string(kCockpitWidthMessage) + "\nThe \"Recessed Kayak Cockpit\" style"},
+      {DeckOption::KayakCockpit, DeckLines::OuterEdge, "abc", 8,
+       std::string(kCockpitNumbersMessage) + "\nThe \"Kayak Cockpit\" style"},
+      {DeckOption::KayakCockpit, DeckLines::Centerline, "abc", 907, ""},  // its cockpit is imported
+  };
+  for (const auto& c : imported) {
+    WizardState t;
+    t.deckOption = c.option;
+    t.deckLines = c.lines;
+    t.txtCockpitWidth = c.width;
+    SeedHull(t, &seed);
+    ASSERT_EQ(t.deckStyle, c.code);
+    EXPECT_FALSE(t.cockpitFrameVisible);
+    const std::string message = WizardNext(t, ctx);
+    EXPECT_TRUE(message.starts_with(c.message)) << message;
+    if (c.message.empty()) {
+      EXPECT_EQ(message, "");
+      EXPECT_EQ(t.page, WizardPage::Section);
+    } else {
+      EXPECT_TRUE(message.ends_with("Choose the cockpit size before loading an imported design, or choose "
+                                    "another deck style."))
+          << message;
+      EXPECT_EQ(t.page, WizardPage::DeckStyle);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv
