@@ -98,8 +98,9 @@ void TestNewDesign::okChecksThenBuildsAndCloses() {
   // A box that holds no number, or a negative size, is named and refused.
   const kv::Design before = ws.design;
   dlg->field("txtCockpitWidth")->setText("18");
-  for (const auto& [text, message] : {std::pair{"-32", "The value must be greater than 0\" and not greater than 10000\""},
-                                      std::pair{"32,5", "Please type a number"}}) {
+  for (const auto& [text, message] :
+       {std::pair{"-32", "The value must be greater than 0\" and not greater than 10000\""},
+        std::pair{"32,5", "Please type a number"}}) {
     dlg->field("txtCockpitLength")->setText(text);
     dlg->Command1_Click();
     QCOMPARE(fx.messages.back(), std::string(message));

@@ -120,7 +120,8 @@ void TestPreferences::refusedBoxKeepsTheWindowAndTheSettings() {
   } cases[] = {
       {&kv::frmPreferences::txtStitchLength, "0,5", "Please type a number"},
       {&kv::frmPreferences::txtNumberofSections, "abc", "Please type a number"},
-      {&kv::frmPreferences::txtStitchLength, "-4", "The value must be greater than 0\" and not greater than 10000\""},
+      {&kv::frmPreferences::txtStitchLength, "-4",
+       "The value must be greater than 0\" and not greater than 10000\""},
       {&kv::frmPreferences::txtNumbuttocks, "-2", "The value must lie between 0 and 100"},
   };
   for (const auto& c : cases) {

@@ -308,8 +308,8 @@ const SetButtonInfo* setButtonOf(ParamOp op) {
 
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   if (!ws.designLoaded() || !setButtonOf(op)) return;
-  const TypedValue typed =
-      readTypedValue(text, factorFor(ws, op), setButtonRange(op, ws.design.modelScale), unitSuffixFor(ws, op));
+  const TypedValue typed = readTypedValue(text, factorFor(ws, op), setButtonRange(op, ws.design.modelScale),
+                                          unitSuffixFor(ws, op));
   if (!typed.value) {
     showMessage(ws, typed.message);
     return;

@@ -172,7 +172,8 @@ void ResetResults(HydroState& s, const HydroSettings& settings, double L) {
   if (const auto v = readTypedNumber(settings.startMeasuredFrom)) {
     s.entryAngleStation = *v / settings.lengthUnitFactor;
   }
-  if (const auto v = readTypedNumber(settings.endMeasuredFrom)) s.exitAngleStation = *v / settings.lengthUnitFactor;
+  if (const auto v = readTypedNumber(settings.endMeasuredFrom))
+    s.exitAngleStation = *v / settings.lengthUnitFactor;
 }
 
 // What the station sweep finds besides the sums it leaves in the state.

@@ -204,8 +204,9 @@ namespace {
 bool readCockpitBoxes(const WizardState& s, double lengthUnitFactor, CockpitCheck& c) {
   const double f = lengthUnitFactor > 0.0 ? lengthUnitFactor : 1.0;
   const std::string suffix = unitsForLengthFactor(f).unitSuffix;
-  for (const auto& [text, into] : {std::pair{&s.txtCockpitLength, &c.length}, std::pair{&s.txtCockpitWidth, &c.width},
-                                   std::pair{&s.txtCockpitAftToCG, &c.aftToCG}}) {
+  for (const auto& [text, into] :
+       {std::pair{&s.txtCockpitLength, &c.length}, std::pair{&s.txtCockpitWidth, &c.width},
+        std::pair{&s.txtCockpitAftToCG, &c.aftToCG}}) {
     const TypedValue v = readTypedValue(*text, f, kSizeRange, suffix);
     if (!v.value) {
       c.message = v.message;

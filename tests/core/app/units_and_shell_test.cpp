@@ -246,7 +246,8 @@ TEST(PreferencesWindow, StitchesAndButtocks) {
   t.stitchMarkLength = "-1.27";
   r = preferencesOk(t, p, 2.54);
   EXPECT_TRUE(r.refused);
-  EXPECT_EQ(r.messages, std::vector<std::string>{"The value must be greater than 0 cm and not greater than 25400 cm"});
+  EXPECT_EQ(r.messages,
+            std::vector<std::string>{"The value must be greater than 0 cm and not greater than 25400 cm"});
   t.stitchMarkLength = "1.27";
   t = preferencesTexts(p, 1.0);
   t.stitchLength = "0.4";

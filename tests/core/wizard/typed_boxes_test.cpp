@@ -93,7 +93,8 @@ NewDesignEntries newDefaults(bool tandem) {
   return e;
 }
 
-Box newDialog(bool tandem, std::string NewDesignEntries::*field, std::function<double(const Workspace&)> stored) {
+Box newDialog(bool tandem, std::string NewDesignEntries::*field,
+              std::function<double(const Workspace&)> stored) {
   return [=](const std::string& text) {
     Recorder r;
     EXPECT_TRUE(OpenDesign(r.ws, test::fixturePath("kayak8.KVL")));
@@ -171,7 +172,9 @@ const std::vector<NamedBox>& everyBox() {
     const auto cockpit = [](int c, double Cockpit::*what) {
       return [c, what](const Workspace& ws) { return cockpitValue(ws, c, what); };
     };
-    const auto weight = [](int p) { return [p](const Workspace& ws) { return ws.design.paddlerWeights[p]; }; };
+    const auto weight = [](int p) {
+      return [p](const Workspace& ws) { return ws.design.paddlerWeights[p]; };
+    };
     const auto length = [](const Workspace& ws) { return ws.design.modelScale; };
     const auto beam = [](const Workspace& ws) { return ws.hydro.maxTracedBeam; };
     b.push_back({"New txtLength", newDialog(false, &E::length, length)});
@@ -179,7 +182,8 @@ const std::vector<NamedBox>& everyBox() {
     b.push_back({"New txtPaddlerWeight", newDialog(false, &E::paddlerWeight, weight(1))});
     b.push_back({"New txtCockpitLength", newDialog(false, &E::cockpitLength, cockpit(1, &Cockpit::length))});
     b.push_back({"New txtCockpitWidth", newDialog(false, &E::cockpitWidth, cockpit(1, &Cockpit::width))});
-    b.push_back({"New txtCockpitAftToCG", newDialog(false, &E::cockpitAftToCG, cockpit(1, &Cockpit::aftToCG))});
+    b.push_back(
+        {"New txtCockpitAftToCG", newDialog(false, &E::cockpitAftToCG, cockpit(1, &Cockpit::aftToCG))});
     b.push_back({"New txtDistanceBetweenCockpits",
                  newDialog(true, &E::distanceBetweenCockpits, cockpit(1, &Cockpit::distanceToNext))});
     b.push_back({"New txtPaddler1Weight", newDialog(true, &E::paddler1Weight, weight(1))});
@@ -203,11 +207,14 @@ const std::vector<NamedBox>& everyBox() {
     b.push_back({"txtNumberofSections",
                  preferences(&P::numberOfSections, [](const Preferences& p) { return p.stationCount; })});
     b.push_back({"txtNumberofSectionsPrints",
-                 preferences(&P::numberOfSectionsPrints, [](const Preferences& p) { return p.blueprintStationCount; })});
-    b.push_back({"txtNumbuttocks", preferences(&P::numButtocks, [](const Preferences& p) { return p.buttockCount; })});
-    b.push_back({"txtStitchLength", preferences(&P::stitchLength, [](const Preferences& p) { return p.stitchSpacing; })});
-    b.push_back(
-        {"txtStitchMarkLength", preferences(&P::stitchMarkLength, [](const Preferences& p) { return p.stitchMarkLength; })});
+                 preferences(&P::numberOfSectionsPrints,
+                             [](const Preferences& p) { return p.blueprintStationCount; })});
+    b.push_back({"txtNumbuttocks",
+                 preferences(&P::numButtocks, [](const Preferences& p) { return p.buttockCount; })});
+    b.push_back({"txtStitchLength",
+                 preferences(&P::stitchLength, [](const Preferences& p) { return p.stitchSpacing; })});
+    b.push_back({"txtStitchMarkLength",
+                 preferences(&P::stitchMarkLength, [](const Preferences& p) { return p.stitchMarkLength; })});
     return b;
   }();
   return boxes;
@@ -237,7 +244,8 @@ TEST(TypedBoxes, EveryBoxRefusesWhatIsNotOneNumber) {
 TEST(TypedBoxes, EachBoxTakesItsRange) {
   const std::string lbs = " lbs";
   const std::string positiveInches = "The value must be greater than 0\" and not greater than 10000\"";
-  const std::string positiveWeight = "The value must be greater than 0" + lbs + " and not greater than 100000" + lbs;
+  const std::string positiveWeight =
+      "The value must be greater than 0" + lbs + " and not greater than 100000" + lbs;
   const std::string load = "The value must lie between 0" + lbs + " and 100000" + lbs;
   const struct {
     const char* box;
@@ -317,7 +325,8 @@ TEST(TypedBoxes, EachBoxTakesItsRange) {
 // Set button: a text that is not one number leaves the station as it was.
 TEST(TypedBoxes, MeasuredFromCountsOnlyANumber) {
   Kayak k;
-  for (const auto& [text, station] : {std::pair{"40", 40.0}, {"40,5", 40.0}, {"4", 4.0}, {"12abc", 4.0}, {"-", 4.0}}) {
+  for (const auto& [text, station] :
+       {std::pair{"40", 40.0}, {"40,5", 40.0}, {"4", 4.0}, {"12abc", 4.0}, {"-", 4.0}}) {
     SetMeasuredFromText(k.ws, true, text);
     k.ws.GetCalculations();
     EXPECT_EQ(k.ws.hydro.entryAngleStation, station) << text;
