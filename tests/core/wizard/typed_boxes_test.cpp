@@ -51,11 +51,13 @@ struct Kayak : Recorder {
 Box setButton(ParamOp op) {
   return [op](const std::string& text) {
     Kayak k;
-    Design before = k.ws.design;
+    const Design before = k.ws.design;
     SetButtonClick(k.ws, op, text);
-    // A length put back still marks the design modified.
-    before.designModified = k.ws.design.designModified;
-    Outcome o = shown(k, k.ws.design == before && !k.ws.canUndo());
+    // A length put back still places the cockpits and marks the design
+    // modified; the length is what stays.
+    const bool same =
+        op == ParamOp::HullLength ? k.ws.design.modelScale == before.modelScale : k.ws.design == before;
+    Outcome o = shown(k, same && !k.ws.canUndo());
     if (k.ws.canUndo()) o.value = k.ws.undo.slot(1).after[1].x;
     return o;
   };

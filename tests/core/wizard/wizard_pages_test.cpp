@@ -9,6 +9,8 @@
 #include <limits>
 #include <set>
 
+#include "core/numbers/typed_values.h"
+
 namespace kv {
 namespace {
 
