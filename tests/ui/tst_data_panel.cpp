@@ -99,7 +99,7 @@ void TestDataPanel::typedValuesReachTheDesignAndTheReadOuts() {
   kv::Workspace& ws = s.workspace();
 
   const QString target = textOf(p, "txtTargetDisplacement");
-  typeAndSet(p, "txtCargoWeight", "Command3", "70 lbs");
+  typeAndSet(p, "txtCargoWeight", "Command3", " 70 ");
   QCOMPARE(ws.design.cargoWeight, 70.0);
   QCOMPARE(textOf(p, "txtCargoWeight"), QString("70"));
   QVERIFY(textOf(p, "txtTargetDisplacement") != target);
@@ -133,10 +133,11 @@ void TestDataPanel::badTextsAreRefusedAndTheBoxShowsTheModel() {
     const char* box;
     const char* button;
     const char* text;
-  } cases[] = {{"txtCargoWeight", "Command3", "lots"},      {"txtCockpitLength", "Command7", "-32"},
-               {"txtWaterLevel", "Command1", "1e308"},      {"txtKayakWidth", "Command10", "0.5"},
-               {"txtKayakHeight", "Command23", "NaN"},      {"txtStartMeasuredFrom", "Command6", ""},
-               {"txtPaddlerWeight", "Command2", "Infinity"}};
+  } cases[] = {{"txtCargoWeight", "Command3", "lots"},       {"txtCockpitLength", "Command7", "-32"},
+               {"txtWaterLevel", "Command1", "1e308"},       {"txtKayakWidth", "Command10", "0.5"},
+               {"txtKayakHeight", "Command23", "NaN"},       {"txtStartMeasuredFrom", "Command6", ""},
+               {"txtPaddlerWeight", "Command2", "Infinity"}, {"txtWaterLevel", "Command1", "5,5"},
+               {"txtCargoWeight", "Command3", "70 lbs"},     {"TxtPaddler2Weight", "Command13", "-50"}};
   for (const auto& c : cases) {
     const QString shown = textOf(p, c.box);
     typeAndSet(p, c.box, c.button, c.text);

@@ -95,7 +95,20 @@ void TestNewDesign::okChecksThenBuildsAndCloses() {
   QVERIFY(ws.canUndo());
   QCOMPARE(ws.design.modelScale, 204.0);
 
+  // A box that holds no number, or a negative size, is named and refused.
+  const kv::Design before = ws.design;
   dlg->field("txtCockpitWidth")->setText("18");
+  for (const auto& [text, message] :
+       {std::pair{"-32", "The value must be greater than 0\" and not greater than 10000\""},
+        std::pair{"32,5", "Please type a number"}}) {
+    dlg->field("txtCockpitLength")->setText(text);
+    dlg->Command1_Click();
+    QCOMPARE(fx.messages.back(), std::string(message));
+    QVERIFY(dlg->isVisible());
+    QVERIFY(ws.design == before);
+    QVERIFY(ws.canUndo());
+  }
+  dlg->field("txtCockpitLength")->setText("32");
   dlg->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
   dlg->findChild<QSlider*>("SliderLength")->setValue(240);
   dlg->Command1_Click();

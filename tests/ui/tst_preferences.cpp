@@ -11,6 +11,7 @@ class TestPreferences : public QObject {
   void okWithOutOfRangeStations();
   void okStoresAndWritesPrf();
   void untouchedOkWithTheDefaultsIsQuiet();
+  void refusedBoxKeepsTheWindowAndTheSettings();
   void unitSwitches();
   void gapOptions();
 };
@@ -86,8 +87,8 @@ void TestPreferences::okStoresAndWritesPrf() {
   w.txtNumberofSections->setText("59");
   w.txtNumberofSectionsPrints->setText("1499");
   w.txtStitchLength->setText("5.5");
-  w.txtStitchMarkLength->setText("-0.5");
-  w.txtNumbuttocks->setText("-2.5");
+  w.txtStitchMarkLength->setText("0.5");
+  w.txtNumbuttocks->setText("3.5");
   w.optGap64->click();
   w.Command1->click();
   QVERIFY(fx.messages.empty());
@@ -109,6 +110,32 @@ void TestPreferences::untouchedOkWithTheDefaultsIsQuiet() {
   QVERIFY(fx.messages.empty());
   QCOMPARE(int(fx.shell->workspace().prefs.stationCount), 100);
   QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), 1001);
+}
+
+void TestPreferences::refusedBoxKeepsTheWindowAndTheSettings() {
+  const struct {
+    QLineEdit* kv::frmPreferences::*box;
+    const char* text;
+    std::string message;
+  } cases[] = {
+      {&kv::frmPreferences::txtStitchLength, "0,5", "Please type a number"},
+      {&kv::frmPreferences::txtNumberofSections, "abc", "Please type a number"},
+      {&kv::frmPreferences::txtStitchLength, "-4",
+       "The value must be greater than 0\" and not greater than 10000\""},
+      {&kv::frmPreferences::txtNumbuttocks, "-2", "The value must lie between 0 and 100"},
+  };
+  for (const auto& c : cases) {
+    kv::test::ShellFixture fx;
+    kv::frmPreferences& w = openPreferences(fx);
+    const kv::Preferences before = fx.shell->workspace().prefs;
+    (w.*c.box)->setText(c.text);
+    w.txtNumberofSectionsPrints->setText("1500");
+    w.Command1->click();
+    QCOMPARE(fx.messages, std::vector<std::string>{c.message});
+    QVERIFY(w.isVisible());
+    QCOMPARE((w.*c.box)->text(), QString(c.text));
+    QVERIFY(fx.shell->workspace().prefs == before);
+  }
 }
 
 void TestPreferences::unitSwitches() {

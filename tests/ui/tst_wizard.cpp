@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "core/numbers/typed_values.h"
 #include "core/wizard/wizard_finish.h"
 #include "core/wizard/wizard_pages.h"
 #include "shell_fixture.h"
@@ -207,19 +208,24 @@ void TestWizard::checksOnTheirPages() {
   QCOMPARE(fx.page(), WizardPage::General);
   QCOMPARE(fx.messages.back(), std::string(kv::kBadBoatNameMessage));
   fx.type("txtFileName", "Fine");
+  fx.type("txtPaddlerWeight", "abc");
+  fx.click("Command6");
+  QCOMPARE(fx.page(), WizardPage::General);
+  QCOMPARE(fx.messages.back(), std::string(kv::kNotANumberMessage));
+  fx.type("txtPaddlerWeight", "180");
   fx.click("Command6");
   fx.click("Command2");
   fx.type("txtCockpitWidth", "18,5");
   fx.click("Command3");
   QCOMPARE(fx.page(), WizardPage::DeckStyle);
-  QCOMPARE(fx.messages.back(), std::string(kv::kCockpitNumbersMessage));
+  QCOMPARE(fx.messages.back(), std::string(kv::kNotANumberMessage));
   fx.type("txtCockpitWidth", "30");
   fx.click("Command3");
   QCOMPARE(fx.messages.back(), std::string(kv::kCockpitWidthMessage));
   fx.type("txtCockpitWidth", "18.5");
   fx.click("Command3");
   QCOMPARE(fx.page(), WizardPage::Section);
-  QCOMPARE(fx.messages.size(), std::size_t{3});
+  QCOMPARE(fx.messages.size(), std::size_t{4});
 }
 
 void TestWizard::aModifiedDesignIsOfferedASave() {

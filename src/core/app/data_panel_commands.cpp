@@ -34,32 +34,6 @@ double factorFor(const Workspace& ws, ParamOp op) {
 
 // The values each parameter may take (model units). The hull length's own
 // range is Set Length's business: it refuses without a message.
-ValueRange rangeOf(ParamOp op, double modelScale) {
-  switch (op) {
-    case ParamOp::HullLength:
-      return kLengthRange;
-    case ParamOp::Width:
-    case ParamOp::Height:
-      // Scaled to this, the hull's points stay within the hull lengths a
-      // design file may hold, so the design reopens.
-      return ValueRange{0.0, coordinateRange(modelScale).max};
-
-    case ParamOp::Cockpit1Length:
-    case ParamOp::Cockpit1Width:
-    case ParamOp::Cockpit2Length:
-    case ParamOp::Cockpit2Width:
-      return kSizeRange;
-    case ParamOp::Paddler1Weight:
-    case ParamOp::Paddler2Weight:
-    case ParamOp::CargoWeight:
-      return kWeightRange;
-    case ParamOp::MaterialWeight:
-      return kArealWeightRange;
-    default:
-      return kLengthRange;
-  }
-}
-
 std::string unitSuffixFor(const Workspace& ws, ParamOp op) {
   const SetButtonInfo* b = setButtonOf(op);
   if (!b || b->unit == UnitKind::Length) return ws.units.unitSuffix;
@@ -334,19 +308,13 @@ const SetButtonInfo* setButtonOf(ParamOp op) {
 
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   if (!ws.designLoaded() || !setButtonOf(op)) return;
-  const std::optional<double> typed = typedModelValue(text, factorFor(ws, op));
-  if (!typed) {
-    showMessage(ws, kNotANumberMessage);
+  const TypedValue typed = readTypedValue(text, factorFor(ws, op), setButtonRange(op, ws.design.modelScale),
+                                          unitSuffixFor(ws, op));
+  if (!typed.value) {
+    showMessage(ws, typed.message);
     return;
   }
-  double value = *typed;
-  if (op == ParamOp::Width || op == ParamOp::Height) value = std::fabs(value);
-  const ValueRange range = rangeOf(op, ws.design.modelScale);
-  if (!range.contains(value)) {
-    showMessage(ws, outOfRangeMessage(range, factorFor(ws, op), unitSuffixFor(ws, op)));
-    return;
-  }
-  ApplyParameter(ws, op, value);
+  ApplyParameter(ws, op, *typed.value);
 }
 
 void ApplyParameter(Workspace& ws, ParamOp op, double value) {
@@ -457,21 +425,18 @@ void SetSelectedCoordinate(Workspace& ws, int axis, std::string_view text) {
   // A drag or a run of arrow keys holds the item: its release comes first.
   if (ws.editInProgress()) return;
   if (!selectionFields(ws).enabled[static_cast<std::size_t>(axis)]) return;
-  const std::optional<double> inches = typedModelValue(text, ws.units.lengthUnitFactor);
-  if (!inches) {
-    showMessage(ws, kNotANumberMessage);
+  const TypedValue typed = readTypedValue(text, ws.units.lengthUnitFactor,
+                                          coordinateRange(ws.design.modelScale), ws.units.unitSuffix);
+  if (!typed.value) {
+    showMessage(ws, typed.message);
     return;
   }
-  const ValueRange range = coordinateRange(ws.design.modelScale);
-  if (!range.contains(*inches)) {
-    showMessage(ws, outOfRangeMessage(range, ws.units.lengthUnitFactor, ws.units.unitSuffix));
-    return;
-  }
+  const double inches = *typed.value;
   // A selected vertex goes before a selected bulkhead.
   if (ws.design.validVertex(ws.selectedVertex)) {
-    moveSelectedVertex(ws, axis, *inches / ws.design.modelScale);
+    moveSelectedVertex(ws, axis, inches / ws.design.modelScale);
   } else {
-    moveSelectedBulkhead(ws, *inches);
+    moveSelectedBulkhead(ws, inches);
   }
 }
 

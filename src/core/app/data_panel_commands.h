@@ -4,10 +4,10 @@
 // model: its input boxes and its Selection tab.
 //
 // The panel only passes the typed texts on and shows what comes back; every
-// number is read and checked here. A typed text is read as the number it
-// begins with, with "." as the decimal point in every locale; a text that
-// begins with no number, or a value outside what a boat can have
-// (boat_values.h), is refused with a message and changes nothing.
+// number is read and checked here. A typed text must be one number, with "."
+// as the decimal point in every locale (readTypedNumber); a text that is not
+// one, or a value outside the box's range (boat_values.h), is refused with a
+// message and changes nothing.
 //
 // Every committed edit records an undo entry (unless an undo or redo is
 // replaying it), marks the design modified, runs the passes, announces what
@@ -49,7 +49,6 @@ const std::array<SetButtonInfo, kSetButtonCount>& setButtons();
 const SetButtonInfo* setButtonOf(ParamOp op);
 
 // A Set button pressed with the text of its box. Nothing without a design.
-// The width and height take the number's size (a minus sign is dropped).
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text);
 
 // What a Set button does with a value in the model's units once it has read

@@ -8,6 +8,7 @@
 #include "core/app/config_paths.h"
 #include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
+#include "core/datapanel/boat_values.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/traced_beam.h"
@@ -48,50 +49,54 @@ struct Typed {
   double distanceBetweenCockpits = 0.0;
 };
 
-// Reads the entries. The single tab takes whole numbers only (a text that is
-// not one cannot be built); the tandem tab and the length take the leading
-// number of their text. Every text reads "." as the decimal point.
-std::optional<Typed> readEntries(const NewDesignEntries& e, const DisplayUnits& u) {
+// The typed values, or the message of the first box that refuses its text.
+struct ReadEntries {
+  std::optional<Typed> typed;
+  std::string message;
+};
+
+// Reads the boxes of the tab in front, each the way every box is read, with
+// its range: a size, a paddler's weight or the beam must be positive, the
+// distance aft to the centre of gravity may have either sign.
+ReadEntries readEntries(const NewDesignEntries& e, const DisplayUnits& u) {
+  ReadEntries r;
   Typed t;
-  const double len = u.lengthUnitFactor;
-  const double wt = u.weightUnitFactor;
-  t.length = leadingNumber(e.length) / len;
-  const std::optional<double> width = parseNumber(e.width);
-  if (!width) return std::nullopt;
-  // Through the shown text and back: a metric width meets its inch value.
-  t.beam = leadingNumber(formatShownNumber(*width / len));
+  const auto read = [&r, &u](const std::string& text, double& into, const ValueRange& range, bool weight) {
+    if (!r.message.empty()) return;
+    const TypedValue v = readTypedValue(text, weight ? u.weightUnitFactor : u.lengthUnitFactor, range,
+                                        weight ? u.weightUnitSuffix : u.unitSuffix);
+    if (v.value) {
+      into = *v.value;
+    } else {
+      r.message = v.message;
+    }
+  };
+  read(e.length, t.length, kSizeRange, false);
+  read(e.width, t.beam, kSizeRange, false);
   if (e.tandem) {
-    t.weights[1] = leadingNumber(e.paddler1Weight) / wt;
-    t.weights[2] = leadingNumber(e.paddler2Weight) / wt;
-    t.distanceBetweenCockpits = leadingNumber(e.distanceBetweenCockpits) / len;
-    t.aftToCG[1] = leadingNumber(e.cockpit1AftToCG) / len;
-    t.cockpitLength[1] = leadingNumber(e.cockpit1Length) / len;
-    t.cockpitWidth[1] = leadingNumber(e.cockpit1Width) / len;
-    t.aftToCG[2] = leadingNumber(e.cockpit2AftToCG) / len;
-    t.cockpitLength[2] = leadingNumber(e.cockpit2Length) / len;
-    t.cockpitWidth[2] = leadingNumber(e.cockpit2Width) / len;
+    read(e.paddler1Weight, t.weights[1], kPaddlerWeightRange, true);
+    read(e.paddler2Weight, t.weights[2], kPaddlerWeightRange, true);
+    read(e.distanceBetweenCockpits, t.distanceBetweenCockpits, kSizeRange, false);
+    read(e.cockpit1AftToCG, t.aftToCG[1], kLengthRange, false);
+    read(e.cockpit1Length, t.cockpitLength[1], kSizeRange, false);
+    read(e.cockpit1Width, t.cockpitWidth[1], kSizeRange, false);
+    read(e.cockpit2AftToCG, t.aftToCG[2], kLengthRange, false);
+    read(e.cockpit2Length, t.cockpitLength[2], kSizeRange, false);
+    read(e.cockpit2Width, t.cockpitWidth[2], kSizeRange, false);
   } else {
-    const auto w = parseNumber(e.paddlerWeight);
-    const auto a = parseNumber(e.cockpitAftToCG);
-    const auto l = parseNumber(e.cockpitLength);
-    const auto c = parseNumber(e.cockpitWidth);
-    if (!w || !a || !l || !c) return std::nullopt;
-    t.weights[1] = *w / wt;
+    read(e.paddlerWeight, t.weights[1], kPaddlerWeightRange, true);
     // The single tab has no second paddler; the tandem tab's field is out of
     // sight and must not weigh in.
     t.weights[2] = 0.0;
-    t.aftToCG[1] = *a / len;
-    t.cockpitLength[1] = *l / len;
-    t.cockpitWidth[1] = *c / len;
+    read(e.cockpitAftToCG, t.aftToCG[1], kLengthRange, false);
+    read(e.cockpitLength, t.cockpitLength[1], kSizeRange, false);
+    read(e.cockpitWidth, t.cockpitWidth[1], kSizeRange, false);
   }
-  for (double v :
-       {t.length, t.beam, t.weights[1], t.weights[2], t.distanceBetweenCockpits, t.aftToCG[1], t.aftToCG[2],
-        t.cockpitLength[1], t.cockpitLength[2], t.cockpitWidth[1], t.cockpitWidth[2]}) {
-    if (!std::isfinite(v)) return std::nullopt;
-  }
-  // A hull needs a length and a beam to be scaled to.
-  if (!(t.length > 0.0) || !(t.beam > 0.0)) return std::nullopt;
-  return t;
+  if (!r.message.empty()) return r;
+  // Through the shown text and back: a metric width meets its inch value.
+  t.beam = leadingNumber(formatShownNumber(t.beam));
+  r.typed = t;
+  return r;
 }
 
 // What the build moves must be there: the cockpits of the kind with rims of
@@ -167,8 +172,8 @@ std::string NewDesignWidthReadout(int v) {
 
 std::optional<std::string> CheckNewDesignEntries(const NewDesignEntries& e) {
   // Each check: the text, and whether it must be there (a text of blanks
-  // counts) or, for a cockpit width, be less than the beam (both texts'
-  // leading numbers, in display units).
+  // counts) or, for a cockpit width, be less than the beam (in display
+  // units).
   struct Check {
     const std::string& text;
     const char* message;
@@ -200,8 +205,12 @@ std::optional<std::string> CheckNewDesignEntries(const NewDesignEntries& e) {
                      {e.cockpitWidth, kTooWide, true},
                      {e.cockpitAftToCG, "Please enter cockpit aft to paddlers center of gravity in inches"}};
   for (const Check& c : checks) {
-    const bool fails =
-        c.narrowerThanBeam ? !(leadingNumber(e.width) > leadingNumber(c.text)) : c.text.empty();
+    bool fails = c.text.empty();
+    if (c.narrowerThanBeam) {
+      const auto beam = readTypedNumber(e.width);
+      const auto width = readTypedNumber(c.text);
+      fails = beam && width && !(*beam > *width);
+    }
     if (fails) return c.message;
   }
   return std::nullopt;
@@ -220,11 +229,12 @@ std::string BadTemplateMessage(const std::string& templateName) {
 
 bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::function<void(int)>& progress) {
   const Report report{progress};
-  const std::optional<Typed> typed = readEntries(e, ws.units);
-  if (!typed) {
-    showMessage(ws, kNotANumberMessage);
+  const ReadEntries read = readEntries(e, ws.units);
+  if (!read.typed) {
+    showMessage(ws, read.message);
     return false;
   }
+  const std::optional<Typed>& typed = read.typed;
   const std::string name = NewDesignTemplateName(e.tandem, e.panelCount);
   DesignReadResult r = ReadDesignTemplateFile(joinPath(ws.programFolder, name),
                                               e.tandem ? TemplateKind::Tandem : TemplateKind::Single);

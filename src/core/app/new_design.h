@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/app/workspace.h"
+#include "core/numbers/typed_values.h"
 
 namespace kv {
 
@@ -44,7 +45,8 @@ std::string NewDesignLengthReadout(int inches);
 std::string NewDesignWidthReadout(int inches);
 
 // The checks of "Ok" for the tab in front: the first failing one's message,
-// or nullopt when the entries may be built.
+// or nullopt when the entries may be built. A cockpit width is compared with
+// the beam only when both are numbers; the build reads every box.
 std::optional<std::string> CheckNewDesignEntries(const NewDesignEntries& e);
 
 // The template of a kind: "ntkvl" for a tandem; "nkkvl22", "nkkvl32" or
@@ -53,13 +55,14 @@ std::string NewDesignTemplateName(bool tandem, int panelCount);
 
 // Messages of a build that cannot start.
 std::string BadTemplateMessage(const std::string& templateName);
-inline constexpr const char* kNotANumberMessage = "Please enter a number in every field";
 
 // The build: reads the template from ws.programFolder, replaces the design
 // with it at the typed length and beam, with the typed weights and cockpit
 // sizes, recomputes it (with the water line search when "Auto" is ticked)
-// and announces it. `progress` hears whole percentages. On a failure it
-// shows the message and changes nothing. Returns whether it built.
+// and announces it. `progress` hears whole percentages. Every box of the tab
+// in front must hold one number within its range (boat_values.h), else
+// "Please type a number" or the range is shown. On a failure it shows the
+// message and changes nothing. Returns whether it built.
 bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::function<void(int)>& progress);
 
 }  // namespace kv

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/numbers/display_units.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -57,20 +59,27 @@ PreferencesOkResult preferencesOk(const PreferencesTexts& texts, const Preferenc
                                   double lengthUnitFactor) {
   PreferencesOkResult r;
   r.prefs = current;
-
-  r.prefs.stationCount = intervalCount(leadingNumber(texts.numberOfSections), kStationsRange, r.messages);
-  r.prefs.blueprintStationCount =
-      intervalCount(leadingNumber(texts.numberOfSectionsPrints), kBlueprintRange, r.messages);
-
-  // Rounded down, then made positive: -2.5 gives 3, 2.7 gives 2; and held
-  // to what the buttock pass can take.
-  r.prefs.buttockCount = static_cast<std::int16_t>(
-      std::min<double>(kMaxButtockCount, std::fabs(std::floor(leadingNumber(texts.numButtocks)))));
-
-  const double factor = lengthUnitFactor != 0.0 ? lengthUnitFactor : 1.0;
-  r.prefs.stitchSpacing = saturate16(std::fabs(leadingNumber(texts.stitchLength) / factor));
-  const double mark = std::fabs(leadingNumber(texts.stitchMarkLength) / factor);
-  r.prefs.stitchMarkLength = std::isfinite(mark) ? mark : current.stitchMarkLength;
+  const double factor = lengthUnitFactor > 0.0 ? lengthUnitFactor : 1.0;
+  const std::string suffix = unitsForLengthFactor(factor).unitSuffix;
+  // The station counts have their own range rule below.
+  constexpr ValueRange kAny{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  const TypedValue read[] = {readTypedValue(texts.numberOfSections, 1.0, kAny, ""),
+                             readTypedValue(texts.numberOfSectionsPrints, 1.0, kAny, ""),
+                             readTypedValue(texts.numButtocks, 1.0, kButtockRange, ""),
+                             readTypedValue(texts.stitchLength, factor, kStitchRange, suffix),
+                             readTypedValue(texts.stitchMarkLength, factor, kStitchRange, suffix)};
+  for (const TypedValue& v : read) {
+    if (!v.value) {
+      r.messages = {v.message};
+      r.refused = true;
+      return r;
+    }
+  }
+  r.prefs.stationCount = intervalCount(*read[0].value, kStationsRange, r.messages);
+  r.prefs.blueprintStationCount = intervalCount(*read[1].value, kBlueprintRange, r.messages);
+  r.prefs.buttockCount = static_cast<std::int16_t>(std::floor(*read[2].value));
+  r.prefs.stitchSpacing = saturate16(*read[3].value);
+  r.prefs.stitchMarkLength = *read[4].value;
   return r;
 }
 

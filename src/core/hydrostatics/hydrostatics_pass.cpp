@@ -167,8 +167,13 @@ void ResetResults(HydroState& s, const HydroSettings& settings, double L) {
   s.boatWeight = s.displacement = s.waterplaneArea = 0.0;
   s.maxChineHeight = -1000.0;
   s.minChineHeight = 1000.0;
-  s.entryAngleStation = leadingNumber(settings.startMeasuredFrom) / settings.lengthUnitFactor;
-  s.exitAngleStation = leadingNumber(settings.endMeasuredFrom) / settings.lengthUnitFactor;
+  // The "Measured From:" texts count as they are typed; while one is not a
+  // number (half typed, or mistyped) its station stays where it was.
+  if (const auto v = readTypedNumber(settings.startMeasuredFrom)) {
+    s.entryAngleStation = *v / settings.lengthUnitFactor;
+  }
+  if (const auto v = readTypedNumber(settings.endMeasuredFrom))
+    s.exitAngleStation = *v / settings.lengthUnitFactor;
 }
 
 // What the station sweep finds besides the sums it leaves in the state.

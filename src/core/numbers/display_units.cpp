@@ -27,6 +27,10 @@ DisplayUnits metricUnits() {
 
 DisplayUnits unitsForCode(int unitCode) { return unitCode == 1 ? inchUnits() : metricUnits(); }
 
+DisplayUnits unitsForLengthFactor(double lengthUnitFactor) {
+  return lengthUnitFactor == 1.0 ? inchUnits() : metricUnits();
+}
+
 double factorOf(const DisplayUnits& units, UnitKind kind) {
   switch (kind) {
     case UnitKind::Length:
@@ -44,7 +48,7 @@ std::string convertUnitText(std::string_view text, double factor, bool multiply,
   if (lenient) {
     v = leadingNumber(text);
   } else {
-    const auto parsed = parseNumber(text);
+    const auto parsed = readTypedNumber(text);
     if (!parsed) return std::string(text);
     v = *parsed;
   }

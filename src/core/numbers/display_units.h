@@ -37,6 +37,8 @@ DisplayUnits inchUnits();
 DisplayUnits metricUnits();
 // Unit code 1 gives inches; every other code gives metric.
 DisplayUnits unitsForCode(int unitCode);
+// The units of a length factor: inches for exactly 1, else metric.
+DisplayUnits unitsForLengthFactor(double lengthUnitFactor);
 
 // Which factor a converted text uses.
 enum class UnitKind { Length, Weight, ArealWeight };

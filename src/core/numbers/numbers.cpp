@@ -141,13 +141,6 @@ double leadingNumber(std::string_view text) {
   return toDouble(s);
 }
 
-std::optional<double> leadingNumberIfAny(std::string_view text) {
-  std::string s;
-  scanNumber(text, s);
-  if (s.empty()) return std::nullopt;
-  return toDouble(s);
-}
-
 std::optional<double> parseNumber(std::string_view text) {
   std::string s;
   const std::size_t used = scanNumber(text, s);
@@ -156,6 +149,37 @@ std::optional<double> parseNumber(std::string_view text) {
     if (!isBlank(text[i])) return std::nullopt;
   }
   return toDouble(s);
+}
+
+std::optional<double> readTypedNumber(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  const std::string_view t = text.substr(first, last - first);
+  const auto digit = [&t](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  std::size_t i = 0;
+  std::string number;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') number.push_back('-');
+    ++i;
+  }
+  bool digits = false;
+  for (; digit(i); ++i, digits = true) number.push_back(t[i]);
+  if (i < t.size() && t[i] == '.') {
+    number.push_back('.');
+    for (++i; digit(i); ++i, digits = true) number.push_back(t[i]);
+  }
+  if (!digits) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    number.push_back('e');
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) number.push_back(t[i++]);
+    if (!digit(i)) return std::nullopt;
+    for (; digit(i); ++i) number.push_back(t[i]);
+  }
+  if (i != t.size()) return std::nullopt;
+  return toDouble(number);
 }
 
 namespace {

@@ -29,20 +29,25 @@ int toInt(double v);
 // results keep: nullopt when the rounded value lies outside -32768..32767.
 std::optional<std::int16_t> toInt16(double v);
 
-// Reads the leading number of a text: blanks and tabs anywhere in the number
+// Reads the leading number of a text (a line of a file that is read that
+// way; never what a user typed, see readTypedNumber): blanks and tabs anywhere in the number
 // are skipped, an optional sign, digits, a "." decimal point and an exponent
 // ("E" or "D") are taken, and reading stops at the first other character.
 // A text that does not begin with a number reads as 0. Never fails; the
 // decimal point is "." whatever the locale.
 double leadingNumber(std::string_view text);
 
-// The same reading, but nullopt when the text does not begin with a number
-// (for a typed value, where "no number" must not pass for 0).
-std::optional<double> leadingNumberIfAny(std::string_view text);
-
 // Reads a text that must hold one number and nothing else (surrounding blanks
 // allowed). nullopt when it does not.
 std::optional<double> parseNumber(std::string_view text);
+
+// What a user typed into a box, read the one way every box reads it: the
+// whole text, with the blanks and tabs around it trimmed, must be one
+// number: an optional sign, digits with at most one "." as the decimal point
+// (whatever the locale), and an optional exponent ("e" or "E" with digits).
+// nullopt for anything else ("90,5", "12 lbs", "1 2", "", "Infinity"). A
+// number beyond the range of a double reads as the largest one of its sign.
+std::optional<double> readTypedNumber(std::string_view text);
 
 // The shown text of a number: rounded to at most 15 significant digits, then
 // written in its shortest decimal form: "-" for a negative number, at least

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/app/config_paths.h"
+#include "core/datapanel/boat_values.h"
+#include "core/numbers/display_units.h"
 #include "core/numbers/numbers.h"
 #include "core/wizard/wizard_editors.h"
 
@@ -204,22 +206,29 @@ const DeckStyleRow* rowOf(int deckStyle) {
   return nullptr;
 }
 
+// The cockpit boxes read as every box is: each one positive number of
+// display length units. false, with the message, when one is refused.
+bool readCockpitBoxes(const WizardState& s, double lengthUnitFactor, CockpitCheck& c) {
+  const double f = lengthUnitFactor > 0.0 ? lengthUnitFactor : 1.0;
+  const std::string suffix = unitsForLengthFactor(f).unitSuffix;
+  for (const auto& [text, into] :
+       {std::pair{&s.txtCockpitLength, &c.length}, std::pair{&s.txtCockpitWidth, &c.width},
+        std::pair{&s.txtCockpitAftToCG, &c.aftToCG}}) {
+    const TypedValue v = readTypedValue(*text, f, kSizeRange, suffix);
+    if (!v.value) {
+      c.message = v.message;
+      return false;
+    }
+    *into = *v.value;
+  }
+  return true;
+}
+
 }  // namespace
 
 CockpitCheck CheckCockpit(const WizardState& s, double lengthUnitFactor) {
   CockpitCheck c;
-  const std::optional<double> length = parseNumber(s.txtCockpitLength);
-  const std::optional<double> width = parseNumber(s.txtCockpitWidth);
-  const std::optional<double> aft = parseNumber(s.txtCockpitAftToCG);
-  const double f = lengthUnitFactor > 0.0 ? lengthUnitFactor : 1.0;
-  if (!length || !width || !aft || !(*length > 0.0) || !(*width > 0.0) || !(*aft > 0.0) ||
-      !std::isfinite(*length / f) || !std::isfinite(*width / f) || !std::isfinite(*aft / f)) {
-    c.message = kCockpitNumbersMessage;
-    return c;
-  }
-  c.length = *length / f;
-  c.width = *width / f;
-  c.aftToCG = *aft / f;
+  if (!readCockpitBoxes(s, lengthUnitFactor, c)) return c;
   // The rim must stay on the deck: the crown spans the beam between the two
   // sheer points of the widest section, as the section page left them.
   if (!(c.width < 2.0 * s.hp1.z)) {
@@ -260,14 +269,21 @@ std::string CockpitProblem(const WizardState& s, double lengthUnitFactor) {
 
 // ---- the flow -------------------------------------------------------------------------
 
-bool StoreGeneralPage(WizardState& s, const WizardContext& c) {
-  if (!isUsableBoatName(s.txtFileName)) return false;
-  const double f = c.weightUnitFactor != 0.0 ? c.weightUnitFactor : 1.0;
-  s.wizardPaddlerWeight = leadingNumber(s.txtPaddlerWeight) / f;
-  s.wizardPaddler2Weight = leadingNumber(s.TxtPaddler2Weight) / f;
-  s.wizardCargoWeight = leadingNumber(s.txtCargoWeight) / f;
+std::string StoreGeneralPage(WizardState& s, const WizardContext& c) {
+  if (!isUsableBoatName(s.txtFileName)) return kBadBoatNameMessage;
+  const double f = c.weightUnitFactor > 0.0 ? c.weightUnitFactor : 1.0;
+  const TypedValue weights[3] = {
+      readTypedValue(s.txtPaddlerWeight, f, kPaddlerWeightRange, c.weightUnitSuffix),
+      readTypedValue(s.TxtPaddler2Weight, f, kLoadWeightRange, c.weightUnitSuffix),
+      readTypedValue(s.txtCargoWeight, f, kLoadWeightRange, c.weightUnitSuffix)};
+  for (const TypedValue& w : weights) {
+    if (!w.value) return w.message;
+  }
+  s.wizardPaddlerWeight = *weights[0].value;
+  s.wizardPaddler2Weight = *weights[1].value;
+  s.wizardCargoWeight = *weights[2].value;
   s.wizardDesignPath = joinPath(c.designsFolder, s.txtFileName + ".kvl");
-  return true;
+  return {};
 }
 
 void NudgeSectionHeights(WizardState& s) {
@@ -278,7 +294,7 @@ void NudgeSectionHeights(WizardState& s) {
 std::string WizardNext(WizardState& s, const WizardContext& c) {
   switch (s.page) {
     case WizardPage::General:
-      if (!StoreGeneralPage(s, c)) return kBadBoatNameMessage;
+      if (std::string refused = StoreGeneralPage(s, c); !refused.empty()) return refused;
       if (c.yakLoaded) {
         SeedHull(s, c.imported);
       } else {

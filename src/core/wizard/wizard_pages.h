@@ -75,8 +75,6 @@ bool isUsableBoatName(std::string_view name);
 inline constexpr const char* kBadBoatNameMessage =
     "Please give the boat a name that can be used as a file name (not empty, no \"/\" or \"\\\").";
 
-inline constexpr const char* kCockpitNumbersMessage =
-    "The cockpit's length, width and distance aft to CG must be positive numbers.";
 inline constexpr const char* kCockpitWidthMessage = "The cockpit must be narrower than the beam of the deck.";
 inline constexpr const char* kCockpitLengthMessage = "The cockpit must lie within the length of the boat.";
 
@@ -108,6 +106,7 @@ struct WizardContext {
   bool yakLoaded = false;
   const ImportedSeed* imported = nullptr;  // set exactly when yakLoaded
   double weightUnitFactor = 1.0;
+  std::string weightUnitSuffix = " lbs";
   double lengthUnitFactor = 1.0;
   std::string designsFolder;  // where the design file goes
 };
@@ -121,8 +120,10 @@ std::string WizardNext(WizardState& s, const WizardContext& c);
 void WizardBack(WizardState& s, const WizardContext& c);
 
 // Page 0's Next, step by step: the weights in pounds and the design path.
-// false (nothing stored) when the name cannot be a file name.
-bool StoreGeneralPage(WizardState& s, const WizardContext& c);
+// Nothing is stored when the name cannot be a file name or a weight box is
+// refused (not one number, a negative weight, no first paddler); the
+// message says why. Empty when stored.
+std::string StoreGeneralPage(WizardState& s, const WizardContext& c);
 // The section page's Next before the deck page opens: the sheer never level
 // with the stern's top, the bow's top never level with the sheer.
 void NudgeSectionHeights(WizardState& s);

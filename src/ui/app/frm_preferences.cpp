@@ -164,6 +164,7 @@ void frmPreferences::ok() {
   texts.numButtocks = txtNumbuttocks->text().toStdString();
   const PreferencesOkResult r = preferencesOk(texts, app_.currentPreferences(), app_.units.lengthUnitFactor);
   for (const std::string& m : r.messages) platform::showMessage(m);
+  if (r.refused) return;  // the window stays open with what was typed
 
   // Stores them, writes "prf", recomputes; the current station goes back to 0.
   app_.applyPreferences(r.prefs);

@@ -434,6 +434,7 @@ WizardContext frmWizard::context() {
   // imported hull; a design without one leaves nothing of an earlier one.
   state_.imported = c.yakLoaded ? std::make_shared<const ImportedDesign>(*ws_.design.imported) : nullptr;
   c.weightUnitFactor = ws_.units.weightUnitFactor;
+  c.weightUnitSuffix = ws_.units.weightUnitSuffix;
   c.lengthUnitFactor = ws_.units.lengthUnitFactor;
   c.designsFolder = designsFolderPath();
   return c;

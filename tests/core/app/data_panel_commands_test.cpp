@@ -86,17 +86,23 @@ TEST(SetButtons, ZeroAndNegativeValues) {
     const char* message;  // "" for none
     bool recorded;
   } cases[] = {
-      {ParamOp::CargoWeight, "-5", "", true},  // any weight is a number of the load
-      {ParamOp::CargoWeight, "0", "", true},
-      {ParamOp::Cockpit1Length, "-5", "The value must lie between 0\" and 10000\"", false},
-      {ParamOp::Cockpit1Width, "-0.5", "The value must lie between 0\" and 10000\"", false},
+      {ParamOp::CargoWeight, "-5", "The value must lie between 0 lbs and 100000 lbs", false},
+      {ParamOp::CargoWeight, "0", "", true},  // no cargo
+      {ParamOp::Paddler2Weight, "0", "", true},
+      {ParamOp::Paddler1Weight, "0", "The value must be greater than 0 lbs and not greater than 100000 lbs",
+       false},
+      {ParamOp::Cockpit1Length, "-5", "The value must be greater than 0\" and not greater than 10000\"",
+       false},
+      {ParamOp::Cockpit1Width, "-0.5", "The value must be greater than 0\" and not greater than 10000\"",
+       false},
       {ParamOp::Cockpit1AftToCG, "-5", "", true},
-      {ParamOp::Cockpit1Length, "0", "", true},
+      {ParamOp::Cockpit1Length, "0", "The value must be greater than 0\" and not greater than 10000\"",
+       false},
       {ParamOp::Width, "0", "Kayak width may not be less than1\"", false},
       {ParamOp::Width, "0.99", "Kayak width may not be less than1\"", false},
-      {ParamOp::Width, "-16.5", "Kayak cannot be thinner than cockpit", false},  // its size: the cockpit's
+      {ParamOp::Width, "-16.5", "Kayak width may not be less than1\"", false},
       {ParamOp::Height, "0", "Kayak height may not be less than1\"", false},
-      {ParamOp::Height, "-12", "", true},  // its size
+      {ParamOp::Height, "-12", "Kayak height may not be less than1\"", false},
       {ParamOp::HullLength, "0", "", false},
       {ParamOp::HullLength, "-204", "", false},
       {ParamOp::WaterLevel, "-3", "", true},
@@ -122,7 +128,7 @@ TEST(SetButtons, ZeroAndNegativeValues) {
 TEST(SetButtons, WaterLevelTurnsAutoOff) {
   Barge b;
   b.ws.autoDetect = true;
-  SetButtonClick(b.ws, ParamOp::WaterLevel, " 7.5 in");
+  SetButtonClick(b.ws, ParamOp::WaterLevel, " 7.5\t");
   EXPECT_EQ(b.d().waterLevel, 7.5);
   EXPECT_FALSE(b.ws.autoDetect);
   EXPECT_EQ(b.ws.hydro.readOuts["txtWaterLevel"], "7.5");
@@ -215,7 +221,7 @@ TEST(SetButtons, PlainValuesAreStoredAsTyped) {
     int cockpit;
     double value;
   } cases[] = {
-      {ParamOp::CargoWeight, "12 lbs", &Design::cargoWeight, nullptr, 0, 12},
+      {ParamOp::CargoWeight, " 12 ", &Design::cargoWeight, nullptr, 0, 12},
       {ParamOp::MaterialWeight, "0.75", &Design::woodWeightPerSqFt, nullptr, 0, 0.75},
       {ParamOp::CockpitDistance, "60", nullptr, &Cockpit::distanceToNext, 1, 60},
       {ParamOp::Cockpit1Length, "30", nullptr, &Cockpit::length, 1, 30},
@@ -246,7 +252,7 @@ TEST(SetButtons, CockpitWidthPlacesItsRim) {
 
 TEST(SetButtons, MeasuredFromSetsTheStationTheHalfAngleIsMeasuredAt) {
   Kayak k(true);
-  SetButtonClick(k.ws, ParamOp::EntryStation, "50.8 cm");
+  SetButtonClick(k.ws, ParamOp::EntryStation, "50.8");
   EXPECT_EQ(k.ws.passInputs.startMeasuredFrom, "50.8");
   EXPECT_DOUBLE_EQ(k.ws.hydro.entryAngleStation, 20);
   SetButtonClick(k.ws, ParamOp::ExitStation, "25.4");
@@ -450,7 +456,7 @@ TEST(TypedCoordinates, InchesAndCentimetres) {
     double scale;
     const char* text;
     double x;
-  } cases[] = {{true, 200, "254", 0.5}, {false, 200, "254", 1.27}, {false, 204, " 102 in", 0.5}};
+  } cases[] = {{true, 200, "254", 0.5}, {false, 200, "254", 1.27}, {false, 204, " 102 ", 0.5}};
   for (const Case& c : cases) {
     Kayak k(c.metric, kEightPanels);
     Design& d = k.d();

@@ -180,7 +180,7 @@ TEST(PreferencesWindow, OkTable) {
   } cases[] = {
       {"10", "1000", 11, 1001, 0},   {"101", "2000", 102, 2001, 0},   {"9", "1500", 11, 1501, 1},
       {"50", "2000.5", 51, 2001, 1}, {"100.5", "1000", 102, 1001, 0}, {"99", "999", 100, 1001, 1},
-      {"", "abc", 11, 1001, 2},      {"1e9", "-5", 102, 1001, 2},
+      {"1e9", "-5", 102, 1001, 2},
   };
   for (const auto& c : cases) {
     PreferencesTexts t = preferencesTexts(current, 1.0);
@@ -236,12 +236,19 @@ TEST(PreferencesWindow, StitchesAndButtocks) {
   EXPECT_EQ(t.stitchLength, "10.16");
   EXPECT_EQ(t.stitchMarkLength, "0.635");
   t.stitchLength = "10";  // cm
-  t.stitchMarkLength = "-1.27";
-  t.numButtocks = "-2.5";
+  t.stitchMarkLength = "1.27";
+  t.numButtocks = "2.5";
   auto r = preferencesOk(t, p, 2.54);
   EXPECT_EQ(r.prefs.stitchSpacing, 4);
   EXPECT_EQ(r.prefs.stitchMarkLength, 0.5);
-  EXPECT_EQ(r.prefs.buttockCount, 3);
+  EXPECT_EQ(r.prefs.buttockCount, 2);
+  // A negative size or count is refused, with the range in display units.
+  t.stitchMarkLength = "-1.27";
+  r = preferencesOk(t, p, 2.54);
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.messages,
+            std::vector<std::string>{"The value must be greater than 0 cm and not greater than 25400 cm"});
+  t.stitchMarkLength = "1.27";
   t = preferencesTexts(p, 1.0);
   t.stitchLength = "0.4";
   t.numButtocks = "2.7";
@@ -249,11 +256,11 @@ TEST(PreferencesWindow, StitchesAndButtocks) {
   EXPECT_EQ(r.prefs.stitchSpacing, 0);
   EXPECT_EQ(r.prefs.buttockCount, 2);
   EXPECT_TRUE(preferencesInRange(r.prefs));
-  // A count the buttock pass cannot take is held to the largest it can.
+  // A count the buttock pass cannot take is refused.
   t.numButtocks = "32767";
   r = preferencesOk(t, p, 1.0);
-  EXPECT_EQ(r.prefs.buttockCount, kMaxButtockCount);
-  EXPECT_TRUE(preferencesInRange(r.prefs));
+  EXPECT_TRUE(r.refused);
+  EXPECT_EQ(r.messages, std::vector<std::string>{"The value must lie between 0 and 100"});
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ TEST(DisplayUnits, SwitchingThereAndBackKeepsTheText) {
     EXPECT_EQ(convertUnitText(there, m.weightUnitFactor, false, false), s);
   }
   EXPECT_EQ(convertUnitText("abc", 2.54, true, false), "abc");  // strict: left alone
-  EXPECT_EQ(convertUnitText("abc", 2.54, true, true), "0");     // lenient: leading number
+  EXPECT_EQ(convertUnitText("1 2", 2.54, true, false), "1 2");
+  EXPECT_EQ(convertUnitText("90,5", 2.54, true, false), "90,5");
+  EXPECT_EQ(convertUnitText("abc", 2.54, true, true), "0");  // lenient: leading number
   EXPECT_EQ(convertUnitText("10cm", 2.54, false, true), "3.93700787401575");
 }
 

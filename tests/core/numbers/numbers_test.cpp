@@ -44,18 +44,49 @@ TEST(Numbers, LeadingNumber) {
                {"3e", 3},       {"+4", 4},          {".", 0},
                {"1.2.3", 1.2},  {"7,5", 7},         {"1e999", 1.7976931348623157e308}};
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
-  // The same reading, except that a text without a number gives none.
-  for (const auto& c : cases) {
-    const std::optional<double> v = leadingNumberIfAny(c.text);
-    const bool none = std::string_view(c.text).empty() || c.text == std::string_view("abc") ||
-                      c.text == std::string_view(".");
-    EXPECT_EQ(v.has_value(), !none) << c.text;
-    if (v) {
-      EXPECT_EQ(*v, c.value) << c.text;
-    }
-  }
-  EXPECT_FALSE(leadingNumberIfAny("NaN").has_value());
-  EXPECT_FALSE(leadingNumberIfAny("-inf").has_value());
+}
+
+// What a user types into a box: one number and nothing else, "." the
+// decimal point, blanks and tabs only around it.
+TEST(Numbers, TypedNumberIsTheWholeText) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"12.5", 12.5},
+      {" \t12.5 ", 12.5},
+      {"-.25", -0.25},
+      {"+4", 4.0},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"1E-07", 1e-7},
+      {"2e+2", 200.0},
+      {"1e999", 1.7976931348623157e308},
+      {"-1e999", -1.7976931348623157e308},
+      {"90,5", {}},
+      {"5,5", {}},
+      {"0,5", {}},
+      {"12.5in", {}},
+      {"12 lbs", {}},
+      {"1 2", {}},
+      {"1.2.3", {}},
+      {"2D2", {}},
+      {"3e", {}},
+      {"e3", {}},
+      {".", {}},
+      {"", {}},
+      {"  ", {}},
+      {"-", {}},
+      {"+-4", {}},
+      {"abc", {}},
+      {"NaN", {}},
+      {"-inf", {}},
+      {"Infinity", {}},
+      {"0x10", {}},
+      {"1_000", {}},
+      {"- 4", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readTypedNumber(c.text), c.value) << c.text;
 }
 
 TEST(Numbers, ParseNumberNeedsWholeText) {

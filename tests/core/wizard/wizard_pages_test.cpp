@@ -9,6 +9,8 @@
 #include <limits>
 #include <set>
 
+#include "core/numbers/typed_values.h"
+
 namespace kv {
 namespace {
 
@@ -219,7 +221,7 @@ TEST(WizardFlow, GeneralPageStoresWeightsAndPath) {
   WizardContext c;
   c.designsFolder = "/home/u/.local/share/korvanel/designs";
   c.weightUnitFactor = 0.45359237;
-  s.txtPaddlerWeight = "90 kg";
+  s.txtPaddlerWeight = " 90 ";
   ASSERT_EQ(WizardNext(s, c), "");
   EXPECT_EQ(s.wizardDesignPath, "/home/u/.local/share/korvanel/designs/Design 1.kvl");
   EXPECT_DOUBLE_EQ(s.wizardPaddlerWeight, 90 / 0.45359237);
@@ -273,6 +275,7 @@ TEST(WizardFlow, SectionNextNudgesLevelTops) {
 }
 
 TEST(WizardFlow, CockpitChecks) {
+  const char* kPositiveInches = "The value must be greater than 0\" and not greater than 10000\"";
   const struct {
     const char *length, *width, *aft;
     double unit;
@@ -280,12 +283,12 @@ TEST(WizardFlow, CockpitChecks) {
   } cases[] = {
       {"33", "18", "11", 1.0, nullptr},
       {"83.82", "45.72", "27.94", 2.54, nullptr},
-      {"33,5", "18", "11", 1.0, kCockpitNumbersMessage},
-      {"abc", "18", "11", 1.0, kCockpitNumbersMessage},
-      {"33", "0", "11", 1.0, kCockpitNumbersMessage},
-      {"33", "18", "-2", 1.0, kCockpitNumbersMessage},
-      {"33", "", "11", 1.0, kCockpitNumbersMessage},
-      {"33", "1e400", "11", 1.0, kCockpitWidthMessage},
+      {"33,5", "18", "11", 1.0, kNotANumberMessage},
+      {"abc", "18", "11", 1.0, kNotANumberMessage},
+      {"33", "0", "11", 1.0, kPositiveInches},
+      {"33", "18", "-2", 1.0, kPositiveInches},
+      {"33", "", "11", 1.0, kNotANumberMessage},
+      {"33", "1e400", "11", 1.0, kPositiveInches},
       {"33", "23", "11", 1.0, kCockpitWidthMessage},
       {"33", "22.9", "11", 1.0, nullptr},
       {"100", "18", "11", 1.0, kCockpitLengthMessage},
@@ -313,7 +316,7 @@ TEST(WizardFlow, CockpitChecks) {
   s.txtCockpitWidth = "x";
   s.page = WizardPage::DeckStyle;
   s.cockpitFrameVisible = true;
-  EXPECT_EQ(WizardNext(s, ctx), kCockpitNumbersMessage);
+  EXPECT_EQ(WizardNext(s, ctx), kNotANumberMessage);
   EXPECT_EQ(s.page, WizardPage::DeckStyle);
   s.deckOption = DeckOption::CoveredDeck;
   UpdateDeckStyle(s, false);
