@@ -1,12 +1,18 @@
 // The full-size image of the 8-panel kayak's panel layout (the default print
 // area with the deck and hull panels, plates and mirrored plates ticked):
 // the whole export at scale 1 (drawing every tile and encoding), and the
-// LZW coder on its pixels beside giflib's encoder on the same pixels.
+// LZW coder on its pixels beside giflib's encoder on the same pixels. Beside
+// it the same kayak made 600 inches long, whose default print area is a row
+// of 102 sheets by 8: its image at scale 1/4 (9.5 million pixels in 816
+// tiles), with the same boxes and with every drawing ticked.
 // Run each benchmark on its own (--benchmark_filter) to read its peak
 // memory (max_rss_mb, the process's high-water mark).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,19 +33,39 @@ using namespace kv;
 struct Kayak {
   Workspace ws;
   FullSizeImagePlan plan;
-  Kayak() {
-    OpenDesign(ws, std::string(KORVANEL_FIXTURES) + "/kayak8.KVL");
+  explicit Kayak(const std::string& path = std::string(KORVANEL_FIXTURES) + "/kayak8.KVL", int scale = 0,
+                 bool everything = false) {
+    OpenDesign(ws, path);
     OpenPanelLayout(ws, true, 1000, 560);
     for (LayoutBox b : {LayoutBox::Deck, LayoutBox::Hull, LayoutBox::DeckPlates, LayoutBox::HullPlates,
                         LayoutBox::MirrorDeckPlates, LayoutBox::MirrorHullPlates})
       ws.panelLayout.setBox(b, true);
-    PlanFullSizeImage(ws.panelLayout, 0, plan);
+    if (everything) {
+      ws.panelLayout.boxes.fill(true);
+      ws.panelLayout.setBox(LayoutBox::RenderGrid, false);
+    }
+    PlanFullSizeImage(ws.panelLayout, scale, plan);
   }
 };
 
 Kayak& kayak() {
   static Kayak k;
   return k;
+}
+
+// kayak8 with a hull length of 600 inches, written once to a temporary file.
+std::string longKayakFile() {
+  static const std::string path = [] {
+    std::ifstream in(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t first = text.find('\n');
+    const std::size_t second = text.find('\n', first + 1);
+    text.replace(first + 1, second - first - 1, "600");
+    const auto p = std::filesystem::temp_directory_path() / "korvanel_bench_long_kayak.KVL";
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }();
+  return path;
 }
 
 double maxRssMb() {
@@ -81,8 +107,7 @@ const std::vector<std::uint8_t>& pixels() {
   return image;
 }
 
-void BM_FullImageScale1(benchmark::State& state) {
-  Kayak& k = kayak();
+void runFullImage(benchmark::State& state, Kayak& k) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     platform::ImageSurface tile(k.plan.tileWidth, k.plan.tileHeight);
@@ -91,16 +116,30 @@ void BM_FullImageScale1(benchmark::State& state) {
       bytes += n;
       return true;
     };
-    benchmark::DoNotOptimize(WriteFullSizeImage(tile, k.plan, k.ws.panelLayout, k.ws.design, k.ws.hydro,
-                                                PanelLayoutDrawInputs(k.ws), FullSizeImageStamp(k.ws), {},
-                                                sink));
+    benchmark::DoNotOptimize(WriteFullSizeImage(
+        tile, k.plan, k.ws.panelLayout, k.ws.design, k.ws.hydro, PanelLayoutDrawInputs(k.ws),
+        FullSizeImageStamp(k.ws), {}, sink, [&](int y, std::uint8_t* blue) { tile.blueRow(y, blue); }));
   }
   state.counters["width"] = k.plan.width;
   state.counters["height"] = k.plan.height;
   state.counters["file_bytes"] = static_cast<double>(bytes);
   state.counters["max_rss_mb"] = maxRssMb();
 }
+
+void BM_FullImageScale1(benchmark::State& state) { runFullImage(state, kayak()); }
 BENCHMARK(BM_FullImageScale1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongHullQuarterScale(benchmark::State& state) {
+  static Kayak k(longKayakFile(), 2);
+  runFullImage(state, k);
+}
+BENCHMARK(BM_LongHullQuarterScale)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LongHullQuarterScaleEverything(benchmark::State& state) {
+  static Kayak k(longKayakFile(), 2, true);
+  runFullImage(state, k);
+}
+BENCHMARK(BM_LongHullQuarterScaleEverything)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LzwOwnCoder(benchmark::State& state) {
   const auto& px = pixels();

@@ -14,6 +14,7 @@
 #include "core/app/design_commands.h"
 #include "core/app/panel_exports.h"
 #include "core/app/panel_layout_commands.h"
+#include "core/app/puzzle_joint_commands.h"
 #include "platform/image_surface.h"
 
 namespace kv {
@@ -151,6 +152,89 @@ TEST(FullSizeImageRender, RulersGridAndMakersLine) {
     EXPECT_EQ(black > 0, c.black) << c.left << " " << c.top << " " << black;
   }
   ClosePanelLayout(ws);
+}
+
+// The kayak made 600 inches long: its file with another hull length, in `dir`.
+std::string longKayak(const std::filesystem::path& dir) {
+  std::string text = readFile(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL");
+  const std::size_t first = text.find('\n');
+  const std::size_t second = text.find('\n', first + 1);
+  text.replace(first + 1, second - first - 1, "600");
+  const auto path = dir / "long.KVL";
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+// Whole images of several boats, scales and settings, each kept as the
+// FNV-1a hash of its file: a tile draws only what reaches it, and every byte
+// stays what drawing everything into every tile gives.
+TEST(FullSizeImageRender, EveryImageKeepsItsBytes) {
+  const auto dir = std::filesystem::temp_directory_path() / ("korvanel-bytes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fixtures = KORVANEL_FIXTURES;
+  const std::string longHull = longKayak(dir);
+  enum Setting { Everything, Axes };
+  const struct {
+    std::string file;
+    bool highQuality;
+    int scale;
+    Setting setting;
+    std::uint64_t hash;
+  } cases[] = {
+      {fixtures + "/kayak8.KVL", false, 2, Everything, 0x62c60acef0ad761eull},
+      {fixtures + "/kayak8.KVL", true, 2, Axes, 0xb51832757515928full},
+      {fixtures + "/kayak8.KVL", false, 4, Axes, 0xab84bfd95a677ca3ull},
+      {longHull, false, 2, Everything, 0xaf91aaa1d6c028daull},
+      {longHull, false, 4, Axes, 0x6ac42e5c38db6841ull},
+      {fixtures + "/wizard_kayak_cockpit_transom_edges.kvl", false, 1, Everything, 0xac09474e4cd48e14ull},
+      {fixtures + "/wizard_covered_ends_transom_edges.kvl", false, 3, Axes, 0x82410a2d9f0c9659ull},
+      {fixtures + "/imported_kayak.KVL", false, 2, Everything, 0x73932c60b6275368ull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file + " at scale exponent " + std::to_string(c.scale));
+    Workspace ws;
+    ASSERT_TRUE(OpenDesign(ws, c.file));
+    if (c.setting == Axes) {
+      // A joint on panel 2, so that its gap and the plates' cuts are drawn.
+      SelectJointPanel(ws, 2);
+      AddJointAtSliders(ws, 60, 60);
+      CloseJointPlacement(ws);
+    }
+    ASSERT_TRUE(OpenPanelLayout(ws, c.highQuality, 1000, 560));
+    PanelLayout& l = ws.panelLayout;
+    LayoutDrawInputs in = PanelLayoutDrawInputs(ws);
+    l.boxes.fill(true);
+    if (c.setting == Everything) {
+      l.setBox(LayoutBox::RenderGrid, false);
+    } else {
+      // Zoomed and scrolled, the print area over both axes with their
+      // rulers and labels, the side view partly left of the y axis, the
+      // buttocks shown and a metric grid (but at full scale).
+      SetPanelLayoutZoom(ws, 3, 1000, 560);
+      l.hScroll = 80;
+      l.vScroll = 90;
+      l.printAreaA = {-24, 54, 0};
+      l.printAreaB = {l.sheetWidth * 20 - 24, -18, 0};
+      l.places.sideView = {-20, 30, 0};
+      in.showButtocks = true;
+      if (c.scale != 0) in.lengthUnitFactor = 2.54;
+    }
+    FullSizeImagePlan plan;
+    ASSERT_EQ(PlanFullSizeImage(l, c.scale, plan), "");
+    ImageSurface tile(plan.tileWidth, plan.tileHeight);
+    std::uint64_t hash = 1469598103934665603ull;
+    const ByteSink sink = [&](const std::uint8_t* p, std::size_t n) {
+      for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+      return true;
+    };
+    // The maker's line as this version writes it, whatever the version.
+    ASSERT_EQ(WriteFullSizeImage(tile, plan, l, ws.design, ws.hydro, in, "Korvanel 1.4.1", {}, sink,
+                                 [&](int y, std::uint8_t* blue) { tile.blueRow(y, blue); }),
+              "");
+    EXPECT_EQ(hash, c.hash) << std::hex << hash;
+    ClosePanelLayout(ws);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/draw/culling_surface.h"
 #include "core/geometry/vectors.h"
 #include "core/hull/plotters.h"
 #include "core/model/imported_sections.h"
@@ -28,16 +29,27 @@ const Style kImage{true, 0.05};
 
 // The part of the layout a drawing can reach: an item whose box, moved to
 // its place and widened by `margin` (its stitch holes and joint gaps stand
-// off its edges), misses it draws nothing there and is skipped. The window
-// takes everything.
+// off its edges), misses it draws nothing there and is skipped. Within an
+// item, a line (with the stitch hole at its start) or a curve whose box,
+// widened by `pad` (the stitch mark's length and radius and the pen's
+// pixels), misses it is skipped too. The window takes everything.
 struct Clip {
   bool all = true;
   double left = 0, right = 0, bottom = 0, top = 0;
   double margin = 0;
+  double pad = 0;
+  bool fine = false;  // the tile's edges are in order: lines may be skipped
   bool meets(const Point2D& boxMin, const Point2D& boxMax, double ox, double oy) const {
     if (all) return true;
     return ox + boxMin.x - margin <= right && ox + boxMax.x + margin >= left &&
            oy + boxMin.y - margin <= top && oy + boxMax.y + margin >= bottom;
+  }
+  // The box from (x1, y1) to (x2, y2), either corner first. Only a box
+  // surely outside is missed: NaN meets.
+  bool reaches(double x1, double y1, double x2, double y2) const {
+    if (all || !fine) return true;
+    return !(std::max(x1, x2) + pad < left || std::min(x1, x2) - pad > right ||
+             std::max(y1, y2) + pad < bottom || std::min(y1, y2) - pad > top);
   }
 };
 
@@ -161,12 +173,37 @@ const Station* sectionPoint(const Design& d, int bulkhead, int chine, Point3D& o
   return &st;
 }
 
+// Whether the curve of a segment, drawn at o in the side plane (mode 0) or
+// in plan on both halves (mode 1), can reach the clip: it lies within the
+// box of its four control points.
+bool segmentReaches(const Design& d, const ChineSegment& seg, const Point2D& o, int mode, const Clip& clip) {
+  if (clip.all || !clip.fine) return true;
+  if (!d.validControls(seg)) return false;
+  const double sc = d.modelScale;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  bool first = true;
+  for (int v : {seg.startVertex, seg.startHandle, seg.endHandle, seg.endVertex}) {
+    const Point3D& p = d.vertices[static_cast<std::size_t>(v)].pos;
+    const double x = p.x * sc + o.x;
+    const double y = mode == 0 ? p.y * sc + o.y - d.waterLevel : p.z * sc;
+    x1 = first ? x : std::min(x1, x);
+    x2 = first ? x : std::max(x2, x);
+    y1 = first ? y : std::min(y1, y);
+    y2 = first ? y : std::max(y2, y);
+    first = false;
+  }
+  if (mode == 0) return clip.reaches(x1, y1, x2, y2);
+  // Both halves: o.y + z s and o.y - z s.
+  return clip.reaches(x1, o.y + y1, x2, o.y + y2) || clip.reaches(x1, o.y - y1, x2, o.y - y2);
+}
+
 void plotChain(PictureSurface& s, const Design& d, const std::vector<std::int16_t>& chain, const Point2D& o,
-               double step, int mode) {
+               double step, int mode, const Clip& clip) {
   for (int k = 1; k <= lastIndex(chain); ++k) {
     const int id = chain[static_cast<std::size_t>(k)];
     if (!d.validSegment(id)) continue;
     const ChineSegment& seg = d.chineSegments[static_cast<std::size_t>(id)];
+    if (!segmentReaches(d, seg, o, mode, clip)) continue;
     if (mode == 0) {
       PlotSegmentXY(s, d, seg, o, step);
     } else {
@@ -212,15 +249,15 @@ void drawBulkheads(PictureSurface& s, const Design& d, const HydroState& hydro, 
 }
 
 void drawProfile(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
-                 const LayoutDrawInputs& in, const Style& st) {
+                 const LayoutDrawInputs& in, const Style& st, const Clip& clip) {
   const Point2D& q = l.places.profile;
   const double sc = d.modelScale;
   const double w = d.waterLevel;
   handle(s, q, st);
   const int n = d.chineCount();
   if (n >= 1) {
-    plotChain(s, d, d.chines[1].segments, q, in.curveStep, 0);
-    plotChain(s, d, d.chines[static_cast<std::size_t>(n)].segments, q, in.curveStep, 0);
+    plotChain(s, d, d.chines[1].segments, q, in.curveStep, 0, clip);
+    plotChain(s, d, d.chines[static_cast<std::size_t>(n)].segments, q, in.curveStep, 0, clip);
     for (int i = 1; i <= d.bulkheadCount(); ++i) {
       Point3D a, b;
       if (!sectionPoint(d, i, 1, a) || !sectionPoint(d, i, n, b)) continue;
@@ -275,14 +312,14 @@ void drawWaterline(PictureSurface& s, const PanelLayout& l, const Design& d, con
 }
 
 void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, const LayoutDrawInputs& in,
-                  const Style& st) {
+                  const Style& st, const Clip& clip) {
   const Point2D& o = l.places.sideView;
   const double sc = d.modelScale;
   const double w = d.waterLevel;
   handle(s, o, st);
   const int n = d.chineCount();
   for (int i = 1; i <= n; ++i)
-    plotChain(s, d, d.chines[static_cast<std::size_t>(i)].segments, o, in.curveStep, 0);
+    plotChain(s, d, d.chines[static_cast<std::size_t>(i)].segments, o, in.curveStep, 0, clip);
   if (n >= 1) {
     for (int k = 1; k <= d.bulkheadCount(); ++k) {
       Point3D a, b;
@@ -297,14 +334,14 @@ void drawSideView(PictureSurface& s, const PanelLayout& l, const Design& d, cons
 }
 
 void drawPlanView(PictureSurface& s, const Point2D& o, const Design& d, int first, int last,
-                  const LayoutDrawInputs& in, const Style& st) {
+                  const LayoutDrawInputs& in, const Style& st, const Clip& clip) {
   handle(s, o, st);
   first = std::max(first, 1);
   last = std::min(last, d.chineCount());
   if (first > last) return;
   for (int i = first; i <= last; ++i) {
     const Chine& c = d.chines[static_cast<std::size_t>(i)];
-    plotChain(s, d, c.hasPlanList != 0 ? c.planSegments : c.segments, o, in.curveStep, 1);
+    plotChain(s, d, c.hasPlanList != 0 ? c.planSegments : c.segments, o, in.curveStep, 1, clip);
   }
   for (int k = 1; k <= d.bulkheadCount(); ++k) {
     Point3D a;
@@ -345,10 +382,11 @@ void stitchHole(PictureSurface& s, const Point3D& before, const Point3D& at, dou
 }
 
 void drawPanelEdge(PictureSurface& s, const std::vector<Point3D>& edge, double ox, double oy, double side,
-                   double markLength, const Style& st) {
+                   double markLength, const Style& st, const Clip& clip) {
   for (int j = 1; j + 1 <= lastIndex(edge); ++j) {
     const Point3D& a = edge[static_cast<std::size_t>(j)];
     const Point3D& b = edge[static_cast<std::size_t>(j + 1)];
+    if (!clip.reaches(ox + a.x, oy + a.y, ox + b.x, oy + b.y)) continue;
     line(s, ox + a.x, oy + a.y, ox + b.x, oy + b.y, kBlack);
     if (j >= 2 && a.tag1 == -1)
       stitchHole(s, edge[static_cast<std::size_t>(j - 1)], a, ox, oy, side, markLength, st);
@@ -364,28 +402,29 @@ void drawPanels(PictureSurface& s, const PanelLayout& l, int first, int last, do
     const double ox = l.places.panelX[static_cast<std::size_t>(i)];
     const double oy = l.places.panelY[static_cast<std::size_t>(i)];
     if (!clip.meets(p.boxMin, p.boxMax, ox, oy)) continue;
-    drawPanelEdge(s, p.edge1, ox, oy, 1.0, mark, st);
-    drawPanelEdge(s, p.edge2, ox, oy, -1.0, mark, st);
+    drawPanelEdge(s, p.edge1, ox, oy, 1.0, mark, st, clip);
+    drawPanelEdge(s, p.edge2, ox, oy, -1.0, mark, st, clip);
   }
 }
 
 // A plate's cut along a joint: its samples as dots in the window, joined by
 // lines in the image.
 void jointOutline(PictureSurface& s, const std::vector<Point3D>& list, int n, double px, double py,
-                  const Style& st) {
+                  const Style& st, const Clip& clip) {
   for (int i = 0; i < n; ++i) {
     const Point3D& q = list[static_cast<std::size_t>(i)];
     if (!st.image) {
       s.point(f(px + q.x), f(py + q.y), kBlack);
     } else if (i + 1 < n) {
       const Point3D& r = list[static_cast<std::size_t>(i + 1)];
-      line(s, px + q.x, py + q.y, px + r.x, py + r.y, kBlack);
+      if (clip.reaches(px + q.x, py + q.y, px + r.x, py + r.y))
+        line(s, px + q.x, py + q.y, px + r.x, py + r.y, kBlack);
     }
   }
 }
 
 void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, bool mirrored, double mark,
-               const Style& st) {
+               const Style& st, const Clip& clip) {
   const double px = plate.layoutPos.x;
   const double py = plate.layoutPos.y;
   const double side1 = mirrored ? -1.0 : 1.0;
@@ -394,20 +433,22 @@ void drawPlate(PictureSurface& s, const Plate& plate, const PlateOutline& o, boo
   for (int i = 0; i <= n1 - 2; ++i) {
     const Point3D& a = o.edge1Piece[static_cast<std::size_t>(i)];
     const Point3D& b = o.edge1Piece[static_cast<std::size_t>(i + 1)];
+    if (!clip.reaches(px + a.x, py + a.y, px + b.x, py + b.y)) continue;
     line(s, px + a.x, py + a.y, px + b.x, py + b.y, kBlack);
     if (i != 0 && a.tag1 == -1)
       stitchHole(s, o.edge1Piece[static_cast<std::size_t>(i - 1)], a, px, py, side1, mark, st);
   }
-  jointOutline(s, o.endJointOutline, count(o.endJointCount, o.endJointOutline), px, py, st);
+  jointOutline(s, o.endJointOutline, count(o.endJointCount, o.endJointOutline), px, py, st, clip);
   const int n2 = count(o.edge2PieceCount, o.edge2Piece);
   for (int i = n2 - 2; i >= 0; --i) {
     const Point3D& a = o.edge2Piece[static_cast<std::size_t>(i)];
     const Point3D& b = o.edge2Piece[static_cast<std::size_t>(i + 1)];
+    if (!clip.reaches(px + a.x, py + a.y, px + b.x, py + b.y)) continue;
     line(s, px + b.x, py + b.y, px + a.x, py + a.y, kBlack);
     if (i != 0 && a.tag1 == -1)
       stitchHole(s, o.edge2Piece[static_cast<std::size_t>(i - 1)], a, px, py, -side1, mark, st);
   }
-  jointOutline(s, o.startJointOutline, count(o.startJointCount, o.startJointOutline), px, py, st);
+  jointOutline(s, o.startJointOutline, count(o.startJointCount, o.startJointOutline), px, py, st, clip);
 }
 
 int isHullOf(const Design& d, const Plate& p) {
@@ -431,7 +472,7 @@ void drawPlates(PictureSurface& s, const PanelLayout& l, const Design& d, bool m
     const PlateOutline& o = outlines[static_cast<std::size_t>(p)];
     if (plateShown(l, d, plate, mirrored) &&
         clip.meets(o.boxMin, o.boxMax, plate.layoutPos.x, plate.layoutPos.y))
-      drawPlate(s, plate, o, mirrored, mark, st);
+      drawPlate(s, plate, o, mirrored, mark, st, clip);
   }
 }
 
@@ -452,14 +493,14 @@ namespace {
 // The reference drawings whose boxes are ticked: bulkhead outlines,
 // centre-line profile, side, top and bottom views, transoms, waterline.
 void drawParts(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
-               const LayoutDrawInputs& in, const Style& st) {
+               const LayoutDrawInputs& in, const Style& st, const Clip& clip) {
   const double sc = d.modelScale;
   if (l.box(LayoutBox::Bulkheads)) drawBulkheads(s, d, hydro, in.curveStep, st);
-  if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in, st);
-  if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in, st);
-  if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in, st);
+  if (l.box(LayoutBox::CenterLineProfile)) drawProfile(s, l, d, hydro, in, st, clip);
+  if (l.box(LayoutBox::SideView)) drawSideView(s, l, d, in, st, clip);
+  if (l.box(LayoutBox::TopView)) drawPlanView(s, l.places.topView, d, 1, d.sheerChine, in, st, clip);
   if (l.box(LayoutBox::BottomView))
-    drawPlanView(s, l.places.bottomView, d, d.sheerChine, d.chineCount(), in, st);
+    drawPlanView(s, l.places.bottomView, d, d.sheerChine, d.chineCount(), in, st, clip);
   if (l.box(LayoutBox::Transoms)) {
     if (!st.image) {
       s.setFillStyle(FillStyle::Solid);
@@ -526,7 +567,7 @@ void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const 
 
   drawGrid(s, l, in.lengthUnitFactor, kWindow);
   drawPrintArea(s, l);
-  drawParts(s, l, d, hydro, in, kWindow);
+  drawParts(s, l, d, hydro, in, kWindow, Clip{});
 
   // Handles of panels and plates.
   const int panels = panelLimit(l, d);
@@ -551,8 +592,11 @@ void drawpanels(PictureSurface& s, const PanelLayout& l, const Design& d, const 
   drawCuts(s, l, d, hydro, in, kWindow, Clip{});
 }
 
-void RenderLayoutTile(PictureSurface& s, const PanelLayout& l, const Design& d, const HydroState& hydro,
+void RenderLayoutTile(PictureSurface& surface, const PanelLayout& l, const Design& d, const HydroState& hydro,
                       const LayoutDrawInputs& in, const LayoutTile& tile) {
+  // Every tile runs every pass; what cannot reach the tile's pixels is
+  // dropped before it is drawn, so a tile costs what lies in it.
+  CullingSurface s(surface);
   s.setBackColor(rgb(255, 255, 255));
   s.setForeColor(kBlack);
   s.setDrawStyle(DrawStyle::Solid);
@@ -562,8 +606,6 @@ void RenderLayoutTile(PictureSurface& s, const PanelLayout& l, const Design& d, 
   s.filledBox(tile.left, tile.top, tile.right, tile.bottom, rgb(255, 255, 255));
   s.setFont(6.0, false);
   drawGrid(s, l, in.lengthUnitFactor, kImage);
-  s.setFillStyle(FillStyle::Transparent);
-  drawParts(s, l, d, hydro, in, kImage);
   Clip clip;
   clip.all = false;
   clip.left = tile.left;
@@ -571,6 +613,15 @@ void RenderLayoutTile(PictureSurface& s, const PanelLayout& l, const Design& d, 
   clip.top = tile.top;
   clip.bottom = tile.bottom;
   clip.margin = std::abs(in.stitchMarkLength) + 1.0;
+  // A stitch hole stands its mark's length off the edge; the pen and the
+  // rounding to pixels add a few pixels more, taken as inches at this
+  // tile's pixels per inch.
+  const double pixelInches = std::max(std::abs(tile.right - tile.left) / std::max(surface.pixelWidth(), 1),
+                                      std::abs(tile.top - tile.bottom) / std::max(surface.pixelHeight(), 1));
+  clip.fine = tile.left <= tile.right && tile.bottom <= tile.top;
+  clip.pad = std::abs(in.stitchMarkLength) + kImage.stitchRadius + 8.0 * pixelInches + 0.01;
+  s.setFillStyle(FillStyle::Transparent);
+  drawParts(s, l, d, hydro, in, kImage, clip);
   drawCuts(s, l, d, hydro, in, kImage, clip);
   if (!tile.stamp.empty()) s.text(tile.stampAt.x, tile.stampAt.y, tile.stamp);
 }
