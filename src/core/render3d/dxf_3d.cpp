@@ -11,19 +11,31 @@ namespace {
 
 constexpr double kPi = 3.14159265;
 
+// The file's text: collected whole without a sink, else handed to the sink
+// a small piece at a time, so that memory does not grow with the file.
 class DxfText {
  public:
+  explicit DxfText(const TextSink* sink = nullptr) : sink_(sink) {}
   void pair(const char* code, const std::string& value) {
     out_ += code;
     out_ += "\r\n";
     out_ += value;
     out_ += "\r\n";
+    if (sink_ && out_.size() >= 1 << 16) flush();
   }
   void number(const char* code, double v) { pair(code, formatSignedNumber(v)); }
   std::string take() { return std::move(out_); }
+  // Sends the rest to the sink; false when the sink refused any piece.
+  bool flush() {
+    if (!failed_ && !(*sink_)(out_)) failed_ = true;
+    out_.clear();
+    return !failed_;
+  }
 
  private:
+  const TextSink* sink_;
   std::string out_;
+  bool failed_ = false;
 };
 
 void writeHead(DxfText& t, const char* comment) {
@@ -172,15 +184,43 @@ void forEachFace(const MeshStore& mesh, const Design& d, Visit&& visit) {
 
 }  // namespace
 
-std::string dxfModelText(const MeshStore& mesh, const Design& d) {
-  DxfText t;
+namespace {
+
+void writeModel(DxfText& t, const MeshStore& mesh, const Design& d) {
   writeHead(t, "Korvanel - 3D DXF");
   forEachFace(mesh, d,
               [&](int colour, const DxfPoint& a, const DxfPoint& b, const DxfPoint& c, const DxfPoint& e) {
                 face(t, colour, a, b, c, e);
               });
   writeTail(t);
+}
+
+void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations);
+
+}  // namespace
+
+std::string dxfModelText(const MeshStore& mesh, const Design& d) {
+  DxfText t;
+  writeModel(t, mesh, d);
   return t.take();
+}
+
+bool WriteDxfModel(const MeshStore& mesh, const Design& d, const TextSink& sink) {
+  DxfText t(&sink);
+  writeModel(t, mesh, d);
+  return t.flush();
+}
+
+std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations) {
+  DxfText t;
+  writeWireFrame(t, d, stations);
+  return t.take();
+}
+
+bool WriteDxfWireFrame(const Design& d, const std::vector<Station>& stations, const TextSink& sink) {
+  DxfText t(&sink);
+  writeWireFrame(t, d, stations);
+  return t.flush();
 }
 
 int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
@@ -189,8 +229,9 @@ int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
   return n;
 }
 
-std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations) {
-  DxfText t;
+namespace {
+
+void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations) {
   writeHead(t, "Korvanel - 3D WIREFRAME DXF");
   const double scale = d.modelScale;
   for (int n = d.chineCount(); n >= 1; --n) {
@@ -219,7 +260,8 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
     }
   }
   writeTail(t);
-  return t.take();
 }
+
+}  // namespace
 
 }  // namespace kv
