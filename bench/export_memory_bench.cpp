@@ -9,6 +9,7 @@
 // Run it on a quiet machine, one benchmark at a time for clean peaks:
 //   export_memory_bench --benchmark_filter=Model/500
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,9 @@ template <class Step>
 void Measure(benchmark::State& state, const std::string& path, Step&& step) {
   double peak = 0;
   for (auto _ : state) {
+    // Freed memory goes back to the system first, so that the step's own
+    // allocations show in the high-water mark.
+    ::malloc_trim(0);
     const double before = Resident();
     ResetPeak();
     if (!step()) {

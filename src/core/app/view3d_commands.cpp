@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/hydrostatics/sections.h"
+#include "core/hydrostatics/vertex_stations.h"
 #include "core/render3d/dxf_3d.h"
 
 namespace kv {
@@ -73,6 +74,7 @@ ExportResult Export3DModel(const Workspace& ws, const MeshOptions& view, const s
         const ExportStations e = vertexStations(ws, even);
         MeshOptions options = view;
         options.stress = false;
+        options.ribbons = false;  // the file holds faces only
         MeshStore mesh;
         if (const MeshBuildResult r = InitKayakVerts(e.design, e.hydro.stations, options, mesh); !r.ok())
           return meshFaultMessage(r);
@@ -87,8 +89,11 @@ ExportResult Export3DWireFrame(const Workspace& ws, const std::string& path) {
   return WriteExportFile(
       path,
       [&](const TextSink& sink) -> std::string {
-        const ExportStations e = vertexStations(ws, kWireFrameStationCount);
-        WriteDxfWireFrame(e.design, e.hydro.stations, sink);
+        // Only the stations' places: the points are cut chine by chine as
+        // they are written.
+        std::vector<double> xs;
+        for (const StationEntry& e : VertexStationList(ws.design, kWireFrameStationCount)) xs.push_back(e.x);
+        WriteDxfWireFrameAt(ws.design, xs, sink);
         return "";
       },
       "Done!");

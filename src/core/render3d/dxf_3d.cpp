@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/model/chine_queries.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -197,6 +198,39 @@ void writeModel(DxfText& t, const MeshStore& mesh, const Design& d) {
 
 void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations);
 
+// The chines, last first, each as its mirror image and itself; `chine`
+// gives chine n's points from the last station to station 0.
+template <class ChinePoints>
+void writeChines(DxfText& t, const Design& d, ChinePoints&& chine) {
+  writeHead(t, "Korvanel - 3D WIREFRAME DXF");
+  const double scale = d.modelScale;
+  std::vector<Point3D> points;
+  for (int n = d.chineCount(); n >= 1; --n) {
+    chine(n, points);
+    for (const double side : {-1.0, 1.0}) {
+      t.pair("0", "POLYLINE");
+      t.pair("8", "0");
+      t.pair("62", "33");
+      t.pair("66", "1");
+      t.pair("10", "0.0");
+      t.pair("20", "0.0");
+      t.pair("30", "0.0");
+      t.pair("70", "8");
+      for (const Point3D& q : points) {
+        t.pair("0", "VERTEX");
+        t.pair("8", "1");
+        t.pair("62", "0");
+        t.number("10", q.x * scale);
+        t.number("20", side * q.z * scale);
+        t.number("30", q.y * scale);
+        t.pair("70", "32");
+      }
+      t.pair("0", "SEQEND");
+    }
+  }
+  writeTail(t);
+}
+
 }  // namespace
 
 std::string dxfModelText(const MeshStore& mesh, const Design& d) {
@@ -217,12 +251,6 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
   return t.take();
 }
 
-bool WriteDxfWireFrame(const Design& d, const std::vector<Station>& stations, const TextSink& sink) {
-  DxfText t(&sink);
-  writeWireFrame(t, d, stations);
-  return t.flush();
-}
-
 int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
   int n = 0;
   forEachFace(mesh, d, [&](int, const DxfPoint&, const DxfPoint&, const DxfPoint&, const DxfPoint&) { ++n; });
@@ -232,36 +260,41 @@ int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
 namespace {
 
 void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations) {
-  writeHead(t, "Korvanel - 3D WIREFRAME DXF");
-  const double scale = d.modelScale;
-  for (int n = d.chineCount(); n >= 1; --n) {
-    for (const double side : {-1.0, 1.0}) {
-      t.pair("0", "POLYLINE");
-      t.pair("8", "0");
-      t.pair("62", "33");
-      t.pair("66", "1");
-      t.pair("10", "0.0");
-      t.pair("20", "0.0");
-      t.pair("30", "0.0");
-      t.pair("70", "8");
-      for (auto k = stations.size(); k-- > 0;) {
-        const auto& pts = stations[k].points;
-        if (pts.size() <= static_cast<std::size_t>(n)) continue;
-        const Point3D& q = pts[static_cast<std::size_t>(n)];
-        t.pair("0", "VERTEX");
-        t.pair("8", "1");
-        t.pair("62", "0");
-        t.number("10", q.x * scale);
-        t.number("20", side * q.z * scale);
-        t.number("30", q.y * scale);
-        t.pair("70", "32");
-      }
-      t.pair("0", "SEQEND");
+  writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
+    points.clear();
+    for (auto k = stations.size(); k-- > 0;) {
+      const auto& pts = stations[k].points;
+      if (pts.size() > static_cast<std::size_t>(n)) points.push_back(pts[static_cast<std::size_t>(n)]);
     }
-  }
-  writeTail(t);
+  });
 }
 
 }  // namespace
+
+bool WriteDxfWireFrameAt(const Design& d, const std::vector<double>& stationXs, const TextSink& sink) {
+  DxfText t(&sink);
+  const ChineStationCutter cutter(d);
+  const int stern = d.endVertices[2];
+  writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
+    points.clear();
+    for (auto k = stationXs.size(); k-- > 0;) {
+      // The last station closes every chine at the stern's own vertex, as
+      // the section pass does.
+      if (k + 1 == stationXs.size() && d.validVertex(stern)) {
+        points.push_back(d.vertices[static_cast<std::size_t>(stern)].pos);
+        continue;
+      }
+      Point3D q = cutter.pointAt(n, stationXs[k]);
+      Point3D p;
+      p.x = stationXs[k];
+      p.y = q.y;
+      p.z = q.z;
+      points.push_back(p);
+    }
+  });
+  return t.flush();
+}
+
+
 
 }  // namespace kv

@@ -25,8 +25,12 @@ bool WriteDxfModel(const MeshStore& mesh, const Design& d, const TextSink& sink)
 // given stations: its mirror image, then the chine itself, each from the
 // last station to station 0.
 std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations);
-// The same written to `sink` as it goes; false when the sink refused.
-bool WriteDxfWireFrame(const Design& d, const std::vector<Station>& stations, const TextSink& sink);
+// The same for stations at `stationXs` (hull lengths, in order), written to
+// `sink` as it goes: each chine's points are cut at every x when it is
+// written, so memory holds one chine's points however many stations and
+// chines there are. The last station closes every chine at the stern
+// vertex, as the section pass does. false when the sink refused.
+bool WriteDxfWireFrameAt(const Design& d, const std::vector<double>& stationXs, const TextSink& sink);
 
 // The number of faces dxfModelText writes for this mesh and design.
 int dxfModelFaceCount(const MeshStore& mesh, const Design& d);

@@ -14,7 +14,10 @@
 #include "core/app/panel_layout_commands.h"
 #include "core/app/recording_port.h"
 #include "core/app/temp_folder.h"
+#include "core/app/view3d_commands.h"
 #include "core/export/dxf_2d.h"
+#include "core/hydrostatics/sections.h"
+#include "core/render3d/dxf_3d.h"
 #include "core/model/model_test_util.h"
 
 namespace kv {
@@ -324,6 +327,27 @@ TEST(PanelExportOffsets, ARunOfIdenticalPointsIsWrittenOnce) {
     ASSERT_GT(xs.size(), 2u);
     for (std::size_t i = 1; i < xs.size(); ++i)
       EXPECT_FALSE(xs[i] == xs[i - 1] && ys[i] == ys[i - 1]) << "value " << i << ": " << xs[i] << ", " << ys[i];
+  }
+}
+
+// The 3D wire frame is written chine by chine without the stations' table,
+// and comes out as the table of the section pass gives it.
+TEST(View3DExports, TheWireFrameIsTheSectionPassesOne) {
+  for (const char* fixture : {"kayak8.KVL", "v1_5.KVL", "wizard_covered_ends_transom_edges.kvl"}) {
+    SCOPED_TRACE(fixture);
+    Workspace ws;
+    test::TempFolder dir;
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath(fixture)));
+    const std::string path = dir.file("wire.dxf");
+    const ExportResult r = Export3DWireFrame(ws, path);
+    ASSERT_TRUE(r.written) << r.message;
+    EXPECT_EQ(r.message, "Done!");
+    Design copy = ws.design;
+    copy.stationCount = 300;
+    HydroState hydro;
+    HydroSettings settings = ws.hydroSettings();
+    makesectionsWITHVERTICES(copy, hydro, settings);
+    EXPECT_EQ(dir.read("wire.dxf"), dxfWireFrameText(copy, hydro.stations));
   }
 }
 
