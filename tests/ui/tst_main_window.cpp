@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "core/app/window_layout.h"
+#include "core/model/whole_file.h"
 #include "shell_fixture.h"
 #include "ui/app/window_geometry.h"
 
@@ -511,7 +512,8 @@ void TestMainWindow::openSaveAndLeave() {
   const std::string nowhere = (fx.dir.path() + "/no/such/folder/boat.KVL").toStdString();
   fx.nextPath = nowhere;
   s.form1().action("SaveAs")->trigger();
-  QCOMPARE(fx.messages, std::vector<std::string>({"Failed to save to the file: '" + nowhere + "'"}));
+  QCOMPARE(fx.messages,
+           std::vector<std::string>({"Failed to save to the file: '" + nowhere + "'. The folder does not exist."}));
   QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Exclamation}));
   QVERIFY(app.designModified());
 }

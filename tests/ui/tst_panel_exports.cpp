@@ -46,9 +46,15 @@ void TestPanelExports::eachExportWritesBesideTheDesign() {
     PanelExportDialog** dialog;
     const char* file;
     const char* done;
-  } cases[] = {{w->Command2, &w->frmPanelDXF, "Tern_panels.dxf", "Done"},
-               {w->Command3, &w->frmOffsets, "Tern_panels.csv", "Done!"},
-               {w->Command1, &w->frmRenderControl, "Tern.gif", "Done!"}};
+  } cases[] = {
+      // The default print area holds only some of the hull plates: the
+      // messages say what was left out or cut.
+      {w->Command2, &w->frmPanelDXF, "Tern_panels.dxf",
+       "Done\n\n3 ticked items lay outside the print area and were left out."},
+      {w->Command3, &w->frmOffsets, "Tern_panels.csv", "Done!"},
+      {w->Command1, &w->frmRenderControl, "Tern.gif",
+       "Done!\n\n6 ticked items lay wholly or partly outside the print area's whole sheets and were cut at "
+       "the edge."}};
   for (const auto& c : cases) {
     QVERIFY(c.button->isEnabled());
     c.button->click();

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/app/panel_layout_commands.h"
-#include "core/model/whole_file.h"
 
 namespace kv {
 namespace {
@@ -12,10 +11,12 @@ namespace {
 // places belong to the design it was opened on.
 constexpr const char* kNoLayoutMessage = "The panel layout is not open: open it again to export.";
 
-std::string writeWhole(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return "No file name was given.";
-  if (!ReplaceFileContents(path, bytes)) return ExportWriteFailedMessage(path);
-  return "";
+std::string outcome(const ExportResult& r) { return r.written ? "" : r.message; }
+
+// "1 ticked item lay" or "3 ticked items lay", and the rest of the sentence
+// for one or for many.
+std::string countSentence(int n, const char* one, const char* many) {
+  return std::to_string(n) + (n == 1 ? " ticked item " : " ticked items ") + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -44,27 +45,51 @@ LayoutExportInputs PanelLayoutExportInputs(const Workspace& ws) {
   return in;
 }
 
-std::string ExportWriteFailedMessage(const std::string& path) {
-  return "The file \"" + path +
-         "\" could not be written. Check that the folder exists and may be written to, close the file "
-         "if another program holds it, and try again.";
+std::string PanelExportDoneMessage(const Workspace& ws, PanelExport kind, int scaleExponent) {
+  const PanelLayout& l = ws.panelLayout;
+  if (kind == PanelExport::Offsets) return "Done!";
+  if (kind == PanelExport::Dxf) {
+    const int out = l.open ? DxfItemsLeftOut(l, ws.design) : 0;
+    if (out == 0) return "Done";
+    return "Done\n\n" + countSentence(out, "lay outside the print area and was left out.",
+                                        "lay outside the print area and were left out.");
+  }
+  FullSizeImagePlan plan;
+  if (!l.open || !PlanFullSizeImage(l, scaleExponent, plan).empty()) return "Done!";
+  const double top = plan.yMax;
+  const double bottom = top - plan.tilesY * l.sheetHeight;
+  const double left = plan.xMin;
+  const double right = left + plan.tilesX * l.sheetWidth;
+  const int cut = ImageItemsCut(l, ws.design, ws.hydro.lastDeckPanel, left, right, bottom, top);
+  if (cut == 0) return "Done!";
+  return "Done!\n\n" +
+         countSentence(cut, "lay wholly or partly outside the print area's whole sheets and was cut at the edge.",
+                       "lay wholly or partly outside the print area's whole sheets and were cut at the edge.");
 }
 
 std::string ExportPanelDxf(const Workspace& ws, const std::string& path) {
   if (!ws.panelLayout.open) return kNoLayoutMessage;
-  std::string error;
-  const std::string text = PanelLayoutDxf(ws.panelLayout, ws.design, PanelLayoutExportInputs(ws), error);
-  if (!error.empty()) return error;
-  return writeWhole(path, text);
+  return outcome(WriteExportFile(
+      path,
+      [&](const TextSink& sink) {
+        std::string error;
+        WritePanelLayoutDxf(ws.panelLayout, ws.design, PanelLayoutExportInputs(ws), sink, error);
+        return error;
+      },
+      ""));
 }
 
 std::string ExportPanelOffsets(const Workspace& ws, const std::string& path, OffsetsFormat format) {
   if (!ws.panelLayout.open) return kNoLayoutMessage;
-  std::string error;
-  const std::string text =
-      offsetsTableText(PanelLayoutOffsets(ws.panelLayout, ws.design, ws.hydro.lastDeckPanel), format, error);
-  if (!error.empty()) return error;
-  return writeWhole(path, text);
+  return outcome(WriteExportFile(
+      path,
+      [&](const TextSink& sink) {
+        std::string error;
+        WriteOffsetsTable(PanelLayoutOffsets(ws.panelLayout, ws.design, ws.hydro.lastDeckPanel), format, sink,
+                          error);
+        return error;
+      },
+      ""));
 }
 
 std::string FullSizeImageStamp(const Workspace& ws) { return "Korvanel " + ws.programVersion; }
@@ -73,17 +98,16 @@ std::string ExportFullSizeImage(const Workspace& ws, PictureSurface& tile, const
                                 const std::string& path, const std::function<void(int)>& progress,
                                 const TileRowReader& readRow) {
   if (!ws.panelLayout.open) return kNoLayoutMessage;
-  if (path.empty()) return "No file name was given.";
-  std::string bytes;
-  const ByteSink sink = [&bytes](const std::uint8_t* data, std::size_t size) {
-    bytes.append(reinterpret_cast<const char*>(data), size);
-    return true;
-  };
-  const std::string message =
-      WriteFullSizeImage(tile, plan, ws.panelLayout, ws.design, ws.hydro, PanelLayoutDrawInputs(ws),
-                         FullSizeImageStamp(ws), progress, sink, readRow);
-  if (!message.empty()) return message;
-  return writeWhole(path, bytes);
+  return outcome(WriteExportFile(
+      path,
+      [&](const TextSink& text) {
+        const ByteSink sink = [&text](const std::uint8_t* data, std::size_t size) {
+          return text(std::string_view(reinterpret_cast<const char*>(data), size));
+        };
+        return WriteFullSizeImage(tile, plan, ws.panelLayout, ws.design, ws.hydro, PanelLayoutDrawInputs(ws),
+                                  FullSizeImageStamp(ws), progress, sink, readRow);
+      },
+      ""));
 }
 
 }  // namespace kv

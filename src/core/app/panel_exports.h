@@ -1,13 +1,16 @@
 // The panel layout's three exports as sequences of the workspace: the 2D
 // DXF drawing, the offsets table and the full-size image. Each reads the
-// open layout and the design as they are, writes its file whole (a new file
-// renamed over the old, so a failure leaves no part of a file) and changes
-// nothing else. Each returns "" on success or the message to show.
+// open layout and the design as they are, writes its file as it goes into a
+// new file renamed over the old once whole (so a failure leaves no part of a
+// file, and memory does not grow with the file) and changes nothing else.
+// Each returns "" on success or the message to show; a lack of memory is
+// one such message.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "core/app/export_file.h"
 #include "core/app/workspace.h"
 #include "core/export/full_size_image.h"
 #include "core/export/layout_exports.h"
@@ -27,8 +30,11 @@ std::string DefaultPanelExportPath(PanelExport kind, const std::string& designPa
 // The exports' inputs from the preferences and the passes.
 LayoutExportInputs PanelLayoutExportInputs(const Workspace& ws);
 
-// The message when a file could not be written.
-std::string ExportWriteFailedMessage(const std::string& path);
+// What the user is told when an export has written its file: "Done" (the
+// drawing) or "Done!", and how many ticked items lay outside the print area
+// and were left out (the drawing) or cut at the edge (the image at the
+// scale exponent given).
+std::string PanelExportDoneMessage(const Workspace& ws, PanelExport kind, int scaleExponent = 0);
 
 // Writes the DXF drawing of the print area to `path`.
 std::string ExportPanelDxf(const Workspace& ws, const std::string& path);

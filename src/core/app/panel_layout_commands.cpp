@@ -1,5 +1,9 @@
 #include "core/app/panel_layout_commands.h"
 
+#include <new>
+#include <optional>
+
+#include "core/app/export_file.h"
 #include "core/hydrostatics/sections.h"
 #include "core/panels/develop_panels.h"
 #include "core/panels/joint_outlines.h"
@@ -15,9 +19,10 @@ void clearPlatePicks(Design& d) {
 
 }  // namespace
 
-bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
-                     const std::function<void(int)>& progress) {
-  if (!ws.designLoaded() || ws.panelLayout.open) return false;
+namespace {
+
+bool openLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
+                const std::function<void(int)>& progress) {
   Design& d = ws.design;
   ws.normalStationCount = d.stationCount;
   ws.highQualityPanels = highQuality ? 1 : 0;
@@ -60,6 +65,32 @@ bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelH
   SizePanelPlaces(l.places, d.panelCount());
   ws.notify(Change::Design | Change::Sections | Change::Hydrostatics | Change::Station);
   return true;
+}
+
+}  // namespace
+
+bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
+                     const std::function<void(int)>& progress) {
+  if (!ws.designLoaded() || ws.panelLayout.open) return false;
+  // The development of a very large design may want more memory than there
+  // is; the design then goes back to what it was before the opening began.
+  std::optional<Design> before(ws.design);
+  try {
+    return openLayout(ws, highQuality, pixelWidth, pixelHeight, progress);
+  } catch (const std::bad_alloc&) {
+  }
+  ws.panelLayout.open = false;
+  ws.panelLayout.dev = PanelDevelopment{};
+  ws.design = std::move(*before);
+  before.reset();
+  ws.highQualityPanels = 0;
+  HydroSettings settings = ws.hydroSettings();
+  RestoreStationCount(ws.design, ws.hydro, settings, ws.normalStationCount);
+  ws.currentStation = settings.currentStation;
+  ws.GetCalculations();
+  ws.notify(Change::Design | Change::Sections | Change::Hydrostatics | Change::Station);
+  if (ws.port()) ws.port()->showMessage(kOutOfMemoryMessage, true);
+  return false;
 }
 
 void ClosePanelLayout(Workspace& ws) {

@@ -20,7 +20,8 @@ namespace kv {
 // starts afresh (only "Deck Panels" ticked, zoom 0, scroll bars at rest,
 // the default print area, nothing picked). false, with the station count
 // restored and the reason told, when there is no design or the panels cannot
-// be developed.
+// be developed; a lack of memory is told too, and leaves the design as it
+// was.
 bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
                      const std::function<void(int)>& progress = {});
 

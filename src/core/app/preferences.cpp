@@ -70,11 +70,11 @@ PreferencesLoad loadPreferences(const std::string& path) {
   }
   result.prefs = Preferences{};
   result.usedDefaults = true;
-  result.wroteDefaults = savePreferences(path, result.prefs);
+  result.wroteDefaults = static_cast<bool>(savePreferences(path, result.prefs));
   return result;
 }
 
-bool savePreferences(const std::string& path, const Preferences& p) {
+FileWriteResult savePreferences(const std::string& path, const Preferences& p) {
   return writeTextFile(path, formatPreferences(p));
 }
 

@@ -19,6 +19,8 @@
 
 namespace kv {
 
+struct FileWriteResult;  // core/model/whole_file.h
+
 struct Preferences {
   std::int16_t stationCount = 100;
   std::int16_t blueprintStationCount = 1000;
@@ -64,7 +66,7 @@ struct PreferencesLoad {
 // defaults there (replacing it) and returns them.
 PreferencesLoad loadPreferences(const std::string& path);
 
-// Writes the preferences file; false when it cannot be written.
-bool savePreferences(const std::string& path, const Preferences& p);
+// Writes the preferences file; says why when it cannot be written.
+FileWriteResult savePreferences(const std::string& path, const Preferences& p);
 
 }  // namespace kv

@@ -49,7 +49,7 @@ std::optional<std::vector<std::string>> readLeadingLines(const std::string& path
   return lines;
 }
 
-bool writeTextFile(const std::string& path, const std::string& text) {
+FileWriteResult writeTextFile(const std::string& path, const std::string& text) {
   return ReplaceFileContents(path, text);
 }
 

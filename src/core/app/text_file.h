@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/whole_file.h"
+
 namespace kv {
 
 // Reads at most `maxLines` lines of the file at `path` (UTF-8 path). Lines end
@@ -19,7 +21,7 @@ std::optional<std::vector<std::string>> readLeadingLines(const std::string& path
 
 // Writes `text` to `path`, replacing the file the way a design is saved
 // (ReplaceFileContents): a failed write never leaves half a file or a
-// temporary one behind. false when it cannot.
-bool writeTextFile(const std::string& path, const std::string& text);
+// temporary one behind. Says why when it cannot.
+FileWriteResult writeTextFile(const std::string& path, const std::string& text);
 
 }  // namespace kv

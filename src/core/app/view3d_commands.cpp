@@ -1,7 +1,9 @@
 #include "core/app/view3d_commands.h"
 
-#include "core/app/text_file.h"
+#include <new>
+
 #include "core/hydrostatics/sections.h"
+#include "core/hydrostatics/vertex_stations.h"
 #include "core/render3d/dxf_3d.h"
 
 namespace kv {
@@ -25,17 +27,23 @@ ExportStations vertexStations(const Workspace& ws, int evenCount) {
   return e;
 }
 
-ExportResult writeExport(const std::string& path, const std::string& text) {
-  if (!writeTextFile(path, text)) return {false, "The file could not be written: " + path};
-  return {true, "Done!"};
-}
 
 }  // namespace
 
 std::optional<View3DOpening> Open3DView(Workspace& ws) {
   if (!ws.designLoaded()) return std::nullopt;
   ws.normalStationCount = ws.stationCount();
-  ws.makesectionsWITHVERTICES();
+  try {
+    ws.makesectionsWITHVERTICES();
+  } catch (const std::bad_alloc&) {
+    // The stations at every vertex of a very large design: the evenly
+    // spaced ones come back and the view does not open.
+    ws.design.stationCount = ws.normalStationCount;
+    ws.makesections();
+    ws.notify(Change::Sections);
+    if (ws.port()) ws.port()->showMessage(kOutOfMemoryMessage, true);
+    return std::nullopt;
+  }
   ws.notify(Change::Sections);
   return View3DOpening{ws.prefs.stationCount};
 }
@@ -60,19 +68,35 @@ void Close3DView(Workspace& ws, const View3DOpening& opening) {
 
 ExportResult Export3DModel(const Workspace& ws, const MeshOptions& view, const std::string& path) {
   const int even = ws.hydro.uniformStationCount > 0 ? ws.hydro.uniformStationCount : ws.stationCount();
-  const ExportStations e = vertexStations(ws, even);
-  MeshOptions options = view;
-  options.stress = false;
-  MeshStore mesh;
-  if (const MeshBuildResult r = InitKayakVerts(e.design, e.hydro.stations, options, mesh); !r.ok())
-    return {false, meshFaultMessage(r)};
-  return writeExport(path, dxfModelText(mesh, e.design));
+  return WriteExportFile(
+      path,
+      [&](const TextSink& sink) -> std::string {
+        const ExportStations e = vertexStations(ws, even);
+        MeshOptions options = view;
+        options.stress = false;
+        options.ribbons = false;  // the file holds faces only
+        MeshStore mesh;
+        if (const MeshBuildResult r = InitKayakVerts(e.design, e.hydro.stations, options, mesh); !r.ok())
+          return meshFaultMessage(r);
+        WriteDxfModel(mesh, e.design, sink);
+        return "";
+      },
+      "Done!");
 }
 
 ExportResult Export3DWireFrame(const Workspace& ws, const std::string& path) {
   if (!ws.designLoaded()) return {false, {}};
-  const ExportStations e = vertexStations(ws, kWireFrameStationCount);
-  return writeExport(path, dxfWireFrameText(e.design, e.hydro.stations));
+  return WriteExportFile(
+      path,
+      [&](const TextSink& sink) -> std::string {
+        // Only the stations' places: the points are cut chine by chine as
+        // they are written.
+        std::vector<double> xs;
+        for (const StationEntry& e : VertexStationList(ws.design, kWireFrameStationCount)) xs.push_back(e.x);
+        WriteDxfWireFrameAt(ws.design, xs, sink);
+        return "";
+      },
+      "Done!");
 }
 
 }  // namespace kv

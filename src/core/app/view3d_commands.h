@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/export_file.h"
 #include "core/app/workspace.h"
 #include "core/render3d/mesh_store.h"
 
@@ -40,21 +41,15 @@ void Set3DStressStations(Workspace& ws, bool stress);
 // stations.
 void Close3DView(Workspace& ws, const View3DOpening& opening);
 
-// The file of an export and what became of it.
-struct ExportResult {
-  bool written = false;
-  std::string message;  // "Done!" or what went wrong
-};
-
-// Writes the hull's faces to `path`: a mesh built for the export on the
-// vertex stations of the uniform count, without stress colours, with the
-// view's explode distance. The workspace's own stations and the view's
-// mesh are left as they are.
+// Writes the hull's faces to `path` as it goes: a mesh built for the export
+// on the vertex stations of the uniform count, without stress colours, with
+// the view's explode distance. The workspace's own stations and the view's
+// mesh are left as they are, also when memory runs out.
 ExportResult Export3DModel(const Workspace& ws, const MeshOptions& view, const std::string& path);
 
 // Writes every chine as 3D polylines through the stations of an even count
-// of 300 with the vertex stations added. The workspace's own stations are
-// left as they are.
+// of 300 with the vertex stations added, as it goes. The workspace's own
+// stations are left as they are, also when memory runs out.
 ExportResult Export3DWireFrame(const Workspace& ws, const std::string& path);
 
 }  // namespace kv

@@ -222,11 +222,11 @@ LayoutLoad loadLayout(const std::string& path, const std::string& defaultLayoutP
   r.usedDefaults = true;
   // Only a missing or unreadable default layout file is rewritten: a user's
   // bad file must not reset the layout the user keeps as default.
-  if (r.path == defaultLayoutPath) r.wroteDefaultFile = saveLayout(defaultLayoutPath, r.layout);
+  if (r.path == defaultLayoutPath) r.wroteDefaultFile = static_cast<bool>(saveLayout(defaultLayoutPath, r.layout));
   return r;
 }
 
-bool saveLayout(const std::string& path, const WindowLayout& layout) {
+FileWriteResult saveLayout(const std::string& path, const WindowLayout& layout) {
   return writeTextFile(path, formatLayout(layout));
 }
 

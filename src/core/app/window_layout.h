@@ -23,6 +23,8 @@
 
 namespace kv {
 
+struct FileWriteResult;  // core/model/whole_file.h
+
 inline constexpr int kLayoutWindowCount = 5;
 inline constexpr int kLayoutFileLines = 31;
 inline constexpr const char* kDefaultLayoutName = "default";
@@ -128,7 +130,7 @@ struct LayoutLoad {
 // that failed, never when a user's file did.
 LayoutLoad loadLayout(const std::string& path, const std::string& defaultLayoutPath);
 
-// SaveLayout: false when the file cannot be written.
-bool saveLayout(const std::string& path, const WindowLayout& layout);
+// SaveLayout: says why when the file cannot be written.
+FileWriteResult saveLayout(const std::string& path, const WindowLayout& layout);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/app/config_paths.h"
+#include "core/model/whole_file.h"
 #include "core/hydrostatics/bulkheads.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/placement.h"
@@ -264,8 +265,8 @@ void Workspace::applyPreferences(const Preferences& accepted) {
   prefs = accepted;
   prefs.unitCode = static_cast<std::int16_t>(units.unitCode());
   setStationCount(prefs.stationCount);
-  if (!savePreferences(prfPath(), prefs) && port_) {
-    port_->showMessage("The preferences could not be saved to " + prfPath(), false);
+  if (const FileWriteResult saved = savePreferences(prfPath(), prefs); !saved && port_) {
+    port_->showMessage(WriteFailedMessage("The preferences could not be saved to ", prfPath(), saved.error), false);
   }
   makesections();
   GetCalculations();

@@ -95,13 +95,20 @@ constexpr const char* kPrologue[][2] = {
 
 }  // namespace
 
-Dxf2dWriter::Dxf2dWriter(Point2D origin) : origin_(origin) {
+Dxf2dWriter::Dxf2dWriter(Point2D origin, TextSink sink) : origin_(origin), sink_(std::move(sink)) {
   for (const auto& row : kPrologue) pair(row[0], row[1]);
+}
+
+void Dxf2dWriter::flush() {
+  // A drawing with a bad number is never finished: nothing more is sent.
+  if (!sinkFailed_ && error_.empty() && !sink_(text_)) sinkFailed_ = true;
+  text_.clear();
 }
 
 void Dxf2dWriter::line(const std::string& text) {
   text_ += text;
   text_ += "\r\n";
+  if (sink_ && text_.size() >= 1 << 16) flush();
 }
 
 void Dxf2dWriter::pair(const char* code, const std::string& value) {
@@ -162,7 +169,8 @@ std::string Dxf2dWriter::finish() {
   line("ENDSEC");
   line(zero);
   line("EOF");
-  if (!error_.empty()) return "";
+  if (sink_) flush();
+  if (!error_.empty() || sink_) return "";
   return std::move(text_);
 }
 

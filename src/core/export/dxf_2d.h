@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "core/model/whole_file.h"
 #include "core/panels/panel_records.h"
 
 namespace kv {
@@ -19,12 +20,14 @@ Point2D printAreaOrigin(Point2D a, Point2D b);
 // outside).
 bool insidePrintArea(Point2D p, Point2D a, Point2D b);
 
-// Collects the drawing's text: the fixed prologue on construction, then the
+// Writes the drawing's text: the fixed prologue on construction, then the
 // entities, then finish() for the epilogue. Coordinates are given in layout
-// inches; the writer subtracts the origin.
+// inches; the writer subtracts the origin. Without a sink the text is
+// collected and finish() returns it; with one it goes to the sink as it
+// grows, a small piece at a time, and finish() returns "".
 class Dxf2dWriter {
  public:
-  explicit Dxf2dWriter(Point2D origin);
+  explicit Dxf2dWriter(Point2D origin, TextSink sink = {});
 
   // An outline as a polyline on `layer`, its end on layer "0". The points
   // are written as given: a closed outline repeats its first point.
@@ -34,19 +37,25 @@ class Dxf2dWriter {
   // A bulkhead's reference point.
   void bulkheadPoint(const std::string& layer, Point2D p);
 
-  // Ends the entities and the file; returns the whole text, or "" when a
-  // coordinate was not a finite number (then `error()` says so).
+  // Ends the entities and the file; returns the whole text (without a
+  // sink), or "" when a coordinate was not a finite number (then `error()`
+  // says so).
   std::string finish();
   const std::string& error() const { return error_; }
+  // The sink refused a piece: the file is incomplete.
+  bool sinkFailed() const { return sinkFailed_; }
 
  private:
   void line(const std::string& text);
+  void flush();
   void pair(const char* code, const std::string& value);
   void xy(Point2D p);
 
   Point2D origin_;
+  TextSink sink_;
   std::string text_;
   std::string error_;
+  bool sinkFailed_ = false;
 };
 
 // A computed number of the drawing: a blank before a value not below zero,

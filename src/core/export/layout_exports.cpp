@@ -27,14 +27,18 @@ int isHullOf(const Design& d, const Plate& p) {
   return d.validPanel(p.panel) ? d.panels[static_cast<std::size_t>(p.panel)].isHull : -1;
 }
 
+// Whether the box of a plate's kind is ticked.
+bool plateTicked(const PanelLayout& l, const Design& d, const Plate& p, bool mirrored) {
+  const int h = isHullOf(d, p);
+  if (h == 0) return l.box(mirrored ? LayoutBox::MirrorDeckPlates : LayoutBox::DeckPlates);
+  if (h == 1) return l.box(mirrored ? LayoutBox::MirrorHullPlates : LayoutBox::HullPlates);
+  return false;
+}
+
 // A plate is written when its kind's box is ticked and its place lies in the
 // print area.
 bool plateSelected(const PanelLayout& l, const Design& d, const Plate& p, bool mirrored) {
-  const int h = isHullOf(d, p);
-  bool on = false;
-  if (h == 0) on = l.box(mirrored ? LayoutBox::MirrorDeckPlates : LayoutBox::DeckPlates);
-  if (h == 1) on = l.box(mirrored ? LayoutBox::MirrorHullPlates : LayoutBox::HullPlates);
-  return on && insidePrintArea(p.layoutPos, l.printAreaA, l.printAreaB);
+  return plateTicked(l, d, p, mirrored) && insidePrintArea(p.layoutPos, l.printAreaA, l.printAreaB);
 }
 
 // The number of plates whose records and outlines both exist.
@@ -194,9 +198,10 @@ void profile(Dxf2dWriter& w, const PanelLayout& l, const Design& d, const Layout
 
 }  // namespace
 
-std::string PanelLayoutDxf(const PanelLayout& l, const Design& d, const LayoutExportInputs& in,
-                           std::string& error) {
-  Dxf2dWriter w(printAreaOrigin(l.printAreaA, l.printAreaB));
+namespace {
+
+std::string writeDxf(Dxf2dWriter& w, const PanelLayout& l, const Design& d, const LayoutExportInputs& in,
+                     std::string& error) {
   plateStitchMarks(w, l, d, in, false);
   plateStitchMarks(w, l, d, in, true);
   plateOutlines(w, l, d, false);
@@ -207,6 +212,109 @@ std::string PanelLayoutDxf(const PanelLayout& l, const Design& d, const LayoutEx
   std::string text = w.finish();
   error = w.error();
   return text;
+}
+
+}  // namespace
+
+std::string PanelLayoutDxf(const PanelLayout& l, const Design& d, const LayoutExportInputs& in,
+                           std::string& error) {
+  Dxf2dWriter w(printAreaOrigin(l.printAreaA, l.printAreaB));
+  return writeDxf(w, l, d, in, error);
+}
+
+bool WritePanelLayoutDxf(const PanelLayout& l, const Design& d, const LayoutExportInputs& in,
+                         const TextSink& sink, std::string& error) {
+  Dxf2dWriter w(printAreaOrigin(l.printAreaA, l.printAreaB), sink);
+  writeDxf(w, l, d, in, error);
+  return error.empty() && !w.sinkFailed();
+}
+
+int DxfItemsLeftOut(const PanelLayout& l, const Design& d) {
+  const Point2D a = l.printAreaA, b = l.printAreaB;
+  int out = 0;
+  for (const bool mirrored : {false, true}) {
+    const auto& plates = mirrored ? d.mirroredPlates : d.plates;
+    for (int i = 1; i <= plateLimit(d, l.dev, mirrored); ++i) {
+      const Plate& plate = plates[static_cast<std::size_t>(i)];
+      if (plateTicked(l, d, plate, mirrored) && !insidePrintArea(plate.layoutPos, a, b)) ++out;
+    }
+  }
+  if (l.box(LayoutBox::Bulkheads)) {
+    const int count = std::min(d.bulkheadCount(), lastIndex(d.bulkheadPrintPlacement));
+    for (int i = 1; i <= count; ++i)
+      if (!insidePrintArea(d.bulkheadPrintPlacement[static_cast<std::size_t>(i)], a, b)) ++out;
+  }
+  if (d.sternTransomPresent == 1 && l.box(LayoutBox::Transoms) && sternTransomLast(d) >= 0 &&
+      !insidePrintArea(d.sternTransom.layoutPos, a, b))
+    ++out;
+  if (l.box(LayoutBox::CenterLineProfile) && !insidePrintArea(l.places.profile, a, b)) ++out;
+  return out;
+}
+
+int ImageItemsCut(const PanelLayout& l, const Design& d, int lastDeckPanel, double left, double right,
+                  double bottom, double top) {
+  // An item is whole in the image when every point of its outline lies
+  // within the rendered sheets.
+  struct Box {
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    void add(double x, double y) {
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  };
+  int cut = 0;
+  auto count = [&](const Box& box) {
+    if (box.x0 > box.x1) return;  // nothing drawn
+    if (!(box.x0 >= left && box.x1 <= right && box.y0 >= bottom && box.y1 <= top)) ++cut;
+  };
+  for (const bool mirrored : {false, true}) {
+    const auto& plates = mirrored ? d.mirroredPlates : d.plates;
+    const auto& outlines = mirrored ? l.dev.mirroredPlateOutlines : l.dev.plateOutlines;
+    for (int i = 1; i <= plateLimit(d, l.dev, mirrored); ++i) {
+      const Plate& plate = plates[static_cast<std::size_t>(i)];
+      if (!plateTicked(l, d, plate, mirrored)) continue;
+      Box box;
+      for (const Point2D& p : plateOutlinePoints(outlines[static_cast<std::size_t>(i)], plate.layoutPos))
+        box.add(p.x, p.y);
+      count(box);
+    }
+  }
+  // The developed panels, the deck's and the hull's as their boxes say.
+  const int panels = std::min({d.panelCount(), lastIndex(l.places.panelX), lastIndex(l.places.panelY),
+                               lastIndex(l.dev.developedPanels)});
+  for (int p = 1; p <= panels; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    if (!l.box(p <= lastDeckPanel ? LayoutBox::Deck : LayoutBox::Hull)) continue;
+    const DevelopedPanel& dp = l.dev.developedPanels[i];
+    Box box;
+    if (dp.boxMin.x <= dp.boxMax.x) {
+      box.add(l.places.panelX[i] + dp.boxMin.x, l.places.panelY[i] + dp.boxMin.y);
+      box.add(l.places.panelX[i] + dp.boxMax.x, l.places.panelY[i] + dp.boxMax.y);
+    }
+    count(box);
+  }
+  if (l.box(LayoutBox::Bulkheads)) {
+    const int n = std::min(d.bulkheadCount(), lastIndex(d.bulkheadPrintPlacement));
+    for (int i = 1; i <= n; ++i) {
+      const Point2D b = d.bulkheadPrintPlacement[static_cast<std::size_t>(i)];
+      Box box;
+      for (const Point3D& s : d.bulkheads[static_cast<std::size_t>(i)].points) {
+        box.add(b.x + d.modelScale * s.z, b.y + d.modelScale * s.y - d.waterLevel);
+        box.add(b.x - d.modelScale * s.z, b.y + d.modelScale * s.y - d.waterLevel);
+      }
+      count(box);
+    }
+  }
+  if (d.sternTransomPresent == 1 && l.box(LayoutBox::Transoms)) {
+    const Point2D L = d.sternTransom.layoutPos;
+    Box box;
+    for (int k = 0; k <= sternTransomLast(d); ++k) {
+      const Point2D t = d.sternTransom.flatOutline[static_cast<std::size_t>(k)];
+      box.add(d.modelScale * t.y + L.x, d.modelScale * t.x + L.y);
+      box.add(d.modelScale * t.y + L.x, -d.modelScale * t.x + L.y);
+    }
+    count(box);
+  }
+  return cut;
 }
 
 OffsetsInput PanelLayoutOffsets(const PanelLayout& l, const Design& d, int lastDeckPanel) {

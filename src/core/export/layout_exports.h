@@ -26,6 +26,24 @@ struct LayoutExportInputs {
 std::string PanelLayoutDxf(const PanelLayout& layout, const Design& d, const LayoutExportInputs& in,
                            std::string& error);
 
+// The same drawing written to `sink` as it goes. false when it is not whole:
+// `error` says why when a coordinate is not a finite number, and is empty
+// when the sink refused a piece.
+bool WritePanelLayoutDxf(const PanelLayout& layout, const Design& d, const LayoutExportInputs& in,
+                         const TextSink& sink, std::string& error);
+
+// The ticked plates, mirrored plates, bulkheads, stern transom and profile
+// that the drawing leaves out because their place lies outside the print
+// area.
+int DxfItemsLeftOut(const PanelLayout& layout, const Design& d);
+
+// The ticked developed panels, plates, mirrored plates, bulkheads and stern
+// transom that the image cuts at its edge or leaves out: those not wholly
+// within the rendered rectangle (layout inches). Panels 1..lastDeckPanel are
+// the deck's.
+int ImageItemsCut(const PanelLayout& layout, const Design& d, int lastDeckPanel, double left, double right,
+                  double bottom, double top);
+
 // The offsets table's input: the developed strips at the panels' places, the
 // bulkheads' sections at their places and the stern transom's real
 // vertices, measured from the print area's lower-left corner.

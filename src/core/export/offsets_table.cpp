@@ -24,10 +24,17 @@ namespace {
 
 class Table {
  public:
-  explicit Table(OffsetsFormat f) : format_(f) {}
+  Table(OffsetsFormat f, const TextSink& sink) : format_(f), sink_(sink) {}
   void line(const std::string& s) {
     text_ += s;
     text_ += "\r\n";
+    if (sink_ && text_.size() >= 1 << 16) flush();
+  }
+  // Sends what is collected to the sink; false once the sink refused.
+  bool flush() {
+    if (!sinkFailed_ && !sink_(text_)) sinkFailed_ = true;
+    text_.clear();
+    return !sinkFailed_;
   }
   // Adds a value and the ", " that follows it.
   void append(std::string& row, double v) {
@@ -44,14 +51,58 @@ class Table {
 
  private:
   OffsetsFormat format_;
+  const TextSink& sink_;
   std::string text_;
   bool bad_ = false;
+  bool sinkFailed_ = false;
 };
+
+// One edge of a panel as its X and Y rows show it: a point the same as the
+// one before it in the row, as written, is written once.
+class EdgeRows {
+ public:
+  void add(Table& t, double x, double y) {
+    std::string xs = t.num(x), ys = t.num(y);
+    if (!xs_.empty() && xs_.back() == xs && ys_.back() == ys) return;
+    xs_.push_back(std::move(xs));
+    ys_.push_back(std::move(ys));
+  }
+  // The row's head, then the values, each followed by ", " but the last
+  // when `closed`.
+  static std::string row(const char* head, const std::vector<std::string>& values, bool trailing) {
+    std::string r = head;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      r += values[i];
+      if (trailing || i + 1 < values.size()) r += ", ";
+    }
+    return r;
+  }
+  const std::vector<std::string>& xs() const { return xs_; }
+  const std::vector<std::string>& ys() const { return ys_; }
+
+ private:
+  std::vector<std::string> xs_, ys_;
+};
+
+bool writeTable(Table& t, const OffsetsInput& in, OffsetsFormat format, std::string& error);
 
 }  // namespace
 
 std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::string& error) {
-  Table t(format);
+  const TextSink none;
+  Table t(format, none);
+  if (!writeTable(t, in, format, error)) return "";
+  return t.take();
+}
+
+bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink, std::string& error) {
+  Table t(format, sink);
+  return writeTable(t, in, format, error) && t.flush();
+}
+
+namespace {
+
+bool writeTable(Table& t, const OffsetsInput& in, OffsetsFormat format, std::string& error) {
   const std::string notWhole = "The layout is not complete; the offsets table was not written.";
   t.line("Created with Korvanel");
   t.line("Ostervale LLC");
@@ -67,7 +118,7 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
     const int m = static_cast<int>(panel.strip.size()) - 1;
     if (m < 2) {
       error = notWhole;
-      return "";
+      return false;
     }
     auto X = [&](int j) {
       return static_cast<double>(panel.layoutX) + panel.strip[static_cast<std::size_t>(j)].x;
@@ -76,29 +127,19 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
       return static_cast<double>(panel.layoutY) + panel.strip[static_cast<std::size_t>(j)].y;
     };
     t.line("Panel " + formatSignedInt(p));
-    std::string topX = "Top Line, X Values,", topY = "Top Line, Y Values,";
-    std::string botX = "Bottom Line, X Values,", botY = "Bottom Line, Y Values,";
-    t.append(botX, X(1));
-    t.append(botY, Y(1));
+    // A point that is both a vertex and a stitch station, and the run of
+    // strip points that a panel's pointed end repeats, are written once.
+    EdgeRows top, bottom;
+    bottom.add(t, X(1), Y(1));
     for (int j = 1; j <= m - 1; ++j) {
       const Point3D& s = panel.strip[static_cast<std::size_t>(j)];
-      std::string& rx = j % 2 == 1 ? topX : botX;
-      std::string& ry = j % 2 == 1 ? topY : botY;
-      if (s.tag2 == -1) {
-        t.append(rx, X(j));
-        t.append(ry, Y(j));
-      }
-      if (s.tag1 == -1) {
-        t.append(rx, X(j));
-        t.append(ry, Y(j));
-      }
+      if (s.tag2 == -1 || s.tag1 == -1) (j % 2 == 1 ? top : bottom).add(t, X(j), Y(j));
     }
-    topX += t.num(X(m));
-    topY += t.num(Y(m));
-    t.line(topX);
-    t.line(topY);
-    t.line(botX);
-    t.line(botY);
+    top.add(t, X(m), Y(m));
+    t.line(EdgeRows::row("Top Line, X Values,", top.xs(), false));
+    t.line(EdgeRows::row("Top Line, Y Values,", top.ys(), false));
+    t.line(EdgeRows::row("Bottom Line, X Values,", bottom.xs(), true));
+    t.line(EdgeRows::row("Bottom Line, Y Values,", bottom.ys(), true));
   }
   t.line(",,");
   t.line(",,");
@@ -111,7 +152,7 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
     if (static_cast<int>(bh.points.size()) < panelCount + 2 || in.lastDeckPanel < 0 ||
         in.lastDeckPanel > panelCount) {
       error = notWhole;
-      return "";
+      return false;
     }
     const Point2D P = bh.placement;
     auto S = [&](int q) { return bh.points[static_cast<std::size_t>(q)]; };
@@ -151,7 +192,7 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
   if (in.sternTransom) {
     if (in.transomFlat.empty()) {
       error = notWhole;
-      return "";
+      return false;
     }
     const Point2D L = in.transomLayoutPos;
     t.line("Transom " + formatSignedInt(static_cast<long long>(in.bulkheads.size()) + 1));
@@ -170,10 +211,12 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
   }
   if (t.bad()) {
     error = "A value of the layout is not a number; the offsets table was not written.";
-    return "";
+    return false;
   }
   error.clear();
-  return t.take();
+  return true;
 }
+
+}  // namespace
 
 }  // namespace kv

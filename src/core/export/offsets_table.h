@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/geometry/points.h"
+#include "core/model/whole_file.h"
 
 namespace kv {
 
@@ -48,5 +49,9 @@ struct OffsetsInput {
 // The whole table, or "" with `error` set when the input is not whole (a
 // short strip or bulkhead section, a number that is not finite).
 std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::string& error);
+
+// The same table written to `sink` as it goes. false when it is not whole:
+// `error` says why, or is empty when the sink refused a piece.
+bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink, std::string& error);
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "core/model/design_file_writer.h"
 
+#include <cerrno>
+#include <new>
+
 #include "core/model/design_bounds.h"
 #include "core/model/design_file_text.h"
 #include "core/model/design_file_yak.h"
@@ -262,19 +265,28 @@ std::string DesignFileVersion(const Design& d) {
 
 std::string WriteDesignText(const Design& d) { return Writer(d).write(); }
 
-std::string SaveFailedMessage(const std::string& path) {
-  return "Failed to save to the file: '" + path + "'";
+std::string SaveFailedMessage(const std::string& path, int error) {
+  return WriteFailedMessage("Failed to save to the file: ", path, error);
 }
 
 DesignSaveResult SaveDesignFile(const Design& d, const std::string& path) {
   DesignSaveResult r;
-  r.message = SaveFailedMessage(path);
   // A value that is not a number cannot be written so that it reads back;
   // the save fails rather than change the design on the disk without a word.
-  if (path.empty() || !StoredValuesFinite(d)) return r;
-  if (!ReplaceFileContents(path, WriteDesignText(d))) return r;
+  int error = path.empty() ? kWriteNoName : 0;
+  if (error == 0 && !StoredValuesFinite(d)) error = kWriteNotANumber;
+  if (error == 0) {
+    try {
+      error = ReplaceFileContents(path, WriteDesignText(d)).error;
+    } catch (const std::bad_alloc&) {
+      error = ENOMEM;
+    }
+  }
+  if (error != 0) {
+    r.message = SaveFailedMessage(path, error);
+    return r;
+  }
   r.ok = true;
-  r.message.clear();
   return r;
 }
 

@@ -22,9 +22,8 @@ struct DesignSaveResult {
   std::string message;  // the user's message when !ok; names the file
 };
 
-// The message of a failed save, with the file's name (empty after a
-// cancelled dialog).
-std::string SaveFailedMessage(const std::string& path);
+// The message of a failed save, with the file's name and why it failed.
+std::string SaveFailedMessage(const std::string& path, int error);
 
 // Writes the design file at `path` through ReplaceFileContents (a new file in
 // the same folder, flushed to the disk and renamed over the old one; a

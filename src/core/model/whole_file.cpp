@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace kv {
@@ -144,32 +145,169 @@ WholeFileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   return r;
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  IgnoreFileSizeSignal();
-  std::string target;
-  if (!FollowLinks(path, target)) return false;
-  struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists ? !S_ISREG(old.st_mode) : errno != ENOENT) return false;
+std::string WriteFailureCause(int error) {
+  switch (error) {
+    case 0:
+      return "";
+    case kWriteNoName:
+      return "No file name was given.";
+    case kWriteNotAFile:
+    case EISDIR:
+      return "That name belongs to a folder or to something else that is not a file.";
+    case kWriteNotANumber:
+      return "A value to be written is not a number.";
+    case kWriteBadName:
+      return "The name cannot be used for a file.";
+    case kWriteNotMade:
+      return "";
+    case ENOSPC:
+    case EDQUOT:
+      return "There is no space left on the disk.";
+    case EACCES:
+    case EPERM:
+      return "There is no permission to write there.";
+    case EROFS:
+      return "The disk can only be read, not written.";
+    case ENOENT:
+      return "The folder does not exist.";
+    case ENOTDIR:
+      return "A part of the path is a file, not a folder.";
+    case ENAMETOOLONG:
+      return "The name or the path is too long.";
+    case EFBIG:
+      return "The file would be larger than the system allows.";
+    case ELOOP:
+      return "The path runs in a loop of links.";
+    case EBUSY:
+    case ETXTBSY:
+      return "The file is in use.";
+    case EIO:
+      return "The disk reported an error while it was written.";
+    case ENOMEM:
+      return "There is not enough memory.";
+    case EMFILE:
+    case ENFILE:
+      return "Too many files are open.";
+    default:
+      break;
+  }
+  return "The system reports: " + std::string(std::strerror(error)) + ".";
+}
 
-  const std::string folder = FolderOf(target);
-  std::string temporary;
-  FileDescriptor fd(CreateTemporary(folder, temporary));
-  if (fd.get() < 0) return false;
-  bool good = WriteAll(fd.get(), bytes);
-  // Keep the permissions of the file being replaced; a file system that has
-  // none to set still gets the design.
-  if (good && exists) (void)::fchmod(fd.get(), old.st_mode & 07777);
-  good = good && ::fsync(fd.get()) == 0;
-  good = fd.close() && good;
-  good = good && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!good) {
-    ::unlink(temporary.c_str());
+std::string ShortenedPath(const std::string& path, std::size_t maxLength) {
+  if (path.size() <= maxLength || maxLength < 8) return path;
+  // A cut never falls inside a character of several bytes.
+  auto continuation = [&](std::size_t i) { return i < path.size() && (path[i] & 0xC0) == 0x80; };
+  const std::size_t keep = maxLength - 3;
+  std::size_t head = keep / 2;
+  while (head > 0 && continuation(head)) --head;
+  std::size_t tail = path.size() - (keep - keep / 2);
+  while (tail < path.size() && continuation(tail)) ++tail;
+  return path.substr(0, head) + "..." + path.substr(tail);
+}
+
+std::string WriteFailedMessage(const std::string& lead, const std::string& path, int error) {
+  const std::string cause = WriteFailureCause(error);
+  return lead + "'" + ShortenedPath(path) + "'" + (cause.empty() ? "" : ". " + cause);
+}
+
+namespace {
+constexpr std::size_t kWriteBuffer = 1 << 16;
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& path) {
+  if (path.empty()) {
+    fail(kWriteNoName);
+    return;
+  }
+  IgnoreFileSizeSignal();
+  if (!FollowLinks(path, target_)) {
+    fail(ELOOP);
+    return;
+  }
+  struct stat old {};
+  exists_ = ::stat(target_.c_str(), &old) == 0;
+  if (exists_ && !S_ISREG(old.st_mode)) {
+    fail(kWriteNotAFile);
+    return;
+  }
+  if (!exists_ && errno != ENOENT) {
+    fail(errno);
+    return;
+  }
+  mode_ = exists_ ? static_cast<unsigned>(old.st_mode & 07777) : 0;
+  folder_ = FolderOf(target_);
+  fd_ = CreateTemporary(folder_, temporary_);
+  if (fd_ < 0) {
+    fail(errno != 0 ? errno : EIO);
+    temporary_.clear();
+    return;
+  }
+  buffer_.reserve(kWriteBuffer);
+}
+
+FileReplacement::~FileReplacement() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::fail(int error) {
+  if (error_ == 0) error_ = error;
+}
+
+bool FileReplacement::flushBuffer() {
+  if (error_ != 0) return false;
+  if (!WriteAll(fd_, buffer_)) {
+    fail(errno != 0 ? errno : EIO);
     return false;
   }
-  FlushFolder(folder);
+  buffer_.clear();
   return true;
+}
+
+bool FileReplacement::write(std::string_view bytes) {
+  if (error_ != 0) return false;
+  if (buffer_.size() + bytes.size() > kWriteBuffer) {
+    if (!flushBuffer()) return false;
+    if (bytes.size() >= kWriteBuffer) {
+      if (!WriteAll(fd_, bytes)) {
+        fail(errno != 0 ? errno : EIO);
+        return false;
+      }
+      return true;
+    }
+  }
+  buffer_.append(bytes);
+  return true;
+}
+
+TextSink FileReplacement::sink() {
+  return [this](std::string_view bytes) { return write(bytes); };
+}
+
+FileWriteResult FileReplacement::commit() {
+  if (error_ == 0) flushBuffer();
+  // Keep the permissions of the file being replaced; a file system that has
+  // none to set still gets the file.
+  if (error_ == 0 && exists_) (void)::fchmod(fd_, mode_);
+  if (error_ == 0 && ::fsync(fd_) != 0) fail(errno);
+  if (fd_ >= 0) {
+    const int fd = fd_;
+    fd_ = -1;
+    // A late write error shows at the close.
+    if (::close(fd) != 0) fail(errno);
+  }
+  if (error_ == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+  if (error_ != 0) return {error_};
+  temporary_.clear();
+  FlushFolder(folder_);
+  return {};
+}
+
+FileWriteResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  FileReplacement file(path);
+  file.write(bytes);
+  return file.commit();
 }
 
 }  // namespace kv

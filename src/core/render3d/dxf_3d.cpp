@@ -12,19 +12,31 @@ namespace {
 
 constexpr double kPi = 3.14159265;
 
+// The file's text: collected whole without a sink, else handed to the sink
+// a small piece at a time, so that memory does not grow with the file.
 class DxfText {
  public:
+  explicit DxfText(const TextSink* sink = nullptr) : sink_(sink) {}
   void pair(const char* code, const std::string& value) {
     out_ += code;
     out_ += "\r\n";
     out_ += value;
     out_ += "\r\n";
+    if (sink_ && out_.size() >= 1 << 16) flush();
   }
   void number(const char* code, double v) { pair(code, formatSignedNumber(v)); }
   std::string take() { return std::move(out_); }
+  // Sends the rest to the sink; false when the sink refused any piece.
+  bool flush() {
+    if (!failed_ && !(*sink_)(out_)) failed_ = true;
+    out_.clear();
+    return !failed_;
+  }
 
  private:
+  const TextSink* sink_;
   std::string out_;
+  bool failed_ = false;
 };
 
 void writeHead(DxfText& t, const char* comment) {
@@ -173,39 +185,28 @@ void forEachFace(const MeshStore& mesh, const Design& d, Visit&& visit) {
 
 }  // namespace
 
-std::string dxfModelText(const MeshStore& mesh, const Design& d) {
-  DxfText t;
+namespace {
+
+void writeModel(DxfText& t, const MeshStore& mesh, const Design& d) {
   writeHead(t, "Korvanel - 3D DXF");
   forEachFace(mesh, d,
               [&](int colour, const DxfPoint& a, const DxfPoint& b, const DxfPoint& c, const DxfPoint& e) {
                 face(t, colour, a, b, c, e);
               });
   writeTail(t);
-  return t.take();
 }
 
-int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
-  int n = 0;
-  forEachFace(mesh, d, [&](int, const DxfPoint&, const DxfPoint&, const DxfPoint&, const DxfPoint&) { ++n; });
-  return n;
-}
+void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations);
 
-std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations) {
-  DxfText t;
+// The chines, last first, each as its mirror image and itself; `chine`
+// gives chine n's points from the last station to station 0.
+template <class ChinePoints>
+void writeChines(DxfText& t, const Design& d, ChinePoints&& chine) {
   writeHead(t, "Korvanel - 3D WIREFRAME DXF");
   const double scale = d.modelScale;
-  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  std::vector<Point3D> points;
   for (int n = d.chineCount(); n >= 1; --n) {
-    // The chine from its end to the bow: the stations at or beyond its end
-    // give its end point once (their sections hold no point of it).
-    std::vector<Point3D> line;
-    for (auto k = stations.size(); k-- > 0;) {
-      if (stations[k].points.size() <= static_cast<std::size_t>(n)) continue;
-      const Point3D q = StationPointOnChine(stations[k], n, ends[static_cast<std::size_t>(n)]);
-      if (line.empty() || !ChineEndedAtStation(stations[k], ends[static_cast<std::size_t>(n)]) ||
-          !(line.back() == q))
-        line.push_back(q);
-    }
+    chine(n, points);
     for (const double side : {-1.0, 1.0}) {
       t.pair("0", "POLYLINE");
       t.pair("8", "0");
@@ -215,7 +216,7 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
       t.pair("20", "0.0");
       t.pair("30", "0.0");
       t.pair("70", "8");
-      for (const Point3D& q : line) {
+      for (const Point3D& q : points) {
         t.pair("0", "VERTEX");
         t.pair("8", "1");
         t.pair("62", "0");
@@ -228,7 +229,91 @@ std::string dxfWireFrameText(const Design& d, const std::vector<Station>& statio
     }
   }
   writeTail(t);
+}
+
+}  // namespace
+
+std::string dxfModelText(const MeshStore& mesh, const Design& d) {
+  DxfText t;
+  writeModel(t, mesh, d);
   return t.take();
+}
+
+bool WriteDxfModel(const MeshStore& mesh, const Design& d, const TextSink& sink) {
+  DxfText t(&sink);
+  writeModel(t, mesh, d);
+  return t.flush();
+}
+
+std::string dxfWireFrameText(const Design& d, const std::vector<Station>& stations) {
+  DxfText t;
+  writeWireFrame(t, d, stations);
+  return t.take();
+}
+
+int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
+  int n = 0;
+  forEachFace(mesh, d, [&](int, const DxfPoint&, const DxfPoint&, const DxfPoint&, const DxfPoint&) { ++n; });
+  return n;
+}
+
+namespace {
+
+// Chine points from the last station to station 0, ending where the chine
+// ends: `at(k)` gives station k's x and its section point of the chine; the
+// stations at or beyond the chine's end give its end point, once.
+template <class At>
+void chineLine(const ChineProfileEnd& end, std::size_t stationCount, At at, std::vector<Point3D>& points) {
+  points.clear();
+  for (auto k = stationCount; k-- > 0;) {
+    const auto [x, section] = at(k);
+    const bool ended = end.reaches && x >= end.x;
+    const Point3D q = ended ? end.point : section;
+    if (points.empty() || !ended || !(points.back() == q)) points.push_back(q);
+  }
+}
+
+void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations) {
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
+    // A station whose section holds no point of the chine gives none.
+    std::vector<const Station*> holding;
+    for (const Station& st : stations) {
+      if (st.points.size() > static_cast<std::size_t>(n)) holding.push_back(&st);
+    }
+    chineLine(
+        ends[static_cast<std::size_t>(n)], holding.size(),
+        [&](std::size_t k) {
+          const Point3D& q = holding[k]->points[static_cast<std::size_t>(n)];
+          return std::pair{holding[k]->x, Point3D{q.x, q.y, q.z}};
+        },
+        points);
+  });
+}
+
+}  // namespace
+
+bool WriteDxfWireFrameAt(const Design& d, const std::vector<double>& stationXs, const TextSink& sink) {
+  DxfText t(&sink);
+  const ChineStationCutter cutter(d);
+  const int stern = d.endVertices[2];
+  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
+    chineLine(
+        ends[static_cast<std::size_t>(n)], stationXs.size(),
+        [&](std::size_t k) {
+          // The last station closes every chine at the stern's own vertex, as
+          // the section pass does.
+          if (k + 1 == stationXs.size() && d.validVertex(stern)) {
+            const Point3D& v = d.vertices[static_cast<std::size_t>(stern)].pos;
+            return std::pair{stationXs[k], Point3D{v.x, v.y, v.z}};
+          }
+          const Point3D q = cutter.pointAt(n, stationXs[k]);
+          return std::pair{stationXs[k], Point3D{stationXs[k], q.y, q.z}};
+        },
+        points);
+  });
+  return t.flush();
 }
 
 }  // namespace kv

@@ -351,9 +351,11 @@ MeshBuildResult InitKayakVerts(const Design& d, const std::vector<Station>& stat
   fillStrips(d, stations, options, m);
 
   m.ribbonVertCount = 18 * N;
-  m.lineRibbonVerts.assign(
-      static_cast<std::size_t>(4 * P + 1) * static_cast<std::size_t>(m.ribbonVertCount + 1), LitVertex{});
-  fillRibbons(d, stations, options, m);
+  if (options.ribbons) {
+    m.lineRibbonVerts.assign(
+        static_cast<std::size_t>(4 * P + 1) * static_cast<std::size_t>(m.ribbonVertCount + 1), LitVertex{});
+    fillRibbons(d, stations, options, m);
+  }
   fillWaterPlane(d, m);
   store = std::move(m);
   return {};

@@ -21,6 +21,9 @@ struct MeshOptions {
   double lineThickness = 0.0012;   // ribbon half-width, hull lengths
   bool stress = false;             // "Stress Analysis"
   int thicknessEntry = 4;          // 0..11
+  // The wire-frame ribbons, the largest part of the store: a mesh built
+  // only for its faces (the DXF model) goes without them.
+  bool ribbons = true;
 };
 
 struct MeshStore {

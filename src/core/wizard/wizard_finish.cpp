@@ -1,6 +1,7 @@
 #include "core/wizard/wizard_finish.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -66,8 +67,8 @@ std::string ReplaceDesignQuestion(const std::string& path) {
   return "The design file " + path + " already exists. Do you want to replace it?";
 }
 
-std::string DesignNotWrittenMessage(const std::string& path) {
-  return "The design could not be written to " + path;
+std::string DesignNotWrittenMessage(const std::string& path, int error) {
+  return WriteFailedMessage("The design could not be written to ", path, error);
 }
 
 FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator generator,
@@ -97,23 +98,29 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
   const std::string& path = s.wizardDesignPath;
   const std::filesystem::path file(path);
   std::error_code ec;
-  if (path.empty() || !isUsableBoatName(file.filename().string()) ||
-      !ensureFolder(file.parent_path().string())) {
-    say(ws, DesignNotWrittenMessage(path));
+  int refused = path.empty() ? kWriteNoName : 0;
+  if (refused == 0 && !isUsableBoatName(file.filename().string())) refused = kWriteBadName;
+  if (refused == 0) {
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
+    if (!std::filesystem::is_directory(file.parent_path(), ec)) refused = made ? made.value() : ENOTDIR;
+  }
+  if (refused != 0) {
+    say(ws, DesignNotWrittenMessage(path, refused));
     return FinishOutcome::NotWritten;
   }
   if (std::filesystem::exists(file, ec)) {
     if (std::filesystem::is_directory(file, ec)) {
-      say(ws, DesignNotWrittenMessage(path));
+      say(ws, DesignNotWrittenMessage(path, kWriteNotAFile));
       return FinishOutcome::NotWritten;
     }
     if (!confirmReplace || !confirmReplace(path)) return FinishOutcome::Declined;
   }
-  if (!generator(s, path)) {
-    // Our own generator says why it wrote nothing (seams out of order, a
-    // point that could not be computed) after the usual message.
-    std::string text = DesignNotWrittenMessage(path);
-    if (generator == GenerateWizardDesign) {
+  if (const FileWriteResult written = generator(s, path); !written) {
+    // Our own generator says why it made nothing to write (seams out of
+    // order, a point that could not be computed) after the usual message.
+    std::string text = DesignNotWrittenMessage(path, written.error);
+    if (written.error == kWriteNotMade && generator == GenerateWizardDesign) {
       const GeneratorResult why = BuildWizardDesign(s);
       if (!why.design) text += "\n" + why.message;
     }

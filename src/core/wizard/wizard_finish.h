@@ -11,13 +11,14 @@
 #include <string>
 
 #include "core/app/workspace.h"
+#include "core/model/whole_file.h"
 #include "core/wizard/wizard_state.h"
 
 namespace kv {
 
-// Writes the design of the point set to `path`; false when the file could
-// not be written.
-using WizardGenerator = bool (*)(const WizardState& s, const std::string& path);
+// Writes the design of the point set to `path`; says why when the file
+// could not be written.
+using WizardGenerator = FileWriteResult (*)(const WizardState& s, const std::string& path);
 
 // The generator of a deck-style code; nullptr for a style that has none yet
 // (the generators register here as they are built).
@@ -27,8 +28,9 @@ inline constexpr const char* kNoGeneratorMessage = "This deck style cannot be bu
 
 // The question before an existing design file is replaced.
 std::string ReplaceDesignQuestion(const std::string& path);
-// The message when the design file cannot be written.
-std::string DesignNotWrittenMessage(const std::string& path);
+// The message when the design file cannot be written, with why (a write
+// failure's number, see WriteFailureCause).
+std::string DesignNotWrittenMessage(const std::string& path, int error);
 
 enum class FinishOutcome {
   NoGenerator,     // nothing done

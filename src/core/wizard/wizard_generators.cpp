@@ -1238,9 +1238,10 @@ GeneratorResult BuildWizardDesign(const WizardState& s) {
   return buildDesign(s, *row);
 }
 
-bool GenerateWizardDesign(const WizardState& s, const std::string& path) {
+FileWriteResult GenerateWizardDesign(const WizardState& s, const std::string& path) {
   const GeneratorResult r = BuildWizardDesign(s);
-  return r.design && writeTextFile(path, WriteGeneratedDesignText(*r.design));
+  if (!r.design) return {kWriteNotMade};
+  return writeTextFile(path, WriteGeneratedDesignText(*r.design));
 }
 
 }  // namespace kv

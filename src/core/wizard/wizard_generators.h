@@ -16,6 +16,7 @@
 
 #include "core/geometry/points.h"
 #include "core/model/imported_design.h"
+#include "core/model/whole_file.h"
 #include "core/wizard/wizard_state.h"
 
 namespace kv {
@@ -114,9 +115,9 @@ struct GeneratorResult {
 GeneratorResult BuildWizardDesign(const WizardState& s);
 
 // Builds, checks and writes the design to `path` (through a temporary file,
-// so a failure leaves an earlier file as it was); false when nothing was
-// written.
-bool GenerateWizardDesign(const WizardState& s, const std::string& path);
+// so a failure leaves an earlier file as it was); says why when nothing was
+// written (kWriteNotMade when no design could be built).
+FileWriteResult GenerateWizardDesign(const WizardState& s, const std::string& path);
 
 // Whether the generator builds the deck style `code`.
 bool HasWizardGenerator(int code);

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <new>
 
 #include "core/app/config_paths.h"
+#include "core/app/export_file.h"
+#include "core/model/whole_file.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "ui/app/common_dialog.h"
@@ -126,7 +129,7 @@ void Shell::LoadLayout(std::string& path) {
   ws_.layout = r.layout;
 }
 
-bool Shell::SaveLayout(const std::string& path) { return saveLayout(path, ws_.layout); }
+FileWriteResult Shell::SaveLayout(const std::string& path) { return saveLayout(path, ws_.layout); }
 
 void Shell::ApplyLayout() {
   if (destroying_) return;
@@ -199,7 +202,8 @@ void Shell::connectCommands() {
     const std::string path = mCommonDialog::askSaveFile(kLayoutFilterSave, "TXT", form1_.get());
     if (path.empty()) return;
     // What is saved is the layout as last recorded.
-    if (!SaveLayout(path)) platform::showMessage("The layout could not be saved to " + path);
+    if (const FileWriteResult saved = SaveLayout(path); !saved)
+      platform::showMessage(WriteFailedMessage("The layout could not be saved to ", path, saved.error));
   });
   f.setCommand("Load_Layout", [this] {
     if (!ws_.designLoaded()) return;
@@ -496,8 +500,30 @@ void Shell::EndProgram() {
 
 // ---- entry -----------------------------------------------------------------------------
 
+namespace {
+
+// Every window event runs through notify: a command that runs out of memory
+// ends with a message there instead of ending the program. The commands
+// that change the design on their way keep a copy to go back to (the
+// layout's opening, the 3D view's); the others only read it.
+class KorvanelApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      platform::showMessage(kOutOfMemoryMessage, platform::MessageButtons::Ok,
+                            platform::MessageIcon::Exclamation);
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
 int runKorvanel(int argc, char** argv) {
-  QApplication qapp(argc, argv);
+  KorvanelApplication qapp(argc, argv);
   QApplication::setApplicationName("Korvanel");
   Shell shell(QCoreApplication::applicationDirPath().toStdString(), configFolderPath());
   shell.Main();

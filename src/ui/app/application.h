@@ -85,7 +85,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
   // ---- layout -------------------------------------------------------------------
   void LoadLayout(std::string& path);
-  bool SaveLayout(const std::string& path);
+  FileWriteResult SaveLayout(const std::string& path);
 
   // ---- commands -------------------------------------------------------------------
   void ViewData_Click();

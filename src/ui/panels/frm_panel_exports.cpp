@@ -223,7 +223,7 @@ void PanelExportDialog::run() {
     platform::showMessage(message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     return;
   }
-  platform::showMessage(kind_ == PanelExport::Dxf ? "Done" : "Done!");
+  platform::showMessage(PanelExportDoneMessage(ws_, kind_, kind_ == PanelExport::Image ? sldrScale->value() : 0));
   hide();
 }
 

@@ -368,18 +368,25 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
   const std::string blocker = dir.file("plain-file");
   test::writeBytes(blocker, "x");
   std::filesystem::create_directories(dir.file("folder/inner"));
-  for (const std::string& target :
-       {blocker + "/design.KVL", dir.file("no-such-folder/design.KVL"), dir.file("folder")}) {
+  const struct {
+    std::string target;
+    const char* why;
+  } cases[] = {
+      {blocker + "/design.KVL", "A part of the path is a file, not a folder."},
+      {dir.file("no-such-folder/design.KVL"), "The folder does not exist."},
+      {dir.file("folder"), "That name belongs to a folder or to something else that is not a file."},
+  };
+  for (const auto& [target, why] : cases) {
     SCOPED_TRACE(target);
     const DesignSaveResult r = SaveDesignFile(d, target);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Failed to save to the file: '" + target + "'");
+    EXPECT_EQ(r.message, "Failed to save to the file: '" + target + "'. " + why);
 
     rec.calls.clear();
     rec.savePath = target;
     EXPECT_FALSE(SaveDesignAs(rec.ws));
     EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "message"}));
-    EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + target + "' [!]");
+    EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + target + "'. " + why + " [!]");
     EXPECT_EQ(d.designModified, -1);
     EXPECT_EQ(d.designPath, original);
   }
@@ -398,7 +405,8 @@ TEST(SaveDesign, AValueThatIsNoNumberIsNotWrittenAsZero) {
   const std::string before = test::readBytes(d.designPath);
   d.vertices[5].pos.y = std::numeric_limits<double>::infinity();
   EXPECT_FALSE(SaveDesign(rec.ws));
-  EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + d.designPath + "' [!]");
+  EXPECT_EQ(rec.messages.back(),
+            "Failed to save to the file: '" + d.designPath + "'. A value to be written is not a number. [!]");
   EXPECT_EQ(d.designModified, -1);
   EXPECT_EQ(test::readBytes(d.designPath), before);
   // What the file does not hold does not stop a save.

@@ -14,7 +14,10 @@
 #include "core/app/panel_layout_commands.h"
 #include "core/app/recording_port.h"
 #include "core/app/temp_folder.h"
+#include "core/app/view3d_commands.h"
 #include "core/export/dxf_2d.h"
+#include "core/hydrostatics/sections.h"
+#include "core/render3d/dxf_3d.h"
 #include "core/model/model_test_util.h"
 
 namespace kv {
@@ -215,6 +218,137 @@ TEST_F(PanelExports, NothingIsWrittenFromAClosedLayout) {
   ClosePanelLayout(ws);
   EXPECT_NE(ExportPanelDxf(ws, dir.file("a.dxf")), "");
   EXPECT_FALSE(dir.exists("a.dxf"));
+}
+
+// The kayak's high-quality layout, only the plates ticked.
+struct PlatesOnlyLayout {
+  Workspace ws;
+  test::Recorder port;
+  test::TempFolder dir;
+  PlatesOnlyLayout() {
+    ws.setPort(&port);
+    EXPECT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+    EXPECT_TRUE(OpenPanelLayout(ws, true, 800, 450));
+    ws.panelLayout.boxes.fill(false);
+    for (LayoutBox b : {LayoutBox::DeckPlates, LayoutBox::MirrorDeckPlates, LayoutBox::HullPlates,
+                        LayoutBox::MirrorHullPlates})
+      ws.panelLayout.setBox(b, true);
+  }
+};
+
+int Occurrences(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+TEST(PanelExportMessages, TheDrawingSaysHowManyTickedItemsItLeftOut) {
+  PlatesOnlyLayout k;
+  // The default print area holds only some of the plates.
+  const std::string path = k.dir.file("kayak8_panels.dxf");
+  ASSERT_EQ(ExportPanelDxf(k.ws, path), "");
+  const int written = Occurrences(k.dir.read("kayak8_panels.dxf"), "\r\nPOLYLINE\r\n");
+  const int ticked = 2 * k.ws.design.plateCount();
+  ASSERT_GT(written, 0);
+  ASSERT_LT(written, ticked);
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Dxf),
+            "Done\n\n" + std::to_string(ticked - written) +
+                " ticked items lay outside the print area and were left out.");
+  // The profile too, once ticked outside the area; a single item is told as one.
+  PanelLayout& l = k.ws.panelLayout;
+  l.boxes.fill(false);
+  l.setBox(LayoutBox::CenterLineProfile, true);
+  l.places.profile = Point2D{-500, -500, 0};
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Dxf),
+            "Done\n\n1 ticked item lay outside the print area and was left out.");
+  // Nothing outside: the plain message.
+  l.setBox(LayoutBox::CenterLineProfile, false);
+  l.setBox(LayoutBox::HullPlates, true);
+  l.printAreaA = Point2D{-1e4, 1e4, 0};
+  l.printAreaB = Point2D{1e4, -1e4, 0};
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Dxf), "Done");
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Offsets), "Done!");
+}
+
+TEST(PanelExportMessages, TheImageSaysHowManyTickedItemsItCut) {
+  PlatesOnlyLayout k;
+  PanelLayout& l = k.ws.panelLayout;
+  // One sheet far from everything: every ticked plate is outside it.
+  l.printAreaA = Point2D{-1200, -1200, 0};
+  l.printAreaB = Point2D{-1200 + l.sheetWidth, -1200 + l.sheetHeight, 0};
+  const int plates = 2 * k.ws.design.plateCount();
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Image, 4),
+            "Done!\n\n" + std::to_string(plates) +
+                " ticked items lay wholly or partly outside the print area's whole sheets and were cut at the "
+                "edge.");
+  // Whole sheets round every plate: nothing is cut.
+  const double w = l.sheetWidth, h = l.sheetHeight;
+  l.printAreaA = Point2D{-10 * w, 20 * h, 0};
+  l.printAreaB = Point2D{50 * w, -20 * h, 0};
+  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Image, 4), "Done!");
+}
+
+// The offsets table writes each run of identical consecutive points once,
+// along the top and the bottom edge alike: panel 8 of the kayak ends in a
+// point its strip repeats.
+TEST(PanelExportOffsets, ARunOfIdenticalPointsIsWrittenOnce) {
+  PlatesOnlyLayout k;
+  const std::string path = k.dir.file("kayak8_panels.csv");
+  ASSERT_EQ(ExportPanelOffsets(k.ws, path, OffsetsFormat::InchDecimals), "");
+  std::istringstream in(k.dir.read("kayak8_panels.csv"));
+  std::string line;
+  while (std::getline(in, line) && line != "Panel  8\r") {
+  }
+  ASSERT_FALSE(in.eof());
+  // The values of a row: the fields after its two leading ones.
+  auto values = [&]() {
+    std::string row;
+    std::getline(in, row);
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    std::vector<std::string> out;
+    std::istringstream f(row);
+    std::string field;
+    for (int i = 0; std::getline(f, field, ','); ++i)
+      if (i >= 2 && !field.empty() && field != " ") out.push_back(field);
+    return out;
+  };
+  const auto& strip = k.ws.panelLayout.dev.panelStrip[8];
+  int stripRepeats = 0;
+  for (int j = 3; j <= k.ws.panelLayout.dev.panelStripCounts[8]; ++j)
+    if (strip[static_cast<std::size_t>(j)].x == strip[static_cast<std::size_t>(j - 2)].x &&
+        strip[static_cast<std::size_t>(j)].y == strip[static_cast<std::size_t>(j - 2)].y)
+      ++stripRepeats;
+  EXPECT_GT(stripRepeats, 0) << "the development's own list keeps its points";
+  for (const char* edge : {"top", "bottom"}) {
+    SCOPED_TRACE(edge);
+    const auto xs = values();
+    const auto ys = values();
+    ASSERT_EQ(xs.size(), ys.size());
+    ASSERT_GT(xs.size(), 2u);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+      EXPECT_FALSE(xs[i] == xs[i - 1] && ys[i] == ys[i - 1]) << "value " << i << ": " << xs[i] << ", " << ys[i];
+  }
+}
+
+// The 3D wire frame is written chine by chine without the stations' table,
+// and comes out as the table of the section pass gives it.
+TEST(View3DExports, TheWireFrameIsTheSectionPassesOne) {
+  for (const char* fixture : {"kayak8.KVL", "v1_5.KVL", "wizard_covered_ends_transom_edges.kvl"}) {
+    SCOPED_TRACE(fixture);
+    Workspace ws;
+    test::TempFolder dir;
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath(fixture)));
+    const std::string path = dir.file("wire.dxf");
+    const ExportResult r = Export3DWireFrame(ws, path);
+    ASSERT_TRUE(r.written) << r.message;
+    EXPECT_EQ(r.message, "Done!");
+    Design copy = ws.design;
+    copy.stationCount = 300;
+    HydroState hydro;
+    HydroSettings settings = ws.hydroSettings();
+    makesectionsWITHVERTICES(copy, hydro, settings);
+    EXPECT_EQ(dir.read("wire.dxf"), dxfWireFrameText(copy, hydro.stations));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, PanelExports,

@@ -6,6 +6,7 @@
 
 #include "core/app/config_paths.h"
 #include "core/app/workspace.h"
+#include "core/model/whole_file.h"
 #include "temp_folder.h"
 
 namespace kv {

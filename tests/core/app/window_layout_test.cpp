@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/whole_file.h"
 #include "temp_folder.h"
 
 namespace kv {

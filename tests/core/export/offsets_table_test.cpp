@@ -59,7 +59,7 @@ OffsetsInput smallLayout() {
   in.waterLevel = 4;
   in.lastDeckPanel = 1;
   in.origin = p2(2, 3);
-  // Two panels; panel 1's strip has a point with both marks.
+  // Two panels; panel 1's strip has a point with both marks, written once.
   OffsetsPanel a;
   a.layoutX = 10;
   a.layoutY = 20;
@@ -85,8 +85,8 @@ TEST(OffsetsTable, SmallLayoutInInchDecimals) {
   EXPECT_EQ(error, "");
   const std::string panel1 =
       "Panel  1\r\n"
-      "Top Line, X Values,10, 15, 15, 19, 19\r\n"
-      "Top Line, Y Values,20, 20.5, 20.5, 20, 21\r\n"
+      "Top Line, X Values,10, 15, 19, 19\r\n"
+      "Top Line, Y Values,20, 20.5, 20, 21\r\n"
       "Bottom Line, X Values,10, 15, \r\n"
       "Bottom Line, Y Values,20, 21.5, \r\n";
   EXPECT_NE(text.find("Panels\r\n" + panel1 + "Panel  2\r\n"), std::string::npos) << text;
@@ -114,7 +114,7 @@ TEST(OffsetsTable, MetricAndFractionUnitsLine) {
             std::string::npos);
   const std::string frac = offsetsTableText(smallLayout(), OffsetsFormat::InchFractions, error);
   EXPECT_NE(frac.find("All units are inches. 1 inch = 2.54 cm\r\n"), std::string::npos);
-  EXPECT_NE(frac.find("Top Line, Y Values,20, 20  1/2, 20  1/2, 20, 21\r\n"), std::string::npos);
+  EXPECT_NE(frac.find("Top Line, Y Values,20, 20  1/2, 20, 21\r\n"), std::string::npos);
 }
 
 TEST(OffsetsTable, IncompleteInputGivesAMessage) {

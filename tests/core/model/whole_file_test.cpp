@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,11 +129,107 @@ TEST(ReplaceFileContents, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
   rlimit small = before;
   small.rlim_cur = 4096;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = ReplaceFileContents(target, std::string(100000, 'x'));
+  const FileWriteResult written = ReplaceFileContents(target, std::string(100000, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &before);
-  EXPECT_FALSE(written);
+  EXPECT_EQ(written.error, EFBIG);
   EXPECT_EQ(test::readBytes(target), "old design");
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"design.KVL"});
+}
+
+TEST(WriteFailure, EveryCauseIsToldInTheUsersWords) {
+  const struct {
+    int error;
+    const char* words;
+  } cases[] = {
+      {ENOSPC, "There is no space left on the disk."},
+      {EDQUOT, "There is no space left on the disk."},
+      {EACCES, "There is no permission to write there."},
+      {EPERM, "There is no permission to write there."},
+      {EROFS, "The disk can only be read, not written."},
+      {ENOENT, "The folder does not exist."},
+      {ENOTDIR, "A part of the path is a file, not a folder."},
+      {kWriteNotAFile, "That name belongs to a folder or to something else that is not a file."},
+      {ENAMETOOLONG, "The name or the path is too long."},
+      {EFBIG, "The file would be larger than the system allows."},
+      {ENOMEM, "There is not enough memory."},
+      {kWriteNoName, "No file name was given."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WriteFailureCause(c.error), c.words) << c.error;
+  // A cause without words of its own is the system's.
+  EXPECT_EQ(WriteFailureCause(EXDEV).rfind("The system reports: ", 0), 0u);
+}
+
+TEST(WriteFailure, AFailedReplacementSaysWhyAndLeavesNothing) {
+  test::ScratchDir dir;
+  test::writeBytes(dir.file("plain"), "x");
+  fs::create_directory(dir.file("folder.KVL"));
+  // As root no permission stops a write: the causes come from the path.
+  const struct {
+    std::string path;
+    int error;
+  } cases[] = {
+      {dir.file("plain") + "/design.KVL", ENOTDIR},
+      {dir.file("missing/design.KVL"), ENOENT},
+      {dir.file("folder.KVL"), kWriteNotAFile},
+      {"/proc/korvanel.KVL", 0},  // whatever /proc says, never success
+      {"", kWriteNoName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    FileReplacement file(c.path);
+    file.write("never");
+    const FileWriteResult r = file.commit();
+    EXPECT_FALSE(r);
+    if (c.error != 0) EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(ReplaceFileContents(c.path, "never").error, r.error);
+  }
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder.KVL", "plain"}));
+}
+
+TEST(WriteFailure, TheMessageShortensALongPathInTheMiddle) {
+  const std::string shortPath = "/boats/kayak.KVL";
+  EXPECT_EQ(WriteFailedMessage("Failed to save to the file: ", shortPath, ENOSPC),
+            "Failed to save to the file: '/boats/kayak.KVL'. There is no space left on the disk.");
+  // A path of 5,000 characters, with a character of two bytes at each cut.
+  std::string longPath = "/start";
+  while (longPath.size() < 5000) longPath += "/\xC3\xA9tage";
+  longPath += "/kayak.KVL";
+  const std::string shown = ShortenedPath(longPath);
+  EXPECT_LE(shown.size(), 160u);
+  EXPECT_EQ(shown.rfind("/start/", 0), 0u);
+  EXPECT_EQ(shown.substr(shown.size() - 10), "/kayak.KVL");
+  EXPECT_NE(shown.find("..."), std::string::npos);
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i)  // every two-byte character whole
+    if (static_cast<unsigned char>(shown[i]) == 0xC3) EXPECT_EQ(static_cast<unsigned char>(shown[i + 1]), 0xA9);
+  EXPECT_NE(static_cast<unsigned char>(shown[shown.find("...") + 3]), 0xA9);
+  const std::string message = WriteFailedMessage("Failed to save to the file: ", longPath, EACCES);
+  EXPECT_LT(message.size(), 250u);
+  EXPECT_EQ(message, "Failed to save to the file: '" + shown + "'. There is no permission to write there.");
+}
+
+TEST(FileReplacement, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenCommitted) {
+  test::ScratchDir dir;
+  const std::string target = dir.file("model.dxf");
+  test::writeBytes(target, "old");
+  std::string whole;
+  {
+    FileReplacement file(target);
+    for (int i = 0; i < 20000; ++i) {
+      const std::string piece = "line " + std::to_string(i) + "\r\n";
+      ASSERT_TRUE(file.sink()(piece));
+      whole += piece;
+    }
+    // Dropped without a commit: the old file stays, nothing beside it.
+  }
+  EXPECT_EQ(test::readBytes(target), "old");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"model.dxf"});
+  FileReplacement file(target);
+  file.write(whole.substr(0, 100));
+  file.write(std::string(1 << 17, 'x'));  // a piece larger than the buffer
+  file.write(whole.substr(100));
+  ASSERT_TRUE(file.commit());
+  EXPECT_EQ(test::readBytes(target), whole.substr(0, 100) + std::string(1 << 17, 'x') + whole.substr(100));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"model.dxf"});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <fstream>
 
 #include "core/app/design_commands.h"
@@ -28,20 +29,20 @@ struct Port : ShellPort {
 };
 
 int generatorRuns = 0;
-bool writesFixture(const WizardState&, const std::string& path) {
+FileWriteResult writesFixture(const WizardState&, const std::string& path) {
   ++generatorRuns;
   std::filesystem::copy_file(test::fixturePath("v1_4_1.KVL"), path,
                              std::filesystem::copy_options::overwrite_existing);
-  return true;
+  return {};
 }
-bool writesJunk(const WizardState&, const std::string& path) {
+FileWriteResult writesJunk(const WizardState&, const std::string& path) {
   ++generatorRuns;
   std::ofstream(path) << "not a design\n";
-  return true;
+  return {};
 }
-bool fails(const WizardState&, const std::string&) {
+FileWriteResult fails(const WizardState&, const std::string&) {
   ++generatorRuns;
-  return false;
+  return {ENOSPC};
 }
 
 struct Finish : ::testing::Test {
@@ -125,7 +126,8 @@ TEST_F(Finish, FailuresLeaveTheOpenDesign) {
 
   EXPECT_EQ(FinishWizard(ws, s, nullptr, nullptr), FinishOutcome::NoGenerator);
   EXPECT_EQ(FinishWizard(ws, s, fails, nullptr), FinishOutcome::NotWritten);
-  EXPECT_EQ(port.messages.back(), DesignNotWrittenMessage(path()));
+  EXPECT_EQ(port.messages.back(),
+            "The design could not be written to '" + path() + "'. There is no space left on the disk.");
   EXPECT_EQ(FinishWizard(ws, s, writesJunk, [](const std::string&) { return true; }),
             FinishOutcome::ReadBackFailed);
   EXPECT_FALSE(finishCloses(FinishOutcome::ReadBackFailed));

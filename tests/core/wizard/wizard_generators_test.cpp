@@ -1256,7 +1256,7 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(FinishWizard(ws, s, FindWizardGenerator(9), [](const std::string&) { return true; }),
               FinishOutcome::NotWritten);
     ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0], DesignNotWrittenMessage(path) + "\n" + kSeamOrderMessage);
+    EXPECT_EQ(port.messages[0], "The design could not be written to '" + path + "'\n" + kSeamOrderMessage);
     EXPECT_FALSE(ws.designLoaded());
   }
   std::ifstream in(path);
