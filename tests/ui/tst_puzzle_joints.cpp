@@ -200,17 +200,16 @@ void TestPuzzleJoints::theOverlapMessageLeavesTheDialogAsItWas() {
   w->Command24->click();  // the same place: the two touch
   QCOMPARE(ws.view.selectedJoint, 2);
 
-  // The message takes the activation and gives it back when answered.
+  // The message takes the activation and gives it back when answered, as
+  // the window system does.
   platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
     fx.messages.push_back(text);
     QDialog box(w);
     box.setModal(true);
     box.show();
-    box.activateWindow();
-    QTest::qWaitForWindowActive(&box);
+    QApplication::setActiveWindow(&box);
     box.hide();
-    w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    QApplication::setActiveWindow(w);
     return platform::MessageAnswer::Ok;
   });
   w->Command2->click();
