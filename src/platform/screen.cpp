@@ -1,6 +1,10 @@
 #include "platform/screen.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QWidget>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +64,16 @@ IntPoint scaleCursorPoint(IntPoint pixels, double tppX, double tppY) {
 }
 
 IntPoint ReadCursorPos() { return scaleCursorPoint(cursorPixels(), twipsPerPixelX(), twipsPerPixelY()); }
+
+void waitUntilOnScreen(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  QElapsedTimer waited;
+  waited.start();
+  auto onScreen = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
+  while (!onScreen() && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  window->repaint();
+}
 
 void setBusyCursor(bool busy) {
   static bool shown = false;

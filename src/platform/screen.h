@@ -7,6 +7,8 @@
 
 #include "core/draw/picture_surface.h"
 
+class QWidget;
+
 namespace kv::platform {
 
 // Twips per pixel of the primary screen (15 at 96 dpi).
@@ -36,6 +38,12 @@ IntPoint ReadCursorPos();
 // one again. Calls need not pair up: a second "busy" changes nothing, and so
 // does an "idle" when it is not busy.
 void setBusyCursor(bool busy);
+
+// Waits, a second at most, until the window system has put a window just
+// shown on the screen, then paints it: a window shown before a long piece
+// of work that lets no event run would stay blank otherwise. Only the
+// window system's events run meanwhile, never the user's input.
+void waitUntilOnScreen(QWidget* window);
 
 // Opens a web address in the user's browser (never a fixed program path).
 bool openInBrowser(const std::string& url);

@@ -66,6 +66,53 @@ class tst_render3d : public QObject {
     QVERIFY(!v.isVisible());
   }
 
+  // The window manager's close is the "Close" button: the stations come
+  // back, the main window and the data panel take input again, and the
+  // closed view no longer follows the design.
+  void aFrameCloseIsTheCloseButton() {
+    QVERIFY(shell->openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+    shell->form1().action("ViewData")->trigger();
+    QVERIFY(shell->frmInfo->isVisible());
+    int before = 0;
+    open(&before);
+    QVERIFY(!shell->frmInfo->isEnabled());
+    frmRender& v = *shell->renderWindow();
+    QVERIFY(v.close());
+    QVERIFY(!v.isVisible());
+    Workspace& ws = shell->workspace();
+    QCOMPARE(ws.stationCount(), before);
+    QCOMPARE(static_cast<int>(ws.hydro.stations.size()), before + 1);
+    QVERIFY(shell->form1().isEnabled());
+    QVERIFY(shell->frmInfo->isEnabled());
+    for (const char* name : {"Wizard", "Open", "Save", "Render3D", "PrintPanels"})
+      QVERIFY2(shell->form1().action(name)->isEnabled(), name);
+    const MeshStore drawn = v.mesh();
+    ws.design.vertices[1].pos.y += 0.01;
+    ws.makesections();
+    ws.notify(Change::Design | Change::Sections);
+    QCOMPARE(v.mesh().panelStripVerts.size(), drawn.panelStripVerts.size());
+    QVERIFY(v.mesh().panelStripVerts == drawn.panelStripVerts);
+  }
+
+  // The model is written without stress colours: " DXF Model" unticks
+  // "Stress Analysis" and brings the vertex stations back, even when the file
+  // dialog is then cancelled.
+  void theModelExportUnticksStressAnalysis() {
+    int before = 0;
+    open(&before);
+    Workspace& ws = shell->workspace();
+    frmRender& v = *shell->renderWindow();
+    const int withVertices = ws.stationCount();
+    v.chkStress()->click();
+    QVERIFY(v.meshOptions().stress);
+    QCOMPARE(ws.stationCount(), before);
+    f->nextPath.reset();
+    v.findChild<QPushButton*>("Command3")->click();
+    QVERIFY(!v.chkStress()->isChecked());
+    QVERIFY(!v.meshOptions().stress);
+    QCOMPARE(ws.stationCount(), withVertices);
+  }
+
   void closeKeepsAStationCountChosenMeanwhile() {
     open();
     Workspace& ws = shell->workspace();

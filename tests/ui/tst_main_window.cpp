@@ -19,6 +19,8 @@ class TestMainWindow : public QObject {
   void exitWithoutChangesEndsAtOnce();
   void exitWithChangesAsks();
   void closingTheWindowIsLeaving();
+  void framesCloseLikeTheWindowsOwnWayOut();
+  void shortcutsStayOutOfOtherWindowsAndTextBoxes();
   void confirmBeforeReplacingADesign();
   void marksWithoutADesign();
   void timer1GivesOnePassForManyStarts();
@@ -218,6 +220,78 @@ void TestMainWindow::closingTheWindowIsLeaving() {
   fx.answers = {MessageAnswer::No};
   s.form1().close();
   QCOMPARE(fx.ended, 1);
+}
+
+// A window closed by its frame runs what its own way out runs; a window
+// disabled under another takes no close.
+void TestMainWindow::framesCloseLikeTheWindowsOwnWayOut() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  QVERIFY(s.openAtStart(KORVANEL_FIXTURES "/kayak8.KVL"));
+  kv::Workspace& ws = s.workspace();
+  const int stations = ws.stationCount();
+
+  // The data panel: as View > Data unticked.
+  s.form1().action("ViewData")->trigger();
+  QVERIFY(s.frmInfo->isVisible());
+  s.frmInfo->close();
+  QVERIFY(!s.frmInfo->isVisible());
+  QVERIFY(!s.form1().action("ViewData")->isChecked());
+  QVERIFY(!ws.layout.showDataPanel);
+  s.form1().action("ViewData")->trigger();
+  QVERIFY(s.frmInfo->isVisible());
+
+  // Under the layout window neither the strip nor the data panel closes:
+  // leaving now would save the layout's station count.
+  ws.design.designModified = -1;
+  s.form1().action("PreviewPanels")->trigger();
+  QVERIFY(s.panelLayoutWindow() && s.panelLayoutWindow()->isVisible());
+  QVERIFY(!s.form1().close());
+  s.frmInfo->close();
+  QVERIFY(s.frmInfo->isVisible());
+  QVERIFY(fx.messages.empty());
+  QCOMPARE(fx.ended, 0);
+
+  QVERIFY(s.panelLayoutWindow()->close());
+  QCOMPARE(ws.stationCount(), stations);
+  QVERIFY(s.form1().isEnabled() && s.frmInfo->isEnabled());
+  for (const char* name : {"New", "Wizard", "Open", "Render3D", "PreviewPanels", "AddBulkhead"})
+    QVERIFY2(s.form1().action(name)->isEnabled(), name);
+}
+
+// The menus' keys reach the design from the strip and the views, never
+// from another window of the program nor from a text box.
+void TestMainWindow::shortcutsStayOutOfOtherWindowsAndTextBoxes() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  QVERIFY(s.openAtStart(KORVANEL_FIXTURES "/kayak8.KVL"));
+  kv::Workspace& ws = s.workspace();
+  const int bulkheads = ws.design.bulkheadCount();
+  auto press = [](QWidget* window, QWidget* target) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+  };
+
+  s.showPreferences();
+  kv::frmPreferences& prefs = s.preferencesWindow();
+  press(&prefs, prefs.OptInches);
+  press(&prefs, prefs.OptInches);
+  QCOMPARE(ws.design.bulkheadCount(), bulkheads);
+
+  s.form1().action("ViewData")->trigger();
+  const bool buttocks = ws.showButtocks;
+  QLineEdit* typed = s.dataPanel().box("txtWaterLevel");
+  s.frmInfo->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(s.frmInfo));
+  typed->setFocus();
+  QTest::keyClick(typed, Qt::Key_B, Qt::ControlModifier);
+  QCOMPARE(ws.showButtocks, buttocks);
+
+  // The side view has the key.
+  press(&s.frmRightView(), &s.frmRightView());
+  QCOMPARE(ws.design.bulkheadCount(), bulkheads + 1);
 }
 
 void TestMainWindow::confirmBeforeReplacingADesign() {

@@ -20,6 +20,7 @@ class TestPanelExports : public QObject {
  private slots:
   void eachExportWritesBesideTheDesign();
   void cancelAndFailureSayNoDone();
+  void reopeningShowsWhatTheUserGave();
 };
 
 namespace {
@@ -122,6 +123,56 @@ void TestPanelExports::cancelAndFailureSayNoDone() {
   d->cmdCancel->click();
   QVERIFY(!d->isVisible());
   QVERIFY(fx.messages.empty());
+  w->close();
+}
+
+// The dialogs go with the layout window; the files and options the user gave
+// come back with it. Another design gets its own files proposed, the
+// options stay.
+void TestPanelExports::reopeningShowsWhatTheUserGave() {
+  test::ShellFixture fx;
+  frmPrintPanels* w = openLayout(fx, fx.dir.path() + "/Tern.KVL");
+  QVERIFY(w);
+  const std::string picked = (fx.dir.path() + "/plans/offsets.csv").toStdString();
+  const QString typed = fx.dir.path() + "/typed.dxf";
+  w->Command3->click();
+  fx.nextPath = picked;
+  w->frmOffsets->cmdChange->click();
+  w->frmOffsets->Optfrac->setChecked(true);
+  w->frmOffsets->cmdCancel->click();
+  w->Command2->click();
+  w->frmPanelDXF->txtFilename->selectAll();
+  QTest::keyClicks(w->frmPanelDXF->txtFilename, typed);
+  w->frmPanelDXF->cmdCancel->click();
+  w->Command1->click();
+  w->frmRenderControl->sldrScale->setValue(2);
+  const QString proposedImage = w->frmRenderControl->txtFilename->text();
+  w->frmRenderControl->cmdCancel->click();
+  w->close();
+
+  Shell& shell = *fx.shell;
+  shell.form1().action("PreviewPanels")->trigger();
+  w = shell.panelLayoutWindow();
+  w->Command3->click();
+  QCOMPARE(w->frmOffsets->txtFilename->text().toStdString(), picked);
+  QVERIFY(w->frmOffsets->Optfrac->isChecked());
+  w->Command2->click();
+  QCOMPARE(w->frmPanelDXF->txtFilename->text(), typed);
+  w->Command1->click();
+  QCOMPARE(w->frmRenderControl->sldrScale->value(), 2);
+  QCOMPARE(w->frmRenderControl->txtFilename->text(), proposedImage);
+  w->close();
+
+  const QString other = fx.dir.path() + "/Skiff.KVL";
+  QVERIFY(QFile::copy(QString(KORVANEL_FIXTURES) + "/kayak8.KVL", other));
+  QVERIFY(shell.openAtStart(other.toStdString()));
+  shell.form1().action("PreviewPanels")->trigger();
+  w = shell.panelLayoutWindow();
+  w->Command3->click();
+  QCOMPARE(w->frmOffsets->txtFilename->text(), fx.dir.path() + "/Skiff_panels.csv");
+  QVERIFY(w->frmOffsets->Optfrac->isChecked());
+  w->Command2->click();
+  QCOMPARE(w->frmPanelDXF->txtFilename->text(), fx.dir.path() + "/Skiff_panels.dxf");
   w->close();
 }
 

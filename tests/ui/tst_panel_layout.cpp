@@ -17,6 +17,7 @@ class TestPanelLayout : public QObject {
  private slots:
   void dragAPlateCloseAndSave();
   void quickPreviewWarns();
+  void aRefusedDevelopmentOpensNoWindow();
 };
 
 namespace {
@@ -85,6 +86,41 @@ void TestPanelLayout::quickPreviewWarns() {
            "Low quality preview - Please use 'High Quality Panels' option when producing plans.");
   w->close();
   QVERIFY(!shell.workspace().viewsReadOnly());
+}
+
+// The "Working" bar is on the screen while the panels develop; a refusal
+// leaves no layout window behind its message.
+void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+  const int stations = ws.stationCount();
+  ws.design.puzzleJoints.resize(2);
+  ws.design.puzzleJoints[1].panel = 99;
+
+  bool layoutShown = true;
+  bool workingOnScreen = false;
+  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+    fx.messages.push_back(text);
+    layoutShown = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "frmPrintPanels" && top->isVisible()) layoutShown = true;
+      if (top->objectName() == "frmWorking")
+        workingOnScreen = top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
+    }
+    return platform::MessageAnswer::Ok;
+  });
+  shell.form1().action("PrintPanels")->trigger();
+  QCOMPARE(fx.messages.size(), std::size_t{1});
+  QVERIFY(fx.messages[0].find("Joint 1 lies on no panel") != std::string::npos);
+  QVERIFY(!layoutShown);
+  QVERIFY(workingOnScreen);
+  QVERIFY(!shell.panelLayoutWindow());
+  QCOMPARE(ws.stationCount(), stations);
+  QVERIFY(shell.form1().isEnabled() && shell.form1().action("Render3D")->isEnabled());
+  for (QWidget* top : QApplication::topLevelWidgets())
+    QVERIFY2(!top->isVisible() || top->objectName() != "frmWorking", "the bar went with the work");
 }
 
 QTEST_MAIN(TestPanelLayout)

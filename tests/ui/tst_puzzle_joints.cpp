@@ -2,6 +2,7 @@
 // not close over overlapping ones, not even by its close box; the layout's
 // "Edit Puzzle Joints" opens the editor, which goes when the layout closes.
 #include <QCloseEvent>
+#include <QDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -21,6 +22,7 @@ class TestPuzzleJoints : public QObject {
   void placeJointsAndCloseOnlyWithoutOverlap();
   void editorOpensFromTheLayoutAndClosesWithIt();
   void aClickThatBringsTheDialogBackSelectsItsJoint();
+  void theOverlapMessageLeavesTheDialogAsItWas();
 };
 
 namespace {
@@ -28,6 +30,14 @@ namespace {
 QTreeWidgetItem* node(QTreeWidget* tree, const QString& text) {
   const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
   return found.isEmpty() ? nullptr : found.first();
+}
+
+// The placement dialog over kayak8; nullptr when the design did not open.
+frmPuzzleJointsAR* openPlacement(test::ShellFixture& fx) {
+  Shell& shell = fx.start();
+  if (!shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL")) return nullptr;
+  shell.form1().action("mPuzzleJoints")->trigger();
+  return shell.jointPlacementWindow();
 }
 
 }  // namespace
@@ -151,11 +161,9 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
 // joint's node selects that joint, however late the activation arrives.
 void TestPuzzleJoints::aClickThatBringsTheDialogBackSelectsItsJoint() {
   test::ShellFixture fx;
-  Shell& shell = fx.start();
-  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
-  Workspace& ws = shell.workspace();
-  shell.form1().action("mPuzzleJoints")->trigger();
-  frmPuzzleJointsAR* w = shell.jointPlacementWindow();
+  frmPuzzleJointsAR* w = openPlacement(fx);
+  QVERIFY(w);
+  Workspace& ws = fx.shell->workspace();
   w->Command24->click();
   w->SliderTopX->setValue(w->SliderTopX->value() + 20);
   w->Command24->click();
@@ -178,6 +186,38 @@ void TestPuzzleJoints::aClickThatBringsTheDialogBackSelectsItsJoint() {
   QApplication::sendEvent(w, &back);
   QCOMPARE(ws.view.selectedJoint, 0);
   QVERIFY(node(w->TreeView1, "Panel 1")->font(0).bold());
+}
+
+// The overlap message is the dialog's own window: back from it the user
+// finds the joint selected as before, not the dialog's fresh start.
+void TestPuzzleJoints::theOverlapMessageLeavesTheDialogAsItWas() {
+  test::ShellFixture fx;
+  frmPuzzleJointsAR* w = openPlacement(fx);
+  QVERIFY(w && QTest::qWaitForWindowActive(w));
+  Workspace& ws = fx.shell->workspace();
+  emit w->TreeView1->itemClicked(node(w->TreeView1, "Panel 2"), 0);
+  w->Command24->click();
+  w->Command24->click();  // the same place: the two touch
+  QCOMPARE(ws.view.selectedJoint, 2);
+
+  // The message takes the activation and gives it back when answered, as
+  // the window system does.
+  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+    fx.messages.push_back(text);
+    QDialog box(w);
+    box.setModal(true);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.hide();
+    QApplication::setActiveWindow(w);
+    return platform::MessageAnswer::Ok;
+  });
+  w->Command2->click();
+  QCOMPARE(fx.messages.back(), std::string("Joints cannot overlap or touch."));
+  QVERIFY(w->isVisible());
+  QCOMPARE(ws.view.selectedPanel, 2);
+  QCOMPARE(ws.view.selectedJoint, 2);
+  QVERIFY(node(w->TreeView1, "Joint 2")->font(0).bold());
 }
 
 QTEST_MAIN(TestPuzzleJoints)

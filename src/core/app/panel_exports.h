@@ -11,14 +11,13 @@
 #include <string>
 
 #include "core/app/export_file.h"
+#include "core/app/export_choices.h"
 #include "core/app/workspace.h"
 #include "core/export/full_size_image.h"
 #include "core/export/layout_exports.h"
 #include "core/export/offsets_table.h"
 
 namespace kv {
-
-enum class PanelExport { Image, Dxf, Offsets };
 
 // The name an export proposes for the current design: the design's base
 // name with ".gif", "_panels.dxf" or "_panels.csv" in the design's folder,

@@ -184,6 +184,8 @@ void Workspace::emptyUndoRing() {
 void Workspace::resetViewState() {
   currentStation = 0;
   view.viewWaterLine = false;
+  // The export files named for the design that goes.
+  exportChoices.forgetPaths();
   notify(Change::Station | Change::View);
 }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/export_choices.h"
 #include "core/app/preferences.h"
 #include "core/app/shell_port.h"
 #include "core/app/window_layout.h"
@@ -128,6 +129,8 @@ class Workspace {
   // read-only then (viewsReadOnly).
   PanelLayout panelLayout;
   bool viewsReadOnly() const { return panelLayout.open; }
+  // What the layout's export dialogs were last given.
+  PanelExportChoices exportChoices;
   int refreshDelayTicks = 0;
   bool nudgeActive = false;
   // The mouse and arrow keys in the side, top and bottom views: the held
@@ -229,8 +232,8 @@ class Workspace {
   // Nothing but the menu's state when there is nothing to undo (redo).
   void undoStep();
   void redoStep();
-  // The per-design view state that a design file does not carry: the
-  // current station 0 and View > Water Line unchecked.
+  // The per-design state that a design file does not carry: the current
+  // station 0, View > Water Line unchecked and no export file chosen.
   void resetViewState();
 
   // ">" and "<": the current station with wrap-around. The active view goes

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <new>
+#include <QTextEdit>
 
 #include "core/app/config_paths.h"
 #include "core/app/export_file.h"
@@ -32,6 +36,8 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   preferences_ = std::make_unique<frmPreferences>(ws_);
   dataPanel_ = std::make_unique<DataPanel>(ws_);
   frmInfo = dataPanel_.get();
+  // The panel's frame closes it as View > Data does.
+  dataPanel_->onCloseRequested = [this] { showDataPanel(false); };
   ws_.subscribe([this](Change what) { showChange(what); });
 
   endProgram = [] { QCoreApplication::exit(0); };
@@ -230,8 +236,27 @@ void Shell::connectCommands() {
     if (ws_.designLoaded()) form1_->startTimer1();
   };
   f.onStationStep = [this](bool forward) { stepStation(forward); };
+  f.shortcutAllowed = [this] { return shortcutReachesDesign(); };
   // Undo and Redo go dark until there is something to undo or redo.
   showChange(Change::Undo);
+}
+
+bool Shell::shortcutReachesDesign() {
+  // A dialog that waits for its answer keeps every key.
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  // The menus' keys belong to the windows the design is worked in: the
+  // strip, the views and the data panel; not to the Preferences, the joint
+  // dialogs or any other window of the program.
+  QWidget* active = QApplication::activeWindow();
+  bool worked = active != nullptr && (active == form1_.get() || active == frmInfo);
+  for (int id = 1; id <= kLayoutWindowCount && !worked; ++id)
+    worked = active == viewWindow(viewOfLayoutWindow(id));
+  if (!worked) return false;
+  // A text box keeps the keys the user types into it.
+  QWidget* focus = QApplication::focusWidget();
+  if (const auto* line = qobject_cast<QLineEdit*>(focus)) return line->isReadOnly();
+  return qobject_cast<QAbstractSpinBox*>(focus) == nullptr && qobject_cast<QTextEdit*>(focus) == nullptr &&
+         qobject_cast<QPlainTextEdit*>(focus) == nullptr;
 }
 
 void Shell::showChange(Change what) {
@@ -269,8 +294,13 @@ void Shell::ViewData_Click() {
     syncMenuMarks();
     return;
   }
-  ws_.layout.showDataPanel = !frmInfo->isVisible();
+  showDataPanel(!frmInfo->isVisible());
+}
+
+void Shell::showDataPanel(bool shown) {
+  ws_.layout.showDataPanel = shown;
   ApplyLayout();
+  if (!ws_.designLoaded()) return;
   ws_.recalculate();
   form1_->startTimer1();
 }
@@ -393,26 +423,31 @@ void Shell::showPanelLayout(bool highQuality) {
   form1_->setEnabled(false);
   render3d->setEnabled(false);
   if (frmInfo) frmInfo->setEnabled(false);
-  printPanels_->show();
-  // "Working" with the development's progress; the bar is repainted at once,
-  // no other event runs while the panels develop.
+  // "Working" with the development's progress. It is let on the screen and
+  // painted once before the work; during the work no event runs, the bar is
+  // repainted at once.
   QWidget working(nullptr, Qt::Dialog);
+  working.setObjectName("frmWorking");
   working.setWindowTitle("Working");
   working.setFixedSize(300, 44);
   QProgressBar bar(&working);
   bar.setGeometry(10, 11, 280, 22);
   bar.setRange(0, 100);
+  bar.setValue(0);
   working.show();
+  platform::waitUntilOnScreen(&working);
   const bool loaded = printPanels_->load(highQuality, [&bar](int percent) {
     bar.setValue(percent);
     bar.repaint();
   });
   working.hide();
+  // The layout window shows only what was developed; a refusal said why.
   if (!loaded) {
-    printPanels_->hide();
     printPanels_->onClosed();
+    printPanels_.reset();
     return;
   }
+  printPanels_->show();
   printPanels_->raise();
   printPanels_->activateWindow();
 }

@@ -89,6 +89,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
   // ---- commands -------------------------------------------------------------------
   void ViewData_Click();
+  // Shows or hides the data panel and keeps it so in the layout (View > Data
+  // and the panel's own frame).
+  void showDataPanel(bool shown);
   // File > Open, File > Save, File > Save As. Open asks to save a modified
   // design before anything else.
   void OpenClick();
@@ -167,6 +170,9 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   void dockDataPanel(bool shown);
   void loadMainWindow();
   void connectCommands();
+  // A menu shortcut may run: no dialog waits for an answer, one of the
+  // windows the design is worked in is active and no text box has the focus.
+  bool shortcutReachesDesign();
   void EndProgram();
   // What the main window shows of the workspace: the station read-outs, the
   // menu marks, the Undo and Redo entries.

@@ -116,8 +116,10 @@ QAction* Form1::addEntry(QMenu* menu, const QString& name, const QString& text, 
   a->setShortcut(shortcut);
   // The view windows are windows of their own; a shortcut of the strip's
   // menus must work whichever of the program's windows has the focus. A
-  // disabled strip (while a dialog of its own is open) still takes none.
+  // disabled strip (while a dialog of its own is open) still takes none,
+  // and shortcutAllowed keeps them from the other windows' keys.
   a->setShortcutContext(Qt::ApplicationShortcut);
+  a->installEventFilter(this);
   a->setCheckable(checkable);
   a->setEnabled(false);  // until its command is connected
   actions_[name] = a;
@@ -163,10 +165,19 @@ void Form1::startTimer3() {
   timer3_.start();
 }
 
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  // A refused shortcut is used up: the key does nothing.
+  if (event->type() == QEvent::Shortcut && shortcutAllowed && !shortcutAllowed()) return true;
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
   // Leaving decides for itself; the window only closes when the program ends.
+  // A disabled strip takes no input: the window open over it (the 3D view,
+  // the layout, a new-design dialog) must be closed first, or the design
+  // would be saved as that window has changed it.
   event->ignore();
-  if (onCloseRequested) onCloseRequested();
+  if (isEnabled() && onCloseRequested) onCloseRequested();
 }
 
 void Form1::changeEvent(QEvent* event) {

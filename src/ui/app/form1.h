@@ -63,8 +63,11 @@ class Form1 : public QMainWindow {
   std::function<void()> onActivated;
   // ">" and "<".
   std::function<void(bool forward)> onStationStep;
+  // Whether a menu shortcut may run its command now; unset, always.
+  std::function<bool()> shortcutAllowed;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 

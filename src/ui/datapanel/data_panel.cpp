@@ -1,6 +1,7 @@
 #include "ui/datapanel/data_panel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -554,6 +555,21 @@ void DataPanel::activate() {
 void DataPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void DataPanel::closeEvent(QCloseEvent* event) {
+  // Disabled while a window over the main window is open: it takes no
+  // input, its frame included.
+  if (!isEnabled()) {
+    event->ignore();
+    return;
+  }
+  if (!onCloseRequested) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  onCloseRequested();
 }
 
 void DataPanel::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -79,8 +80,12 @@ class DataPanel : public QWidget {
   // switches. Lets no waiting event run.
   void activate();
 
+  // The frame's close: the owner hides the panel as View > Data does.
+  std::function<void()> onCloseRequested;
+
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -47,6 +47,11 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
   connect(cmdChange, &QPushButton::clicked, this, [this] { change(); });
   connect(cmdRun, &QPushButton::clicked, this, [this] { run(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
+  // What the user types stays for the next showing.
+  connect(txtFilename, &QLineEdit::textEdited, this, [this](const QString& text) {
+    ws_.exportChoices.path(kind_) = text.toStdString();
+    ws_.exportChoices.pickedPath(kind_) = false;
+  });
 
   if (kind == PanelExport::Image) {
     setObjectName("frmRenderControl");
@@ -64,12 +69,15 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
     sldrScale = new QSlider(Qt::Horizontal, this);
     sldrScale->setObjectName("sldrScale");
     sldrScale->setRange(0, kImageScaleSteps - 1);
-    sldrScale->setValue(0);
+    sldrScale->setValue(ws.exportChoices.imageScale);
     sldrScale->setGeometry(place(1080, 720, 2295, 375));
     lblScale = new QLabel("(100%)", this);
     lblScale->setObjectName("lblScale");
     lblScale->setGeometry(place(3480, 720, 2415, 255));
-    connect(sldrScale, &QSlider::valueChanged, this, [this] { updateScaleLabel(false); });
+    connect(sldrScale, &QSlider::valueChanged, this, [this](int value) {
+      ws_.exportChoices.imageScale = value;
+      updateScaleLabel(false);
+    });
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
@@ -127,8 +135,16 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
     OptMetDec->setObjectName("OptMetDec");
     OptMetDec->setGeometry(place(2400, 600, 1700, 300));
     auto* group = new QButtonGroup(this);
-    for (QRadioButton* b : {OptDec, Optfrac, OptMetDec}) group->addButton(b);
-    OptDec->setChecked(true);
+    const std::pair<QRadioButton*, OffsetsFormat> formats[] = {{OptDec, OffsetsFormat::InchDecimals},
+                                                                {Optfrac, OffsetsFormat::InchFractions},
+                                                                {OptMetDec, OffsetsFormat::Centimetres}};
+    for (const auto& [button, format] : formats) {
+      group->addButton(button);
+      button->setChecked(format == ws.exportChoices.offsetsFormat);
+      connect(button, &QRadioButton::toggled, this, [this, f = format](bool on) {
+        if (on) ws_.exportChoices.offsetsFormat = f;
+      });
+    }
     cmdRun->setText("OK");
     cmdRun->setObjectName("Command4");
     cmdRun->setGeometry(place(4440, 2160, 1095, 375));
@@ -139,12 +155,17 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
 }
 
 void PanelExportDialog::showEvent(QShowEvent* event) {
-  // Proposed afresh for the design open now; a path picked earlier belonged
-  // to whatever design was open then.
-  std::string docs = documentsFolder();
-  if (docs.empty()) docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-  txtFilename->setText(QString::fromStdString(DefaultPanelExportPath(kind_, ws_.design.designPath, docs)));
-  picked_ = false;
+  // The file the user last gave for this design; a design without one gets
+  // a name proposed.
+  const std::string& last = ws_.exportChoices.path(kind_);
+  if (!last.empty()) {
+    txtFilename->setText(QString::fromStdString(last));
+  } else {
+    std::string docs = documentsFolder();
+    if (docs.empty())
+      docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    txtFilename->setText(QString::fromStdString(DefaultPanelExportPath(kind_, ws_.design.designPath, docs)));
+  }
   if (kind_ == PanelExport::Image) updateScaleLabel(true);
   QWidget::showEvent(event);
 }
@@ -181,16 +202,14 @@ void PanelExportDialog::change() {
   const auto chosen = platform::runFileDialog(r);
   if (!chosen) return;
   txtFilename->setText(QString::fromStdString(*chosen));
-  picked_ = true;
+  ws_.exportChoices.path(kind_) = *chosen;
+  ws_.exportChoices.pickedPath(kind_) = true;
 }
 
 std::string PanelExportDialog::runExport(const std::string& path) {
   if (kind_ == PanelExport::Dxf) return ExportPanelDxf(ws_, path);
   if (kind_ == PanelExport::Offsets) {
-    const OffsetsFormat f = Optfrac->isChecked()     ? OffsetsFormat::InchFractions
-                            : OptMetDec->isChecked() ? OffsetsFormat::Centimetres
-                                                     : OffsetsFormat::InchDecimals;
-    return ExportPanelOffsets(ws_, path, f);
+    return ExportPanelOffsets(ws_, path, ws_.exportChoices.offsetsFormat);
   }
   FullSizeImagePlan plan;
   const std::string problem = PlanFullSizeImage(ws_.panelLayout, sldrScale->value(), plan);
@@ -213,11 +232,14 @@ std::string PanelExportDialog::runExport(const std::string& path) {
 void PanelExportDialog::run() {
   const std::string path = txtFilename->text().toStdString();
   std::error_code ec;
-  if (!picked_ && !path.empty() && std::filesystem::exists(path, ec) &&
+  const bool picked = ws_.exportChoices.pickedPath(kind_) && ws_.exportChoices.path(kind_) == path;
+  if (!picked && !path.empty() && std::filesystem::exists(path, ec) &&
       platform::showMessage("\"" + path + "\" already exists. Do you want to replace it?",
                             platform::MessageButtons::YesNo,
                             platform::MessageIcon::Question) != platform::MessageAnswer::Yes)
     return;
+  // Written to, or asked about: the file stays this design's.
+  ws_.exportChoices.path(kind_) = path;
   const std::string message = runExport(path);
   if (!message.empty()) {
     platform::showMessage(message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);

@@ -1,8 +1,9 @@
 // The panel layout's three export dialogs: "Render Blueprints" (the
-// full-size image), "DXF Panels" and "Offsets". Each proposes a file name
-// for the current design whenever it is shown, lets the user pick another,
-// and hands the export to panel_exports.h; they belong to the layout window
-// and close with it.
+// full-size image), "DXF Panels" and "Offsets". Each shows the file last
+// given for the design in hand (a name proposed when there is none), lets
+// the user pick another, and hands the export to panel_exports.h; they
+// belong to the layout window and close with it, while what the user chose
+// stays in the workspace (exportChoices).
 #pragma once
 
 #include <QWidget>
@@ -56,7 +57,6 @@ class PanelExportDialog : public QWidget {
 
   Workspace& ws_;
   PanelExport kind_;
-  bool picked_ = false;  // the path came from the file dialog, which asked before replacing
 };
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "ui/panels/frm_puzzle_joints_ar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,7 +84,11 @@ frmPuzzleJointsAR::~frmPuzzleJointsAR() { ws_.unsubscribe(subscription_); }
 
 bool frmPuzzleJointsAR::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !activated_) activate();
-  if (e->type() == QEvent::WindowDeactivate) activated_ = false;
+  // A message box of its own (the overlap message) is no leaving: the user
+  // comes back to the dialog as it was. Only another window of the program
+  // counts.
+  if (e->type() == QEvent::WindowDeactivate && QApplication::activeModalWidget() == nullptr)
+    activated_ = false;
   return QWidget::event(e);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/render3d/frm_render.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -209,6 +210,11 @@ void frmRender::thicknessChosen(int entry) {
 }
 
 void frmRender::exportModel() {
+  // The model is written without stress colours, and the view shows it so.
+  if (stress_->isChecked()) {
+    stress_->setChecked(false);
+    stressClicked();
+  }
   const std::string path = mCommonDialog::askSaveFile(kDxfFilter, "DXF", this);
   if (path.empty()) return;
   platform::showMessage(Export3DModel(ws_, options_, path).message);
@@ -222,6 +228,11 @@ void frmRender::exportWireFrame() {
 }
 
 void frmRender::closeView() { finish(); }
+
+void frmRender::closeEvent(QCloseEvent* event) {
+  finish();
+  event->accept();
+}
 
 void frmRender::graphicsFailed(const std::string& message) {
   if (closed_) return;

@@ -20,6 +20,7 @@
 #include "core/render3d/mesh_store.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -77,6 +78,10 @@ class frmRender : public QWidget {
   void exportWireFrame();
   // A frame could not be drawn: closes with the message.
   void graphicsFailed(const std::string& message);
+
+ protected:
+  // The window manager's close is the "Close" button.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void layOut();
