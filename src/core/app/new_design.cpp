@@ -77,9 +77,10 @@ std::optional<Typed> readEntries(const NewDesignEntries& e, const DisplayUnits& 
     const auto c = parseNumber(e.cockpitWidth);
     if (!w || !a || !l || !c) return std::nullopt;
     t.weights[1] = *w / wt;
-    // The single tab has no second paddler; the tandem tab's field is out of
-    // sight and must not weigh in.
-    t.weights[2] = 0.0;
+    // The design keeps the tandem tab's second paddler as typed there; a
+    // one-cockpit design's displacement does not count it. The field is out
+    // of sight here, so a text that is no number stands for no paddler.
+    t.weights[2] = parseNumber(e.paddler2Weight).value_or(0.0) / wt;
     t.aftToCG[1] = *a / len;
     t.cockpitLength[1] = *l / len;
     t.cockpitWidth[1] = *c / len;
@@ -246,6 +247,8 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
   ws.design = std::move(fresh);
   ws.clearSelection();
   ws.resetViewState();
+  // The layout's drawings and panels start at their places for a new hull.
+  ws.panelLayout.places = LayoutPlaces{};
   ws.passInputs.curveStep = kCurveStep;
   ws.hydro.lcbPosition = Point3D{};
   Design& d = ws.design;

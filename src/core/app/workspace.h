@@ -230,7 +230,8 @@ class Workspace {
   void undoStep();
   void redoStep();
   // The per-design view state that a design file does not carry: the
-  // current station 0 and View > Water Line unchecked.
+  // current station 0, View > Water Line unchecked, no active view and no
+  // drag, pan, zoom or run of arrow keys under way.
   void resetViewState();
 
   // ">" and "<": the current station with wrap-around. The active view goes
