@@ -2,6 +2,7 @@
 // mouse, the window closed, the design saved with the plate's new place.
 #include <QCheckBox>
 #include <QLabel>
+#include <QSlider>
 #include <QtTest>
 
 #include "core/layout/panel_layout.h"
@@ -18,6 +19,7 @@ class TestPanelLayout : public QObject {
   void dragAPlateCloseAndSave();
   void quickPreviewWarns();
   void aRefusedDevelopmentOpensNoWindow();
+  void zoomTrackClickRedraws();
 };
 
 namespace {
@@ -84,6 +86,19 @@ void TestPanelLayout::quickPreviewWarns() {
   QVERIFY(w && w->lblLowQualityWarning->isVisible());
   QCOMPARE(w->lblLowQualityWarning->text(),
            "Low quality preview - Please use 'High Quality Panels' option when producing plans.");
+  // A line between each two groups of boxes: panels, plates, parts, views,
+  // the grid.
+  auto top = [w](const char* name) {
+    QWidget* c = w->findChild<QWidget*>(name);
+    return c ? c->y() : -1;
+  };
+  const std::vector<std::pair<const char*, const char*>> between = {
+      {"chkHull", "Label2"}, {"chkMirrorHullPlates", "chkBulkheads"}, {"chkTransoms", "chkSideView"},
+      {"chkCenterLineProfile", "chkRenderGrid"}};
+  for (std::size_t i = 0; i < between.size(); ++i) {
+    const QByteArray line = "Line" + QByteArray::number(static_cast<int>(i) + 1);
+    QVERIFY2(top(line) > top(between[i].first) && top(line) < top(between[i].second), line.constData());
+  }
   w->close();
   QVERIFY(!shell.workspace().viewsReadOnly());
 }
@@ -121,6 +136,23 @@ void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
   QVERIFY(shell.form1().isEnabled() && shell.form1().action("Render3D")->isEnabled());
   for (QWidget* top : QApplication::topLevelWidgets())
     QVERIFY2(!top->isVisible() || top->objectName() != "frmWorking", "the bar went with the work");
+}
+
+void TestPanelLayout::zoomTrackClickRedraws() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  shell.form1().action("PreviewPanels")->trigger();
+  frmPrintPanels* w = shell.panelLayoutWindow();
+  QVERIFY(w);
+  w->show();
+  const QImage before = w->PanelView->surface().image().copy();
+  QSlider* zoom = w->sliderScale;
+  // A click on the track well to the right of the handle: a page step.
+  QTest::mouseClick(zoom, Qt::LeftButton, {}, QPoint(zoom->width() - 4, zoom->height() / 2));
+  QCOMPARE(zoom->value(), 5);
+  QVERIFY(w->PanelView->surface().image() != before);
+  w->close();
 }
 
 QTEST_MAIN(TestPanelLayout)

@@ -7,6 +7,7 @@
 
 #include "../core/app/draggable_point.h"
 #include "core/app/view_editing.h"
+#include "core/numbers/numbers.h"
 #include "shell_fixture.h"
 #include "ui/datapanel/data_panel.h"
 
@@ -17,6 +18,7 @@ class TestViewEditing : public QObject {
  private slots:
   void dragInEachViewAndUndo();
   void heldArrowKeyIsOneUndoEntry();
+  void stationsWindowShowsTheCursor();
 };
 
 kv::Shell& openKayak(kv::test::ShellFixture& fx) {
@@ -72,6 +74,9 @@ void TestViewEditing::dragInEachViewAndUndo() {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(f->picture(), &move);
     QVERIFY(!s.dataPanel().findChild<QLabel*>("txtX")->text().isEmpty());
+    // The dragged point's long coordinates show from their start.
+    for (const char* name : {"txtSelectedVertexX", "txtSelectedVertexY", "txtSelectedVertexZ"})
+      QCOMPARE(s.dataPanel().findChild<QLineEdit*>(name)->cursorPosition(), 0);
     QTest::mouseRelease(f->picture(), Qt::LeftButton, {}, to);
     const kv::Point3D after = ws.design.vertices[static_cast<std::size_t>(v)].pos;
     const double moved = f->viewId() == kv::ViewId::Side ? after.y - before.y : after.z - before.z;
@@ -84,6 +89,28 @@ void TestViewEditing::dragInEachViewAndUndo() {
     s.form1().action("Undo")->trigger();
     QCOMPARE(ws.design.vertices[static_cast<std::size_t>(v)].pos.y, before.y);
     QCOMPARE(ws.design.vertices[static_cast<std::size_t>(v)].pos.z, before.z);
+  }
+}
+
+void TestViewEditing::stationsWindowShowsTheCursor() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = openKayak(fx);
+  kv::StationsViewFrame& st = s.frmStationsView();
+  st.show();
+  st.repaint();
+  auto* txtX = s.dataPanel().findChild<QLabel*>("txtX");
+  auto* txtY = s.dataPanel().findChild<QLabel*>("txtY");
+  for (kv::platform::PictureWidget* p : {st.FrontView(), st.SectionEdit()}) {
+    const QPoint at(p->width() / 3, p->height() / 4);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), p->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(p, &move);
+    const double x = p->surface().fromPixelX(at.x());
+    const double y = p->surface().fromPixelY(at.y());
+    QCOMPARE(s.workspace().edit.lastX, x);
+    QCOMPARE(s.workspace().edit.lastY, y);
+    QCOMPARE(txtX->text().toStdString(), kv::formatShownNumber(kv::roundHalfEven(x, 2)) + s.workspace().units.unitSuffix);
+    QCOMPARE(txtY->text().toStdString(), kv::formatShownNumber(kv::roundHalfEven(y, 2)) + s.workspace().units.unitSuffix);
   }
 }
 

@@ -85,9 +85,11 @@ ReadEntries readEntries(const NewDesignEntries& e, const DisplayUnits& u) {
     read(e.cockpit2Width, t.cockpitWidth[2], kSizeRange, false);
   } else {
     read(e.paddlerWeight, t.weights[1], kPaddlerWeightRange, true);
-    // The single tab has no second paddler; the tandem tab's field is out of
-    // sight and must not weigh in.
-    t.weights[2] = 0.0;
+    // The design keeps the tandem tab's second paddler as typed there; a
+    // one-cockpit design's displacement does not count it. The box is out of
+    // sight here, so a text it would refuse stands for no paddler.
+    t.weights[2] = readTypedValue(e.paddler2Weight, u.weightUnitFactor, kPaddlerWeightRange, u.weightUnitSuffix)
+                       .value.value_or(0.0);
     read(e.cockpitAftToCG, t.aftToCG[1], kLengthRange, false);
     read(e.cockpitLength, t.cockpitLength[1], kSizeRange, false);
     read(e.cockpitWidth, t.cockpitWidth[1], kSizeRange, false);
@@ -256,6 +258,8 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
   ws.design = std::move(fresh);
   ws.clearSelection();
   ws.resetViewState();
+  // The layout's drawings and panels start at their places for a new hull.
+  ws.panelLayout.places = LayoutPlaces{};
   ws.passInputs.curveStep = kCurveStep;
   ws.hydro.lcbPosition = Point3D{};
   Design& d = ws.design;

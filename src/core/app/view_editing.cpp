@@ -521,13 +521,24 @@ void ViewMouseDown(Workspace& ws, ViewId view, const MouseEvent& e, const Pictur
   }
 }
 
+namespace {
+void showCursorAt(Workspace& ws, double x, double y) {
+  ws.edit.lastX = x;
+  ws.edit.lastY = y;
+  ws.edit.cursorTexts = {cursorText(x, ws.units), cursorText(y, ws.units)};
+}
+}  // namespace
+
+void StationsMouseMove(Workspace& ws, double x, double y) {
+  showCursorAt(ws, x, y);
+  ws.notify(Change::Cursor);
+}
+
 void ViewMouseMove(Workspace& ws, ViewId view, const MouseEvent& e, const PictureMetrics& m) {
   if (!IsMainView(view)) return;
   // The side view's read-out follows the mouse even without a design.
   if (view != ViewId::Side && !ws.designLoaded()) return;
-  ws.edit.lastX = e.x;
-  ws.edit.lastY = e.y;
-  ws.edit.cursorTexts = {cursorText(e.x, ws.units), cursorText(e.y, ws.units)};
+  showCursorAt(ws, e.x, e.y);
   if (!ws.designLoaded()) {
     ws.notify(Change::Cursor);
     return;

@@ -76,6 +76,9 @@ void CommitPanZoom(MainViewState& v, PanZoomDrag& drag);
 // A press on a main view's picture (the right button's menu is the window's).
 void ViewMouseDown(Workspace& ws, ViewId view, const MouseEvent& e, const PictureMetrics& m);
 void ViewMouseMove(Workspace& ws, ViewId view, const MouseEvent& e, const PictureMetrics& m);
+// The mouse over the stations window's pictures: only the cursor read-out,
+// with or without a design, in the picture's own inches.
+void StationsMouseMove(Workspace& ws, double x, double y);
 // Every release ends what the press began: the pan or zoom, the held item
 // with its undo entry, the limits, the recompute and the repaints.
 void ViewMouseUp(Workspace& ws, ViewId view);

@@ -186,6 +186,21 @@ void Workspace::resetViewState() {
   view.viewWaterLine = false;
   // The export files named for the design that goes.
   exportChoices.forgetPaths();
+  // No view holds the editing focus on a new design, and nothing of the old
+  // one is held, dragged or nudged; each view keeps its mouse mode, pan and
+  // zoom.
+  view.activeView = ViewId::None;
+  view.dragActive = false;
+  view.waterlineHandle.tag1 = 0;
+  draggedVertex = -1;
+  nudgeActive = false;
+  const double lastX = edit.lastX;
+  const double lastY = edit.lastY;
+  const auto cursorTexts = edit.cursorTexts;
+  edit = ViewEditState{};
+  edit.lastX = lastX;
+  edit.lastY = lastY;
+  edit.cursorTexts = cursorTexts;
   notify(Change::Station | Change::View);
 }
 

@@ -233,7 +233,8 @@ class Workspace {
   void undoStep();
   void redoStep();
   // The per-design state that a design file does not carry: the current
-  // station 0, View > Water Line unchecked and no export file chosen.
+  // station 0, View > Water Line unchecked, no export file chosen, no active
+  // view and no drag, pan, zoom or run of arrow keys under way.
   void resetViewState();
 
   // ">" and "<": the current station with wrap-around. The active view goes

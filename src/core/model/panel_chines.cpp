@@ -14,16 +14,22 @@ int FirstPanelOffItsChines(const Design& d, PanelChineOrder order) {
   return 0;
 }
 
-std::optional<std::string> CheckPanelChineNumbering(const Design& d) {
+std::string PanelChineFault(const Design& d, int p) {
   const int panels = d.panelCount();
-  const int p = FirstPanelOffItsChines(d, PanelChineOrder::Strict);
-  if (p == 0) return std::nullopt;
   if (p == panels + 1) {
-    return "This design has " + std::to_string(panels) + " panels but only " +
-           std::to_string(d.chineCount()) + " chines; its panels cannot be developed.";
+    const int chines = d.chineCount();
+    return "This design has " + std::to_string(panels) + (panels == 1 ? " panel" : " panels") + " but only " +
+           std::to_string(chines) + (chines == 1 ? " chine" : " chines");
   }
   return "Panel " + std::to_string(p) + " does not lie between chines " + std::to_string(p) + " and " +
-         std::to_string(p + 1) + "; the panels cannot be developed.";
+         std::to_string(p + 1);
+}
+
+std::optional<std::string> CheckPanelChineNumbering(const Design& d) {
+  const int p = FirstPanelOffItsChines(d, PanelChineOrder::Strict);
+  if (p == 0) return std::nullopt;
+  return PanelChineFault(d, p) +
+         (p == d.panelCount() + 1 ? "; its panels cannot be developed." : "; the panels cannot be developed.");
 }
 
 }  // namespace kv

@@ -18,6 +18,10 @@ enum class PanelChineOrder { Strict, Either };
 // development only as (p, p + 1).
 int FirstPanelOffItsChines(const Design& d, PanelChineOrder order);
 
+// What is wrong with panel p as FirstPanelOffItsChines found it, in words:
+// too few chines for the panels (p = panelCount + 1), or a panel off its two.
+std::string PanelChineFault(const Design& d, int p);
+
 // Panel development samples panel p on chines p and p + 1 by number, so a
 // design must number its panels that way (as the wizard and the templates
 // do), with a chine more than it has panels. nullopt when it does; otherwise

@@ -28,7 +28,8 @@ double explodeAngle(int panel, int panelCount) { return panel * (kPi / (panelCou
 MeshBuildResult checkInputs(const Design& d, const std::vector<Station>& stations) {
   const int P = d.panelCount();
   if (P < 1) return {MeshFault::NoPanels, 0};
-  if (const int off = firstPanelOffChineChain(d); off != 0) return {MeshFault::PanelChines, off};
+  if (const int off = firstPanelOffChineChain(d); off != 0)
+    return {MeshFault::PanelChines, off, PanelChineFault(d, off)};
   for (int p = 1; p <= P; ++p) {
     for (int end = 1; end <= 2; ++end) {
       const auto& ends = d.panelEndVertices[static_cast<std::size_t>(end)];
@@ -294,9 +295,7 @@ std::string meshFaultMessage(const MeshBuildResult& r) {
       return "Could not initialize 3D View. The design has no panels.";
     case MeshFault::PanelChines:
       if (r.panel == 0) return "Could not initialize 3D View. A station has no point for every chine.";
-      return "Could not initialize 3D View. Panel " + std::to_string(r.panel) +
-             " does not lie between chines " + std::to_string(r.panel) + " and " +
-             std::to_string(r.panel + 1) + ".";
+      return "Could not initialize 3D View. " + r.detail + ".";
     case MeshFault::PanelEnds:
       return "Could not initialize 3D View. Panel " + std::to_string(r.panel) + " has no valid end vertices.";
     case MeshFault::NoStations:

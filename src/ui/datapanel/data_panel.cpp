@@ -449,6 +449,14 @@ int DataPanel::tabIndex(const QString& caption) const {
 
 // ---- showing the workspace -------------------------------------------------------------
 
+namespace {
+// A box shows a long number from its start, as a read-out does.
+void showText(QLineEdit* e, const std::string& text) {
+  e->setText(QString::fromStdString(text));
+  e->setCursorPosition(0);
+}
+}  // namespace
+
 void DataPanel::showChange(Change what) {
   if (any(what, Change::DesignReplaced) && isVisible()) activate();
   if (any(what, Change::Units | Change::Undo | Change::DesignReplaced)) showInputs();
@@ -463,22 +471,17 @@ void DataPanel::showChange(Change what) {
 void DataPanel::showReadOuts() {
   for (const auto& [name, text] : ws_.hydro.readOuts) {
     QWidget* w = control(QString::fromStdString(name));
-    const QString t = QString::fromStdString(text);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      e->setText(t);
-      e->setCursorPosition(0);
+      showText(e, text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-      l->setText(t);
+      l->setText(QString::fromStdString(text));
     }
   }
 }
 
 void DataPanel::showInputs() {
   for (const auto& [name, text] : dataPanelInputTexts(ws_)) {
-    if (QLineEdit* e = box(QString::fromStdString(name))) {
-      e->setText(QString::fromStdString(text));
-      e->setCursorPosition(0);
-    }
+    if (QLineEdit* e = box(QString::fromStdString(name))) showText(e, text);
   }
 }
 
@@ -487,7 +490,7 @@ void DataPanel::showSelection() {
   qobject_cast<QLabel*>(control("lblID"))->setText(QString::fromStdString(f.id));
   qobject_cast<QLabel*>(control("lblType"))->setText(QString::fromStdString(f.type));
   for (std::size_t a = 0; a < 3; ++a) {
-    box(kCoordinateBoxes[a])->setText(QString::fromStdString(f.texts[a]));
+    showText(box(kCoordinateBoxes[a]), f.texts[a]);
     box(kCoordinateBoxes[a])->setEnabled(f.enabled[a]);
     button(kCoordinateButtons[a])->setEnabled(f.enabled[a]);
   }
@@ -502,7 +505,7 @@ void DataPanel::showCursor() {
   if (ws_.view.waterlineHandle.tag1 == -1) {
     const auto texts = dataPanelInputTexts(ws_);
     if (auto it = texts.find("txtWaterLevel"); it != texts.end())
-      box("txtWaterLevel")->setText(QString::fromStdString(it->second));
+      showText(box("txtWaterLevel"), it->second);
   }
 }
 

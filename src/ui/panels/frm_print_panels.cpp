@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,8 +75,20 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   connect(Command4, &QPushButton::clicked, this, [this] { showJointEditor(); });
 
   int y = 204;
+  int separators = 0;
   for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-    if (kBoxes[i].box == LayoutBox::DeckPlates) {
+    // A line between the groups: panels, plates, parts, views, the grid.
+    const LayoutBox first = kBoxes[i].box;
+    if (first == LayoutBox::DeckPlates || first == LayoutBox::Bulkheads || first == LayoutBox::SideView ||
+        first == LayoutBox::RenderGrid) {
+      auto* line = new QFrame(this);
+      line->setObjectName(QString("Line%1").arg(++separators));
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Sunken);
+      line->setGeometry(4, y + 1, kColumnWidth - 8, 4);
+      y += 6;
+    }
+    if (first == LayoutBox::DeckPlates) {
       auto* heading = new QLabel("DXF Plates", this);
       heading->setObjectName("Label2");
       QFont bold = heading->font();
@@ -153,10 +166,11 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   sliderScale->setSingleStep(1);
   sliderScale->setPageStep(5);
   sliderScale->setValue(0);
-  // The view follows every step; the picture only on the release.
+  // The view follows every step; the picture only on the mouse's release,
+  // whether the handle was dragged or the track clicked.
   connect(sliderScale, &QSlider::valueChanged, this,
           [this](int value) { SetPanelLayoutZoom(ws_, value, PanelView->width(), PanelView->height()); });
-  connect(sliderScale, &QSlider::sliderReleased, this, [this] { drawpanels(); });
+  sliderScale->installEventFilter(this);
 
   int x = kColumnWidth + 290;
   for (auto [button, caption, name, dialog, kind] :
@@ -299,6 +313,13 @@ void frmPrintPanels::closeExports() {
     (*dialog)->deleteLater();
     *dialog = nullptr;
   }
+}
+
+bool frmPrintPanels::eventFilter(QObject* watched, QEvent* event) {
+  // The slider follows the mouse while it is down (a click on the track
+  // steps it at the press), so at the release it holds its new value.
+  if (watched == sliderScale && event->type() == QEvent::MouseButtonRelease) drawpanels();
+  return QWidget::eventFilter(watched, event);
 }
 
 void frmPrintPanels::closeEvent(QCloseEvent* event) {

@@ -238,9 +238,7 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
   command2_->resize(command1_->size());
 
   for (platform::PictureWidget* p : {front_, section_}) {
-    p->onMouseMove = [this](const MouseEvent& e) {
-      if (cursorMoved) cursorMoved(e.x, e.y);
-    };
+    p->onMouseMove = [this](const MouseEvent& e) { StationsMouseMove(host_.workspace(), e.x, e.y); };
     p->onMouseUp = [this](const MouseEvent&) { host_.RecordLayout(ViewId::Stations); };
     p->onResize = [this](int, int) {
       if (!inResize_ && host_.workspace().designLoaded()) repaint();

@@ -140,10 +140,6 @@ class StationsViewFrame : public ViewFrame {
   QPushButton* Command1() const { return command1_; }  // ">"
   QPushButton* Command2() const { return command2_; }  // "<"
 
-  // Cursor read-out over either picture (world units); empty until the data
-  // panel lands.
-  std::function<void(double x, double y)> cursorMoved;
-
   // Lays the pictures and the stepper out for an outer size in twips.
   void stationsLayout();
   void stepStation(bool forward);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "core/app/recording_port.h"
@@ -71,6 +72,34 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   EXPECT_EQ(d.panelJointCounts, (std::vector<std::int16_t>(4, 0)));
   EXPECT_EQ(d.bulkheadPrintPlacement[2], (Point2D{25.0, 88.0, 0}));
   EXPECT_EQ(d.bulkheadPrintPlacement[0], Point2D{});
+}
+
+// The views' editing state is the old design's: none of it stays on the new
+// one, whichever way it comes in. The mouse modes stay.
+TEST(OpenDesign, NoViewKeepsTheOldDesignsEditing) {
+  test::ScratchDir dir;
+  Recorder rec;
+  Workspace& ws = rec.ws;
+  const std::string wizardFile = dir.file("wizard.kvl");
+  std::filesystem::copy_file(fixturePath("wizard_kayak_cockpit_transom.kvl"), wizardFile);
+  const std::vector<std::function<bool()>> loads = {
+      [&] { return OpenDesign(ws, fixturePath("kayak8.KVL")); },
+      [&] { return OpenWizardFile(ws, wizardFile); }};
+  for (const auto& load : loads) {
+    ws.view.activeView = ViewId::Top;
+    ws.view.dragActive = true;
+    ws.view.main(ViewId::Side).mouseMode = 1;
+    ws.edit.drags[0].panning = true;
+    ws.edit.nudgeVertex = 4;
+    ws.nudgeActive = true;
+    ws.draggedVertex = 4;
+    ASSERT_TRUE(load());
+    EXPECT_EQ(ws.view.activeView, ViewId::None);
+    EXPECT_FALSE(ws.editInProgress());
+    EXPECT_EQ(ws.edit.nudgeVertex, -1);
+    EXPECT_EQ(ws.draggedVertex, -1);
+    EXPECT_EQ(ws.view.main(ViewId::Side).mouseMode, 1);
+  }
 }
 
 TEST(OpenDesign, BowTransomAndStationCap) {

@@ -152,6 +152,8 @@ TEST(BuildNewDesign, ReplacesTheDesignWholeWithTheTypedLoad) {
   ws.design.cockpits[1].distanceToNext = 77.0;
   ws.undo.recordParameterChange(ParamOp::WaterLevel, 5.0, 4.0);
   ws.selectedVertex = 3;
+  ws.panelLayout.places.sideView = Point2D{140, 7, 0};
+  ws.panelLayout.places.panelX.assign(9, 77.0f);
   rec.calls.clear();
 
   ASSERT_TRUE(BuildNewDesign(ws, defaults(false, 6), {}));
@@ -166,7 +168,13 @@ TEST(BuildNewDesign, ReplacesTheDesignWholeWithTheTypedLoad) {
   EXPECT_EQ(d.designModified, 0);
   EXPECT_EQ(d.platesStale, -1);
   EXPECT_EQ(d.paddlerWeights[1], 190.0);
-  EXPECT_EQ(d.paddlerWeights[2], 0.0);  // the hidden tandem field does not count
+  // The tandem tab's second paddler is kept (a single's load leaves it out).
+  EXPECT_EQ(d.paddlerWeights[2], 170.0);
+  // The layout's places are a new hull's, not the old design's.
+  EXPECT_EQ(ws.panelLayout.places.sideView.x, 25.0);
+  EXPECT_EQ(ws.panelLayout.places.sideView.y, 60.0);
+  for (std::size_t i = 1; i < ws.panelLayout.places.panelX.size(); ++i)
+    EXPECT_NE(ws.panelLayout.places.panelX[i], 77.0f);
   EXPECT_EQ(d.cockpits[1].distanceToNext, 77.0);
   EXPECT_EQ(d.cockpits[1].aftToCG, 11.0);
   EXPECT_EQ(rec.calls.front(), "[Undo]");

@@ -44,6 +44,12 @@ TEST(PanelChineNumbering, PanelPMustLieBetweenChinesPAndPPlusOne) {
     }
   }
   EXPECT_FALSE(CheckPanelChineNumbering(Design{}));  // no panels, nothing to number
+  // One panel on one chine: the words in the singular.
+  Design one = testhulls::Kayak8();
+  one.panels.resize(2);
+  one.chines.resize(2);
+  EXPECT_EQ(CheckPanelChineNumbering(one).value_or(""),
+            "This design has 1 panel but only 1 chine; its panels cannot be developed.");
   // The first files' third panel runs between chines 1 and 3.
   const DesignReadResult old = ReadDesignFile(test::fixturePath("v1_4_1.KVL"));
   ASSERT_TRUE(old.ok);

@@ -166,6 +166,8 @@ TEST(MeshStore, BuildFaultsLeaveTheStoreAndNameTheCause) {
   Design fewChines = k.d;
   fewChines.chines.resize(8);
   EXPECT_EQ(firstPanelOffChineChain(fewChines), 9);
+  EXPECT_EQ(meshFaultMessage(InitKayakVerts(fewChines, k.s.stations, MeshOptions{}, m)),
+            "Could not initialize 3D View. This design has 8 panels but only 8 chines.");
   Design badEnd = k.d;
   badEnd.panelEndVertices[2][2] = 999;
   expectFault(badEnd, k.s.stations, MeshFault::PanelEnds);
@@ -174,7 +176,8 @@ TEST(MeshStore, BuildFaultsLeaveTheStoreAndNameTheCause) {
   expectFault(k.d, shortPoints, MeshFault::PanelChines);
   expectFault(k.d, std::vector<Station>(1822, k.s.stations[0]), MeshFault::StationLimit);
   expectFault(k.d, {}, MeshFault::NoStations);
-  EXPECT_NE(meshFaultMessage({MeshFault::PanelChines, 3}).find("Panel 3"), std::string::npos);
+  EXPECT_EQ(meshFaultMessage(InitKayakVerts(swapped, k.s.stations, MeshOptions{}, m)),
+            "Could not initialize 3D View. Panel 3 does not lie between chines 3 and 4.");
   EXPECT_EQ(meshFaultMessage({MeshFault::StationLimit, 0}),
             "Could not initialize 3D View. Try reducing the number of stations.");
 }
