@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
+#include "core/app/design_guard.h"
 #include "core/app/panel_layout_commands.h"
 #include "core/numbers/numbers.h"
 #include "core/panels/joint_outlines.h"
@@ -108,9 +110,12 @@ void MoveJointSliders(Workspace& ws, int top, int bottom) {
   // The sliders only ever write a joint of the panel they range over, and
   // not while the layout shows plates cut at the joint's old place.
   if (joint && joint->panel == ws.view.selectedPanel && JointPlacementEditable(ws)) {
-    MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
-    ws.notify(Change::Design | Change::Selection);
-    return;
+    Design moved = ws.design;
+    MovePuzzleJoint(moved, ws.view.selectedJoint, top, bottom);
+    if (TakeIfSound(ws, std::move(moved), "This joint place")) {
+      ws.notify(Change::Design | Change::Selection);
+      return;
+    }
   }
   ws.notify(Change::Selection);
 }
@@ -120,13 +125,18 @@ bool JointPlacementEditable(const Workspace& ws) { return ws.designLoaded() && !
 int AddJointAtSliders(Workspace& ws, int top, int bottom) {
   if (!JointPlacementEditable(ws) || !ws.design.validPanel(ws.view.selectedPanel)) return 0;
   updatePlacement(ws, top, bottom);
-  ws.view.selectedJoint = AddPuzzleJoint(ws.design, ws.view.selectedPanel, top, bottom);
+  Design added = ws.design;
+  const int joint = AddPuzzleJoint(added, ws.view.selectedPanel, top, bottom);
+  if (!TakeIfSound(ws, std::move(added), "A new joint")) return 0;
+  ws.view.selectedJoint = joint;
   ws.notify(Change::Design | Change::Selection);
   return ws.view.selectedJoint;
 }
 
 void RemoveSelectedJoint(Workspace& ws) {
-  if (JointPlacementEditable(ws) && RemovePuzzleJoint(ws.design, ws.view.selectedJoint)) {
+  Design removed = ws.design;
+  if (JointPlacementEditable(ws) && RemovePuzzleJoint(removed, ws.view.selectedJoint) &&
+      TakeIfSound(ws, std::move(removed), "Removing this joint")) {
     ws.view.selectedJoint = 0;
     ws.notify(Change::Design | Change::Selection);
     return;
