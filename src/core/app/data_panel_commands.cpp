@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
+#include "core/app/design_guard.h"
 #include "core/datapanel/boat_values.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/datapanel/waterline_search.h"
@@ -90,7 +92,9 @@ double* plainTarget(Design& d, ParamOp op) {
 class SetRun {
  public:
   explicit SetRun(Workspace& ws) : ws_(ws), d_(ws.design) {}
-  ~SetRun() { ws_.notify(changed_); }
+  ~SetRun() {
+    if (changed_ != Change::None) ws_.notify(changed_);
+  }
   SetRun(const SetRun&) = delete;
   SetRun& operator=(const SetRun&) = delete;
 
@@ -105,6 +109,8 @@ class SetRun {
   }
   // The passes ran: the views and read-outs follow.
   void recomputed() { changed_ = changed_ | kEdited; }
+  // The step was taken back and announced whole.
+  void refused() { changed_ = Change::None; }
   // "Auto" is ticked: the water line is searched again.
   void autoSearch();
   void uncheckAuto() {
@@ -129,6 +135,8 @@ class SetRun {
   Design& d_;
   Change changed_ = Change::None;
 };
+
+void applyTo(SetRun& run, ParamOp op, double value);
 
 // The search itself, without its announcement: Detect and the Set buttons
 // announce what they changed at their end.
@@ -317,9 +325,33 @@ void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   ApplyParameter(ws, op, *typed.value);
 }
 
+// What a refused Set button names in its message.
+const char* refusedValueOf(ParamOp op) {
+  switch (op) {
+    case ParamOp::HullLength:
+      return "This length";
+    case ParamOp::Width:
+      return "This width";
+    case ParamOp::Height:
+      return "This height";
+    default:
+      return "This value";
+  }
+}
+
 void ApplyParameter(Workspace& ws, ParamOp op, double value) {
   if (!ws.designLoaded() || !std::isfinite(value)) return;
+  // An undo or redo replaying the entry keeps the whole step itself.
+  std::optional<CommitSnapshot> before;
+  if (!ws.undo.replaying) before = TakeCommitSnapshot(ws);
   SetRun run(ws);
+  applyTo(run, op, value);
+  if (before && !KeepIfSound(ws, std::move(*before), refusedValueOf(op))) run.refused();
+}
+
+namespace {
+
+void applyTo(SetRun& run, ParamOp op, double value) {
   switch (op) {
     case ParamOp::WaterLevel:
     case ParamOp::WaterLevelDragged:
@@ -344,6 +376,8 @@ void ApplyParameter(Workspace& ws, ParamOp op, double value) {
   }
 }
 
+}  // namespace
+
 void Detect(Workspace& ws) {
   if (searchWaterline(ws)) ws.notify(Change::Design | Change::Hydrostatics);
 }
@@ -356,7 +390,7 @@ bool validBulkhead(const Design& d, int b) {
   return b >= 1 && b <= d.bulkheadCount() && b < static_cast<int>(d.bulkheadHandles.size());
 }
 
-void moveSelectedVertex(Workspace& ws, int axis, double value) {
+Change moveSelectedVertex(Workspace& ws, int axis, double value) {
   Design& d = ws.design;
   const int v = ws.selectedVertex;
   SnapshotVertex(d, v, ws.moveSnapshot, false);
@@ -376,10 +410,10 @@ void moveSelectedVertex(Workspace& ws, int axis, double value) {
   ws.GetCalculations();
   RepositionJointPoints(d);
   d.designModified = -1;
-  ws.notify(kEdited | Change::Undo);
+  return kEdited | Change::Undo;
 }
 
-void moveSelectedBulkhead(Workspace& ws, double inches) {
+Change moveSelectedBulkhead(Workspace& ws, double inches) {
   Design& d = ws.design;
   const int b = ws.view.selectedBulkhead;
   SnapshotBulkhead(d, b, ws.moveSnapshot);
@@ -389,7 +423,7 @@ void moveSelectedBulkhead(Workspace& ws, double inches) {
   d.bulkheadHandles[i].x = inches;
   ws.makesections();
   d.designModified = -1;
-  ws.notify(Change::Design | Change::Sections | Change::Selection | Change::Undo);
+  return Change::Design | Change::Sections | Change::Selection | Change::Undo;
 }
 
 }  // namespace
@@ -432,12 +466,12 @@ void SetSelectedCoordinate(Workspace& ws, int axis, std::string_view text) {
     return;
   }
   const double inches = *typed.value;
+  CommitSnapshot before = TakeCommitSnapshot(ws);
   // A selected vertex goes before a selected bulkhead.
-  if (ws.design.validVertex(ws.selectedVertex)) {
-    moveSelectedVertex(ws, axis, inches / ws.design.modelScale);
-  } else {
-    moveSelectedBulkhead(ws, inches);
-  }
+  const Change changed = ws.design.validVertex(ws.selectedVertex)
+                             ? moveSelectedVertex(ws, axis, inches / ws.design.modelScale)
+                             : moveSelectedBulkhead(ws, inches);
+  if (KeepIfSound(ws, std::move(before), "This coordinate")) ws.notify(changed);
 }
 
 std::map<std::string, std::string> dataPanelInputTexts(const Workspace& ws) {

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "core/app/design_guard.h"
 #include "core/hydrostatics/placement.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/design_rule.h"
 #include "core/model/joint_points.h"
 
 namespace kv {
@@ -34,6 +36,7 @@ void startShowingDesign(Workspace& ws) {
 // and unmodified.
 void takeOver(Workspace& ws, Design&& fresh, const std::string& path) {
   ws.design = std::move(fresh);
+  ws.editStart.reset();
   ws.design.designPath = path;
   ws.design.designLoaded = -1;
   if (ws.port()) ws.port()->setCaption(DesignCaption(path));
@@ -68,6 +71,16 @@ bool writeTo(Workspace& ws, const std::string& path, bool rename) {
   return true;
 }
 
+// Nothing is written that Open would refuse: a design that breaks the rule
+// says why and stays as it is, modified, with its undo ring, so that the
+// step that broke it can still be undone. The old file is kept.
+bool saveable(Workspace& ws) {
+  const std::string problem = FindDesignProblem(ws.design);
+  if (problem.empty()) return true;
+  showMessage(ws, SaveRefusedMessage(problem), true);
+  return false;
+}
+
 bool askAndWrite(Workspace& ws) {
   std::optional<std::string> path = ws.port() ? ws.port()->askSavePath() : std::nullopt;
   // A cancelled dialog is the user's choice, not a failure: nothing is said,
@@ -77,6 +90,10 @@ bool askAndWrite(Workspace& ws) {
 }
 
 }  // namespace
+
+std::string SaveRefusedMessage(const std::string& problem) {
+  return "The design cannot be saved, as it could not be opened again: " + problem + ".";
+}
 
 std::string DesignCaption(const std::string& path) { return "Korvanel - " + path; }
 
@@ -139,24 +156,19 @@ bool OpenReadDesign(Workspace& ws, DesignReadResult r, const std::string& path) 
 }
 
 bool SaveDesign(Workspace& ws) {
-  if (!ws.designLoaded()) return false;
+  if (!ws.designLoaded() || !saveable(ws)) return false;
   resetEditingState(ws);
   if (ws.design.designPath.empty()) return askAndWrite(ws);
   return writeTo(ws, ws.design.designPath, false);
 }
 
 bool SaveDesignAs(Workspace& ws) {
-  if (!ws.designLoaded()) return false;
+  if (!ws.designLoaded() || !saveable(ws)) return false;
   resetEditingState(ws);
   return askAndWrite(ws);
 }
 
-bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath) {
-  DesignReadResult r = ReadDesignFile(wizardDesignPath, DesignVersions::Wizard);
-  if (!r.ok) {
-    showMessage(ws, kCorruptFileMessage, false);
-    return false;
-  }
+void TakeWizardDesign(Workspace& ws, Design&& read, const std::string& wizardDesignPath) {
   ws.emptyUndoRing();
   processEvents(ws);
   if (ws.port()) ws.port()->closeDataPanel();
@@ -164,7 +176,7 @@ bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath) {
   // The read-back design carries no imported hull: one loaded earlier goes
   // with the design it came with, so that plans, the side view and the next
   // wizard never take it for this one's.
-  takeOver(ws, std::move(r.design), wizardDesignPath);
+  takeOver(ws, std::move(read), wizardDesignPath);
   Design& design = ws.design;
 
   FloaterSegmentIDs(design);
@@ -194,6 +206,24 @@ bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath) {
   processEvents(ws);
   if (design.cockpitCount != 0) PositionCockpits(design, ws.hydro);
   ws.GetCalculations();
+}
+
+bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath) {
+  DesignReadResult r = ReadDesignFile(wizardDesignPath, DesignVersions::Wizard);
+  if (!r.ok) {
+    showMessage(ws, kCorruptFileMessage, false);
+    return false;
+  }
+  CommitSnapshot before = TakeCommitSnapshot(ws);
+  const std::string caption = ws.design.designPath;
+  TakeWizardDesign(ws, std::move(r.design), wizardDesignPath);
+  // A design the read-back's passes would leave unusable is not taken: the
+  // open design stays, and nothing is saved.
+  if (!KeepNewIfSound(ws, std::move(before), "The wizard's design")) {
+    if (ws.port()) ws.port()->setCaption(caption.empty() ? "Korvanel" : DesignCaption(caption));
+    return false;
+  }
+  Design& design = ws.design;
   startShowingDesign(ws);
   SaveDesign(ws);
   ResetDesignLayoutDefaults(design);

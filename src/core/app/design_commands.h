@@ -44,8 +44,14 @@ bool OpenDesign(Workspace& ws, const std::string& path);
 // workspace is untouched. Returns success.
 bool OpenReadDesign(Workspace& ws, DesignReadResult read, const std::string& path);
 
+// The message of a Save or Save As refused because the design breaks the
+// rule of a sound design (design_rule.h), naming the problem.
+std::string SaveRefusedMessage(const std::string& problem);
+
 // File > Save (and SaveClick): does nothing without a design; asks for a
-// name when the design has none. Returns true when the file was written.
+// name when the design has none. A design that Open would refuse is not
+// written: the message names the problem (exclamation icon), the old file
+// and the design stay as they are. Returns true when the file was written.
 bool SaveDesign(Workspace& ws);
 
 // File > Save As.
@@ -56,6 +62,13 @@ bool SaveDesignAs(Workspace& ws);
 // (cockpit fronts, compartments off, plates stale), recomputed and saved at
 // once in the current format. A file it cannot read gives the corrupt-file
 // message, keeps the previous design and saves nothing. Returns success.
+// A design that the read-back's passes would leave unusable (design_rule.h)
+// is refused with a message naming the problem, like the corrupt file.
 bool OpenWizardFile(Workspace& ws, const std::string& wizardDesignPath);
+
+// The read-back's steps on a design just read, up to the save: it replaces
+// the workspace's design, is adjusted and recomputed. The wizard's finish
+// runs them on a workspace of its own to try a design before writing it.
+void TakeWizardDesign(Workspace& ws, Design&& read, const std::string& wizardDesignPath);
 
 }  // namespace kv

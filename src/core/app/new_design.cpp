@@ -9,6 +9,7 @@
 #include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
 #include "core/datapanel/boat_values.h"
+#include "core/app/design_guard.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/traced_beam.h"
@@ -246,7 +247,9 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
   }
 
   // From here on the new design replaces the old one: nothing of the old
-  // one's history, selection, view or imported hull stays.
+  // one's history, selection, view or imported hull stays, unless the
+  // entries give a design that could not be saved and opened again.
+  CommitSnapshot before = TakeCommitSnapshot(ws);
   Design fresh = std::move(r.design);
   // A single design keeps the distance between cockpits it had; the template
   // does not give it.
@@ -255,6 +258,7 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
   fresh.designModified = 0;
   fresh.platesStale = -1;
   ws.emptyUndoRing();
+  ws.editStart.reset();
   ws.design = std::move(fresh);
   ws.clearSelection();
   ws.resetViewState();
@@ -332,6 +336,11 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
 
   ResetDesignLayoutDefaults(d);
   recompute(ws);
+  if (!KeepNewIfSound(ws, std::move(before), "These entries")) {
+    if (ws.port() && ws.designLoaded())
+      ws.port()->setCaption(ws.design.designPath.empty() ? "Korvanel" : DesignCaption(ws.design.designPath));
+    return false;
+  }
   redraw(ws);
   return true;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "core/app/export_file.h"
+#include <utility>
+#include "core/app/design_guard.h"
 #include "core/hydrostatics/sections.h"
 #include "core/panels/develop_panels.h"
 #include "core/panels/joint_outlines.h"
@@ -121,6 +123,10 @@ LayoutItem PanelLayoutPress(Workspace& ws, const MouseEvent& e) {
   const auto i = static_cast<std::size_t>(l.picked.index);
   if (l.picked.kind == LayoutItemKind::Plate) ws.design.plates[i].picked = -1;
   if (l.picked.kind == LayoutItemKind::MirroredPlate) ws.design.mirroredPlates[i].picked = -1;
+  // Kept for the release, should the plate's move leave the design unusable.
+  ws.editStart.reset();
+  if (l.picked.kind == LayoutItemKind::Plate || l.picked.kind == LayoutItemKind::MirroredPlate)
+    ws.editStart = TakeCommitSnapshot(ws);
   return l.picked;
 }
 
@@ -131,6 +137,11 @@ bool PanelLayoutMove(Workspace& ws, const MouseEvent& e) {
 }
 
 void PanelLayoutRelease(Workspace& ws) {
+  if (ws.editStart) {
+    std::optional<CommitSnapshot> start = std::move(ws.editStart);
+    ws.editStart.reset();
+    KeepIfSound(ws, std::move(*start), "This plate move");
+  }
   ws.panelLayout.picked = {};
   clearPlatePicks(ws.design);
 }

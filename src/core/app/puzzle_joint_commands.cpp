@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
+#include "core/app/design_guard.h"
 #include "core/app/panel_layout_commands.h"
 #include "core/numbers/numbers.h"
 #include "core/panels/develop_panels.h"
@@ -120,7 +122,12 @@ std::optional<JointSliders> MoveJointSliders(Workspace& ws, int top, int bottom)
       return back;
     }
     updatePlacement(ws, top, bottom);
-    MovePuzzleJoint(ws.design, ws.view.selectedJoint, top, bottom);
+    Design moved = ws.design;
+    MovePuzzleJoint(moved, ws.view.selectedJoint, top, bottom);
+    if (!TakeIfSound(ws, std::move(moved), "This joint place")) {
+      std::optional<JointSliders> back = SelectPlacedJoint(ws, ws.view.selectedJoint);
+      return back;
+    }
     ws.notify(Change::Design | Change::Selection);
     return std::nullopt;
   }
@@ -138,13 +145,18 @@ int AddJointAtSliders(Workspace& ws, int top, int bottom) {
     tell(ws, *problem);
     return 0;
   }
-  ws.view.selectedJoint = AddPuzzleJoint(ws.design, ws.view.selectedPanel, top, bottom);
+  Design added = ws.design;
+  const int joint = AddPuzzleJoint(added, ws.view.selectedPanel, top, bottom);
+  if (!TakeIfSound(ws, std::move(added), "A new joint")) return 0;
+  ws.view.selectedJoint = joint;
   ws.notify(Change::Design | Change::Selection);
   return ws.view.selectedJoint;
 }
 
 void RemoveSelectedJoint(Workspace& ws) {
-  if (JointPlacementEditable(ws) && RemovePuzzleJoint(ws.design, ws.view.selectedJoint)) {
+  Design removed = ws.design;
+  if (JointPlacementEditable(ws) && RemovePuzzleJoint(removed, ws.view.selectedJoint) &&
+      TakeIfSound(ws, std::move(removed), "Removing this joint")) {
     ws.view.selectedJoint = 0;
     ws.notify(Change::Design | Change::Selection);
     return;

@@ -1,8 +1,10 @@
 // Edit > Undo and Edit > Redo: an entry of the undo ring put back into the
 // design, and the derived data brought in line with it.
+#include <utility>
 #include <vector>
 
 #include "core/app/data_panel_commands.h"
+#include "core/app/design_guard.h"
 #include "core/app/workspace.h"
 #include "core/editing/vertex_move.h"
 #include "core/hydrostatics/placement.h"
@@ -102,7 +104,7 @@ Change applyEntry(Workspace& ws, const UndoEntry& e, bool undoing) {
 
 // One step either way: the entry the ring gives (none: only the menu hears),
 // its values put back, Timer1 for the pass that follows.
-void step(Workspace& ws, const UndoEntry* entry, bool undoing) {
+void step(Workspace& ws, CommitSnapshot&& before, const UndoEntry* entry, bool undoing) {
   if (!entry) {
     ws.notify(Change::Undo);
     return;
@@ -110,6 +112,9 @@ void step(Workspace& ws, const UndoEntry* entry, bool undoing) {
   // A copy: the replay of a parameter runs a whole Set button.
   const UndoEntry e = *entry;
   const Change changed = applyEntry(ws, e, undoing);
+  // A step that would leave the design unusable is not taken: the design
+  // and the ring stay where they were.
+  if (!KeepIfSound(ws, std::move(before), undoing ? "This undo" : "This redo")) return;
   if (ws.port()) ws.port()->startRecomputeTimer();
   ws.notify(changed | Change::Undo);
 }
@@ -119,11 +124,15 @@ void step(Workspace& ws, const UndoEntry* entry, bool undoing) {
 // Undo and Redo wait while a drag or a run of arrow keys holds an item: its
 // release records the edit.
 void Workspace::undoStep() {
-  if (!editInProgress()) step(*this, undo.stepBack(), true);
+  if (editInProgress()) return;
+  CommitSnapshot before = TakeCommitSnapshot(*this);
+  step(*this, std::move(before), undo.stepBack(), true);
 }
 
 void Workspace::redoStep() {
-  if (!editInProgress()) step(*this, undo.stepForward(), false);
+  if (editInProgress()) return;
+  CommitSnapshot before = TakeCommitSnapshot(*this);
+  step(*this, std::move(before), undo.stepForward(), false);
 }
 
 }  // namespace kv

@@ -1,7 +1,10 @@
 #include "core/app/view_editing.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "core/app/design_guard.h"
 #include "core/geometry/vectors.h"
 #include "core/hydrostatics/placement.h"
 #include "core/model/chine_queries.h"
@@ -154,6 +157,8 @@ void pickAt(Workspace& ws, ViewId view, double x, double y) {
   if (hit.kind != PickKind::None) {
     ws.view.dragActive = true;
     d.designModified = -1;
+    // Kept for the release, should the drag leave the design unusable.
+    ws.editStart = TakeCommitSnapshot(ws);
   }
   ws.notify(Change::Selection | Change::View);
 }
@@ -589,6 +594,13 @@ void ViewMouseUp(Workspace& ws, ViewId view) {
   CommitPanZoom(ws.view.main(view), dragOf(ws, view));
   if (view == ViewId::Side) releaseSideItems(ws);
   releaseVertex(ws, view);
+  // A drag that would leave the design unusable goes back to where it
+  // began, without an undo entry.
+  if (ws.editStart) {
+    std::optional<CommitSnapshot> start = std::move(ws.editStart);
+    ws.editStart.reset();
+    if (!KeepIfSound(ws, std::move(*start), "This move")) dropHeldItems(ws);
+  }
   // Every release lets go of everything held.
   dropHeldItems(ws);
   ws.edit.dragMoved = false;
@@ -612,6 +624,7 @@ void ViewKeyDown(Workspace& ws, ViewId view, const KeyEvent& e) {
     const double step = nudgeStep(ws);
     if (e.keyCode == kLeft || e.keyCode == kRight) {
       if (!ws.nudgeActive) {
+        ws.editStart = TakeCommitSnapshot(ws);
         SnapshotBulkhead(d, b, ws.moveSnapshot);
         ws.nudgeActive = true;
         ed.nudgeBulkhead = b;
@@ -629,6 +642,7 @@ void ViewKeyDown(Workspace& ws, ViewId view, const KeyEvent& e) {
     if (!ws.nudgeActive || ed.nudgeVertex != ws.selectedVertex) {
       // The handle's opposite distance is measured here, at the first key of
       // the run: a selection made by Undo measured nothing.
+      if (!ws.nudgeActive) ws.editStart = TakeCommitSnapshot(ws);
       SnapshotVertex(d, ws.selectedVertex, ws.moveSnapshot, true);
       ws.nudgeActive = true;
       ed.nudgeVertex = ws.selectedVertex;
@@ -691,6 +705,17 @@ void ViewKeyUp(Workspace& ws, ViewId view, const KeyEvent& e) {
     ws.refreshDelayTicks = 0;
     ed.keyRepeatCount = 0;
     changed = changed | Change::Design | Change::Sections | Change::Selection | Change::Undo;
+  }
+  if (ws.editStart) {
+    std::optional<CommitSnapshot> start = std::move(ws.editStart);
+    ws.editStart.reset();
+    // The run is tried on through what the nudge timer's pass does after
+    // it: a run that would leave the design unusable goes back to where it
+    // began, without an undo entry.
+    Design probe = d;
+    PositionFloaters(probe);
+    RepositionTransomVertices(probe);
+    if (changed != Change::None && !KeepIfSound(ws, std::move(*start), probe, "This move")) return;
   }
   if (changed != Change::None) ws.notify(changed);
 }

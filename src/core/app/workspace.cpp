@@ -5,6 +5,7 @@
 
 #include "core/app/config_paths.h"
 #include "core/model/whole_file.h"
+#include "core/app/design_guard.h"
 #include "core/hydrostatics/bulkheads.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/placement.h"
@@ -218,10 +219,11 @@ void Workspace::addBulkhead() {
   if (!designLoaded()) return;
   // The core adds the bulkhead, rebuilds the stations and marks the design
   // modified.
+  CommitSnapshot before = TakeCommitSnapshot(*this);
   HydroSettings s = hydroSettings();
   AddBulkhead(design, hydro, s);
   takeBack(s);
-  notify(Change::Design | Change::Sections);
+  if (KeepIfSound(*this, std::move(before), "A new bulkhead")) notify(Change::Design | Change::Sections);
 }
 
 void Workspace::removeBulkhead() {

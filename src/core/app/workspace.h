@@ -86,6 +86,22 @@ inline constexpr Change kViewPictureChanges = Change::Design | Change::DesignRep
 
 inline constexpr const char* kProgramVersion = "1.4.1";
 
+// What a committing step may change, kept from before it began, so that a
+// step that would leave the design unusable is taken back whole
+// (design_guard.h): the design, what the passes derived from it, the undo
+// ring, the selection and the data panel's pass inputs.
+struct CommitSnapshot {
+  Design design;
+  HydroState hydro;
+  UndoRing undo;
+  HydroSettings passInputs;
+  int selectedVertex = -1;
+  int selectedBulkhead = -1;
+  int currentStation = 0;
+  bool autoDetect = false;
+  Point3D waterlineHandle;
+};
+
 class Workspace {
  public:
   // Installs the imported-hull evaluation behind the chine queries.
@@ -144,6 +160,9 @@ class Workspace {
   // entry: written by a pick, the first nudge of a run and a typed
   // coordinate.
   MoveSnapshot moveSnapshot;
+  // The state before the drag or the run of arrow keys under way, for its
+  // release to take it back should it leave the design unusable.
+  std::optional<CommitSnapshot> editStart;
   // The data panel's "Auto": edits of the hull or the load search the water
   // line again.
   bool autoDetect = false;

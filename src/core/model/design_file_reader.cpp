@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/model/design_bounds.h"
+#include "core/model/design_rule.h"
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_yak.h"
 #include "core/model/design_template_reader.h"
@@ -51,66 +51,33 @@ class Reader {
     readHull();
     readSettings();
     readFloatersAndEnds();
-    if (template_) return;
-    if (v_ >= Version::V13) {
-      readTransom(d_.bowTransom, d_.bowTransomPresent, 0, "bow transom");
-      readTransom(d_.sternTransom, d_.sternTransomPresent, 1, "stern transom");
+    if (!template_) {
+      if (v_ >= Version::V13) {
+        readTransom(d_.bowTransom, d_.bowTransomPresent, 0, "bow transom");
+        readTransom(d_.sternTransom, d_.sternTransomPresent, 1, "stern transom");
+      }
+      if (v_ >= Version::V131) readCompartmentsAndSeats();
+      if (v_ >= Version::V14) readJointsAndPlates();
+      if (v_ == Version::V15) ReadYakBlock(in_, d_);
     }
-    if (v_ >= Version::V131) readCompartmentsAndSeats();
-    if (v_ >= Version::V14) readJointsAndPlates();
-    if (v_ == Version::V15) ReadYakBlock(in_, d_);
+    // What was read must be a design the program can work with and save.
+    const std::string problem = FindDesignProblem(d_);
+    if (!problem.empty()) throw DesignFileError{problem};
+    if (template_) return;
     // A joint's points on its chines follow the hull, not the file. They are
     // worked out once the whole file is in, so that a chine that follows the
     // imported hull uses this file's imported design.
     RecomputeAllJointPoints(d_);
   }
 
- private:
-  void checkId(int id, int count, const char* what) const {
-    if (id < 1 || id > count) in_.fail(std::string("id outside its list: ") + what);
-  }
-
   // A template's numbers are read by their leading number, a design file's
-  // whole.
+  // whole. What a value may be is the rule's business (design_rule.h),
+  // once the whole file is in.
   double number(const char* what) { return template_ ? leadingNumber(in_.next(what)) : in_.toDouble(what); }
-
-  // A double within -limit..limit: a value beyond describes no boat, and
-  // would only turn into infinities once the passes scale it.
-  double bounded(const char* what, double limit) {
-    const double v = number(what);
-    if (!(std::fabs(v) <= limit)) in_.fail(std::string("value no boat has: ") + what);
-    return v;
-  }
-  double hullLengths(const char* what) { return bounded(what, kMaxHullLengths); }
-  double inches(const char* what) { return bounded(what, kMaxBoatInches); }
-
-  // Where the used part of a segment begins and ends: at its cut vertex on
-  // the side where it is cut, at its own end vertex otherwise.
-  static int usedStart(const ChineSegment& s) { return s.cutType == 2 ? s.cutVertex2 : s.startVertex; }
-  static int usedEnd(const ChineSegment& s) { return s.cutType == 1 ? s.cutVertex1 : s.endVertex; }
-
-  // A chine is one chain from bow to stern: each segment begins where the
-  // one before it ends, and none comes twice. A list that loops over the
-  // same segment would only multiply the work of every pass and painter.
-  void checkChain(const std::vector<std::int16_t>& ids, const char* what) {
-    ++chainMark_;
-    for (std::size_t k = 1; k < ids.size(); ++k) {
-      int& seen = segmentMarks_[static_cast<std::size_t>(ids[k])];
-      if (seen == chainMark_) in_.fail(std::string("segment named twice in a ") + what);
-      seen = chainMark_;
-      if (k > 1 && usedEnd(segment(ids[k - 1])) != usedStart(segment(ids[k])))
-        in_.fail(std::string("segments that do not join in a ") + what);
-    }
-  }
-  const ChineSegment& segment(std::int16_t id) const {
-    return d_.chineSegments[static_cast<std::size_t>(id)];
-  }
 
   // Items 2 to 12: hull length, vertices, segments, chines and panels.
   void readHull() {
     d_.modelScale = number("hull length");
-    if (!(d_.modelScale >= kMinHullLength && d_.modelScale <= kMaxHullLength))
-      in_.fail("hull length no boat has");
 
     const bool v15 = v_ == Version::V15;
     const int vc = in_.fieldCount("vertex count", v15 ? 9 : 7);
@@ -118,9 +85,9 @@ class Reader {
     for (int i = 1; i <= vc; ++i) {
       Vertex& vx = d_.vertices[static_cast<std::size_t>(i)];
       vx.id = static_cast<std::int16_t>(i);
-      vx.pos.x = hullLengths("vertex x");
-      vx.pos.y = hullLengths("vertex y");
-      vx.pos.z = hullLengths("vertex z");
+      vx.pos.x = number("vertex x");
+      vx.pos.y = number("vertex y");
+      vx.pos.z = number("vertex z");
       vx.lockX = in_.fieldByte("vertex lock x");
       vx.lockY = in_.fieldByte("vertex lock y");
       vx.lockZ = in_.fieldByte("vertex lock z");
@@ -130,16 +97,13 @@ class Reader {
         vx.children.assign(static_cast<std::size_t>(cc) + 1, 0);
         for (int c = 1; c <= cc; ++c) {
           const std::int16_t id = in_.fieldInteger("child vertex");
-          checkId(id, vc, "child vertex");
           vx.children[static_cast<std::size_t>(c)] = id;
         }
       } else if (vx.kind == 1) {
         vx.parent = in_.fieldInteger("parent vertex");
-        checkId(vx.parent, vc, "parent vertex");
         vx.smoothHandle = in_.fieldByte("smooth handle");
         vx.oppositeHandle = in_.fieldInteger("opposite handle");
         // 0 is a handle without an opposite one (at a chine's end).
-        if (vx.oppositeHandle != 0) checkId(vx.oppositeHandle, vc, "opposite handle");
       }
       if (v15) {
         vx.excluded = in_.fieldInteger("vertex excluded");
@@ -155,15 +119,11 @@ class Reader {
       s.startHandle = in_.fieldInteger("segment start handle");
       s.endHandle = in_.fieldInteger("segment end handle");
       s.endVertex = in_.fieldInteger("segment end vertex");
-      for (int id : {s.startVertex, s.startHandle, s.endHandle, s.endVertex})
-        checkId(id, vc, "segment vertex");
       s.cutType = in_.fieldInteger("segment cut type");
       if (s.cutType == 1) {
         s.cutVertex1 = in_.fieldInteger("segment cut vertex");
-        checkId(s.cutVertex1, vc, "segment cut vertex");
       } else if (s.cutType == 2) {
         s.cutVertex2 = in_.fieldInteger("segment cut vertex");
-        checkId(s.cutVertex2, vc, "segment cut vertex");
       }
       if (v15) {
         s.followsImportedCurve = in_.fieldInteger("segment follows imported curve");
@@ -174,15 +134,12 @@ class Reader {
     const bool planLists = v_ >= Version::V141;
     const int cc = in_.fieldCount("chine count", planLists ? 2 : 1);
     d_.chines.assign(static_cast<std::size_t>(cc) + 1, Chine{});
-    segmentMarks_.assign(static_cast<std::size_t>(sc) + 1, 0);
     for (int i = 1; i <= cc; ++i) {
       Chine& c = d_.chines[static_cast<std::size_t>(i)];
-      c.segments = readIds("chine segment", sc);
-      checkChain(c.segments, "chine");
+      c.segments = readIds("chine segment");
       c.hasPlanList = planLists ? in_.fieldInteger("chine plan list flag") : 0;
       if (c.hasPlanList == 1) {
-        c.planSegments = readIds("chine plan segment", sc);
-        checkChain(c.planSegments, "chine's plan list");
+        c.planSegments = readIds("chine plan segment");
       } else {
         c.planSegments = c.segments;
       }
@@ -195,15 +152,12 @@ class Reader {
       Panel& p = d_.panels[static_cast<std::size_t>(i)];
       p.chine1 = in_.fieldInteger("panel chine 1");
       p.chine2 = in_.fieldInteger("panel chine 2");
-      checkId(p.chine1, cc, "panel chine");
-      checkId(p.chine2, cc, "panel chine");
     }
     for (auto& ends : d_.panelEndVertices) ends.assign(static_cast<std::size_t>(pc) + 1, 0);
     if (storedEnds) {
       for (int i = 1; i <= pc; ++i) {
         for (int end = 1; end <= 2; ++end) {
           const std::int16_t id = in_.fieldInteger("panel end vertex");
-          checkId(id, vc, "panel end vertex");
           d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
         }
       }
@@ -217,7 +171,6 @@ class Reader {
       for (int i = 1; i <= pc && i <= 5; ++i) {
         for (int end = 1; end <= 2; ++end) {
           const std::int16_t id = kFixedEnds[i][end - 1];
-          checkId(id, vc, "fixed panel end vertex of an old file");
           d_.panelEndVertices[static_cast<std::size_t>(end)][static_cast<std::size_t>(i)] = id;
         }
       }
@@ -225,12 +178,11 @@ class Reader {
     }
   }
 
-  std::vector<std::int16_t> readIds(const char* what, int listCount) {
+  std::vector<std::int16_t> readIds(const char* what) {
     const int n = in_.fieldCount(what, 1);
     std::vector<std::int16_t> ids(static_cast<std::size_t>(n) + 1, 0);
     for (int k = 1; k <= n; ++k) {
       ids[static_cast<std::size_t>(k)] = in_.fieldInteger(what);
-      checkId(ids[static_cast<std::size_t>(k)], listCount, what);
     }
     return ids;
   }
@@ -238,36 +190,36 @@ class Reader {
   // Items 13 to 19: stations, weights, water level, cockpits and bulkheads.
   void readSettings() {
     d_.stationCount = in_.fieldInteger("station count");
-    // The stations divide the hull into stationCount intervals; none cannot be.
-    if (d_.stationCount < 1) in_.fail("station count below 1");
-    d_.paddlerWeights[1] = bounded("paddler weight 1", kMaxWeight);
-    d_.paddlerWeights[2] = tandem_ ? d_.paddlerWeights[1] : bounded("paddler weight 2", kMaxWeight);
-    d_.cargoWeight = bounded("cargo weight", kMaxWeight);
-    d_.woodWeightPerSqFt = bounded("material weight", kMaxArealWeight);
-    d_.waterLevel = inches("water level");
+    d_.paddlerWeights[1] = number("paddler weight 1");
+    d_.paddlerWeights[2] = tandem_ ? d_.paddlerWeights[1] : number("paddler weight 2");
+    d_.cargoWeight = number("cargo weight");
+    d_.woodWeightPerSqFt = number("material weight");
+    d_.waterLevel = number("water level");
     d_.stitchSpacing = template_ ? toInt(number("stitch spacing")) : in_.toInteger("stitch spacing");
-    d_.designStitchMarkLength = inches("stitch mark length");
+    d_.designStitchMarkLength = number("stitch mark length");
 
     const int cockpits = in_.fieldCount("cockpit count", 4);
-    if (cockpits > 3) in_.fail("more than three cockpits");
     d_.cockpitCount = cockpits;
+    // The design holds three cockpits; the rule refuses a count beyond, the
+    // others are read past.
+    Cockpit extra;
     for (int i = 1; i <= cockpits; ++i) {
-      Cockpit& c = d_.cockpits[static_cast<std::size_t>(i)];
-      c.rimVertices = readIds("cockpit rim vertex", d_.vertexCount());
+      Cockpit& c = i <= 3 ? d_.cockpits[static_cast<std::size_t>(i)] : extra;
+      c.rimVertices = readIds("cockpit rim vertex");
       c.rimOffsets.assign(c.rimVertices.size(), Point3D{});
-      c.aftToCG = inches("cockpit aft to CG");
-      c.length = inches("cockpit length");
-      c.width = inches("cockpit width");
+      c.aftToCG = number("cockpit aft to CG");
+      c.length = number("cockpit length");
+      c.width = number("cockpit width");
     }
     if (template_) return;
-    d_.cockpits[1].distanceToNext = inches("distance between cockpits");
+    d_.cockpits[1].distanceToNext = number("distance between cockpits");
 
     const int bc = in_.fieldCount("bulkhead count", 1);
     d_.bulkheads.assign(static_cast<std::size_t>(bc) + 1, Station{});
     d_.bulkheadHandles.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
     d_.bulkheadPrintPlacement.assign(static_cast<std::size_t>(bc) + 1, Point2D{});
     for (int i = 1; i <= bc; ++i) {
-      const double x = hullLengths("bulkhead position");
+      const double x = number("bulkhead position");
       d_.bulkheads[static_cast<std::size_t>(i)].x = x;
       d_.bulkheadHandles[static_cast<std::size_t>(i)].x = x * d_.modelScale;
     }
@@ -275,8 +227,6 @@ class Reader {
 
   // Items 20 and 21, or the fixed values of the files that lack them.
   void readFloatersAndEnds() {
-    const int vc = d_.vertexCount();
-    const int cc = d_.chineCount();
     if (v_ >= Version::V121) {
       const int fc = in_.fieldCount("floater count", 2);
       d_.floaters.assign(static_cast<std::size_t>(fc) + 1, Floater{});
@@ -284,8 +234,6 @@ class Reader {
         Floater& f = d_.floaters[static_cast<std::size_t>(i)];
         f.vertex = in_.fieldInteger("floater vertex");
         f.chine = in_.fieldInteger("floater chine");
-        checkId(f.vertex, vc, "floater vertex");
-        checkId(f.chine, cc, "floater chine");
       }
       d_.sheerChine = in_.fieldInteger("sheer chine");
       d_.endVertices[1] = in_.fieldInteger("bow end vertex");
@@ -299,18 +247,11 @@ class Reader {
       d_.floaters[1].chine = 3;
       d_.floaters[2].vertex = 23;
       d_.floaters[2].chine = 3;
-      for (int i = 1; i <= 2; ++i) {
-        checkId(d_.floaters[static_cast<std::size_t>(i)].vertex, vc, "fixed floater vertex of an old file");
-        checkId(d_.floaters[static_cast<std::size_t>(i)].chine, cc, "fixed floater chine of an old file");
-      }
       d_.sheerChine = 3;
       d_.endVertices[1] = 1;
       d_.endVertices[2] = 14;
       d_.flotationSwitch = 0;
     }
-    checkId(d_.sheerChine, cc, "sheer chine");
-    checkId(d_.endVertices[1], vc, "bow end vertex");
-    checkId(d_.endVertices[2], vc, "stern end vertex");
   }
 
   void readTransom(Transom& t, std::int16_t& present, std::int16_t side, const char* what) {
@@ -318,17 +259,16 @@ class Reader {
     t.side = side;
     present = in_.fieldInteger(what);
     if (present != 1) return;
-    t.endPoint.x = hullLengths("transom end point");
-    t.endPoint.y = hullLengths("transom end point");
-    t.endPoint.z = hullLengths("transom end point");
-    t.handle.x = hullLengths("transom handle");
-    t.handle.y = hullLengths("transom handle");
-    t.handle.z = hullLengths("transom handle");
+    t.endPoint.x = number("transom end point");
+    t.endPoint.y = number("transom end point");
+    t.endPoint.z = number("transom end point");
+    t.handle.x = number("transom handle");
+    t.handle.y = number("transom handle");
+    t.handle.z = number("transom handle");
     const int n = in_.fieldCount("transom vertex count", 1);
     t.vertices.assign(static_cast<std::size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
       t.vertices[static_cast<std::size_t>(i)] = in_.fieldInteger("transom vertex");
-      checkId(t.vertices[static_cast<std::size_t>(i)], d_.vertexCount(), "transom vertex");
     }
     t.flatOutline.assign(static_cast<std::size_t>(n) + 1, Point2D{});
   }
@@ -341,9 +281,9 @@ class Reader {
     d_.seats.assign(static_cast<std::size_t>(n) + 1, Seat{});
     for (int i = 1; i <= n; ++i) {
       Seat& s = d_.seats[static_cast<std::size_t>(i)];
-      s.x = inches("seat position");
-      s.height = inches("seat height");
-      s.length = inches("seat length");
+      s.x = number("seat position");
+      s.height = number("seat height");
+      s.length = number("seat length");
     }
   }
 
@@ -355,8 +295,8 @@ class Reader {
     // writes, so saving does not quietly switch it off.
     on = in_.fieldInteger(what) != 0 ? 1 : 0;
     if (on == 1) {
-      s.x = inches("compartment position");
-      s.height = inches("compartment height");
+      s.x = number("compartment position");
+      s.height = number("compartment height");
     }
   }
 
@@ -369,7 +309,7 @@ class Reader {
     p.tag4 = in_.toInteger("joint point tag 4");
     p.tag3 = in_.toFlag("joint point tag 3");
     p.tag1 = in_.toFlag("joint point tag 1");
-    for (double* v : {&p.x, &p.y, &p.z}) *v = replaced ? in_.toDouble("joint point") : inches("joint point");
+    for (double* v : {&p.x, &p.y, &p.z}) *v = replaced ? in_.toDouble("joint point") : number("joint point");
   }
 
   // Items 27 to 31.
@@ -412,15 +352,14 @@ class Reader {
   void readJoint(PuzzleJoint& j) {
     j.edge2Index = in_.toInteger("joint edge 2 index");
     readJointPoint(j.bottomPoint, true);
-    j.topPosition = inches("joint top position");
-    j.bottomPosition = inches("joint bottom position");
+    j.topPosition = number("joint top position");
+    j.bottomPosition = number("joint bottom position");
     j.active = in_.toFlag("joint active");
     j.pointsRecomputed = in_.toFlag("joint points recomputed");
     j.reserved3 = in_.toInteger("joint value");
     j.reserved1 = in_.toInteger("joint value");
     j.reserved4 = in_.toInteger("joint value");
     j.panel = in_.toInteger("joint panel");
-    checkId(j.panel, d_.panelCount(), "joint panel");
     j.reserved2 = in_.toInteger("joint value");
     j.edge1Index = in_.toInteger("joint edge 1 index");
     readJointPoint(j.topPoint, true);
@@ -432,7 +371,7 @@ class Reader {
       readJointPoint(s.p2);
       readJointPoint(s.p0);
       readJointPoint(s.p1);
-      s.arcLength = inches("joint segment length");
+      s.arcLength = number("joint segment length");
     }
   }
 
@@ -446,26 +385,18 @@ class Reader {
     in_.toFlag("plate picked");
     p.picked = 0;
     p.panel = in_.toInteger("plate panel");
-    checkId(p.panel, d_.panelCount(), "plate panel");
-    p.rotation = bounded("plate rotation", kMaxLayoutValue);
+    p.rotation = number("plate rotation");
     in_.toFlag("plate position picked");
     p.layoutPos.picked = 0;
-    p.layoutPos.x = bounded("plate position x", kMaxLayoutValue);
-    p.layoutPos.y = bounded("plate position y", kMaxLayoutValue);
+    p.layoutPos.x = number("plate position x");
+    p.layoutPos.y = number("plate position y");
     p.startJoint = in_.toInteger("plate start joint");
     p.endJoint = in_.toInteger("plate end joint");
-    for (int j : {p.startJoint, p.endJoint}) {
-      // -1 is the panel's end, -2 no joint; anything else names a joint.
-      if (j != -1 && j != -2) checkId(j, d_.jointCount(), "plate joint");
-    }
   }
 
   DesignLines& in_;
   Version v_;
   Design& d_;
-  // Per segment, the number of the last chain list that named it.
-  std::vector<int> segmentMarks_;
-  int chainMark_ = 0;
   bool template_ = false;
   bool tandem_ = false;
 };

@@ -116,10 +116,7 @@ void ReadYakBlock(DesignLines& in, Design& d) {
 
   BuildYakStations(yak);
   ComputeYakDeckHandles(yak);
-  // An imported hull that cannot be cut into sections would only turn into
-  // divisions by zero once a chine follows it: the file is refused.
-  const std::string problem = ImportedDesignProblem(yak);
-  if (!problem.empty()) in.fail(problem);
+  // Whether the hull can be cut into sections is the rule's (design_rule.h).
   d.imported = std::move(yak);
 }
 

@@ -82,6 +82,13 @@ Curve openingBack(const WizardState& s, const DeckStyleShape& st) {
 
 Point3D atX(const Curve& c, double x) { return SegmentPointAtX(c.p0, c.p1, c.p2, c.p3, x); }
 Point3D atZ(const Curve& c, double z) { return SegmentPointAtZ(c.p0, c.p1, c.p2, c.p3, z); }
+// A seam's end on a ridge at x, on the centre line: x is held to the ridge's
+// ends, so that no end is ever taken from beyond the curve, where its
+// cubic runs off without bound.
+Point3D onRidge(const Curve& c, double x) {
+  const double xx = std::clamp(x, std::min(c.p0.x, c.p3.x), std::max(c.p0.x, c.p3.x));
+  return Point3D{xx, atX(c, xx).y, 0.0};
+}
 
 // ---- starting points ---------------------------------------------------------------------
 
@@ -305,10 +312,10 @@ struct SeamPass {
       // stretch into D steps, the innermost seam farthest aft.
       const double reach = ends && !st.transom ? s.frontDeck.x : L / 4.0;
       const double xF = reach - step(reach, i);
-      m.fwdEnd = Point3D{xF, atX(foreRidge(s), xF).y, 0.0};
+      m.fwdEnd = onRidge(foreRidge(s), xF);
       if (!st.transom) {
         const double xA = aftStart + step(aftRun, i);
-        m.aftEnd = Point3D{xA, atX(aftRidge(s, st), xA).y, 0.0};
+        m.aftEnd = onRidge(aftRidge(s, st), xA);
         return;
       }
       // With a transom the aft ends walk along the ridge to the stern and on
@@ -316,7 +323,7 @@ struct SeamPass {
       // behind the stern stops at the corner.
       const double along = (aftRun + s.stp1.z) * ((i + 1.0) / D);
       if (along < aftRun) {
-        m.aftEnd = Point3D{aftStart + along, atX(aftRidge(s, st), aftStart + along).y, 0.0};
+        m.aftEnd = onRidge(aftRidge(s, st), aftStart + along);
       } else {
         m.aftEnd = onTransomTop(along - aftRun);
         m.onTransom = true;

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/app/config_paths.h"
 #include "core/app/design_commands.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_rule.h"
 #include "core/wizard/wizard_generators.h"
 #include "core/wizard/wizard_pages.h"
 
@@ -55,6 +58,28 @@ class PortSwap {
 
 void say(Workspace& ws, const std::string& text) {
   if (ws.port()) ws.port()->showMessage(text, true);
+}
+
+// Why the generator's design could not be written, or could not be opened
+// again once written: the design is built, its file text read back as Open
+// reads it, and the read-back's passes run on a workspace of its own; the
+// result must be a sound design (design_rule.h). Empty when it can.
+std::string GeneratedDesignProblem(const Workspace& ws, const WizardState& s) {
+  const GeneratorResult built = BuildWizardDesign(s);
+  if (!built.design) return built.message;
+  const bool imported = built.design->imported.has_value();
+  DesignReadResult read = ReadDesignText(WriteGeneratedDesignText(*built.design),
+                                         imported ? DesignVersions::All : DesignVersions::Wizard);
+  if (!read.ok) return "The design would not open again: " + read.problem + ".";
+  if (imported) return {};
+  Workspace trial;
+  trial.prefs = ws.prefs;
+  trial.units = ws.units;
+  trial.passInputs = ws.passInputs;
+  trial.showButtocks = ws.showButtocks;
+  TakeWizardDesign(trial, std::move(read.design), s.wizardDesignPath);
+  const std::string problem = FindDesignProblem(trial.design);
+  return problem.empty() ? problem : "The design would not open again: " + problem + ".";
 }
 
 }  // namespace
@@ -108,6 +133,14 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
   if (refused != 0) {
     say(ws, DesignNotWrittenMessage(path, refused));
     return FinishOutcome::NotWritten;
+  }
+  // Our own generator's design is tried before any file is replaced: a
+  // design that could not be opened again is never written.
+  if (generator == GenerateWizardDesign) {
+    if (const std::string why = GeneratedDesignProblem(ws, s); !why.empty()) {
+      say(ws, DesignNotWrittenMessage(path) + "\n" + why);
+      return FinishOutcome::NotWritten;
+    }
   }
   if (std::filesystem::exists(file, ec)) {
     if (std::filesystem::is_directory(file, ec)) {

@@ -212,7 +212,11 @@ TEST(DesignFileVersions, ImportedDesignFile) {
   EXPECT_EQ(d.chineSegments[2].importedCurve, 1);
   EXPECT_EQ(d.chines[1].planSegments, (std::vector<std::int16_t>{0, 1}));
   EXPECT_EQ(d.platesStale, -1);
-  EXPECT_EQ(d.plateCount(), 0);  // stale plates are not in the file
+  // Stale plates are not in the file, only their count: they are held empty,
+  // so that the design saves the same count again.
+  EXPECT_EQ(d.plateCount(), 1);
+  EXPECT_TRUE(d.plates[1] == Plate{});
+  EXPECT_TRUE(d.mirroredPlates[1] == Plate{});
 
   ASSERT_TRUE(d.imported.has_value());
   EXPECT_EQ(d.yakLoaded(), -1);
