@@ -9,6 +9,7 @@
 #include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
 #include "core/app/recording_port.h"
+#include "core/app/view_editing.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_rule.h"
 #include "core/model/model_test_util.h"
@@ -107,6 +108,42 @@ TEST(SoundDesign, UndoAndAddBulkheadRefuseToo) {
   EXPECT_TRUE(k.refused("This undo"));
   EXPECT_TRUE(k.d() == before);
   EXPECT_EQ(k.ws.undo.position(), undoAt);
+}
+
+TEST(SoundDesign, ADragReleaseOrAnArrowRunTakesItselfBack) {
+  constexpr PictureMetrics kPicture{800, 400, 15.0, 15.0};
+  for (bool keys : {false, true}) {
+    SCOPED_TRACE(keys ? "arrow keys" : "drag");
+    Kayak k;
+    SetButtonClick(k.ws, ParamOp::HullLength, "12");
+    const int v = 2;
+    const Design before = k.d();
+    const int undoAt = k.ws.undo.position();
+    k.messages.clear();
+    if (keys) {
+      // 0.1 in a key: 1300 keys lift the vertex 130 in, beyond ten hull
+      // lengths.
+      k.ws.selectedVertex = v;
+      for (int i = 0; i < 1300; ++i) ViewKeyDown(k.ws, ViewId::Side, KeyEvent{38, 0, i > 0});
+      ViewKeyUp(k.ws, ViewId::Side, KeyEvent{38, 0, false});
+    } else {
+      k.ws.view.main(ViewId::Side).markerSize = 0.25;
+      const Point3D p = k.d().vertices[v].pos;
+      MouseEvent e;
+      e.button = 1;
+      e.x = p.x * 12;
+      e.y = p.y * 12;
+      ViewMouseDown(k.ws, ViewId::Side, e, kPicture);
+      ASSERT_EQ(k.ws.draggedVertex, v);
+      e.y = 130;
+      ViewMouseMove(k.ws, ViewId::Side, e, kPicture);
+      ViewMouseUp(k.ws, ViewId::Side);
+    }
+    EXPECT_TRUE(k.refused("This move"));
+    EXPECT_EQ(k.d().vertices[v].pos.y, before.vertices[v].pos.y);
+    EXPECT_EQ(FindDesignProblem(k.d()), "");
+    EXPECT_EQ(k.ws.undo.position(), undoAt);
+  }
 }
 
 }  // namespace
