@@ -4,6 +4,7 @@
 
 #include "core/app/design_guard.h"
 #include "core/hydrostatics/placement.h"
+#include "core/model/design_bounds.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
 #include "core/model/design_rule.h"
@@ -75,6 +76,9 @@ bool writeTo(Workspace& ws, const std::string& path, bool rename) {
 // says why and stays as it is, modified, with its undo ring, so that the
 // step that broke it can still be undone. The old file is kept.
 bool saveable(Workspace& ws) {
+  // A value that is no number at all is the writer's to refuse, with the
+  // failed-save message.
+  if (!StoredValuesFinite(ws.design)) return true;
   const std::string problem = FindDesignProblem(ws.design);
   if (problem.empty()) return true;
   showMessage(ws, SaveRefusedMessage(problem), true);

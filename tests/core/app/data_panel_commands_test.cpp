@@ -146,9 +146,13 @@ TEST(SetButtons, LengthTwelveToThreeSixtyInches) {
   } cases[] = {{"12", 12}, {"360", 360}, {"11.99", 204}, {"360.01", 204}, {"150", 150}};
   for (const Case& c : cases) {
     Kayak k;
+    // Without the fixture's bulkheads, which keep their inches and would lie
+    // beyond the hull at 12 in (a refusal of its own).
+    for (auto* list : {&k.d().bulkheadHandles, &k.d().bulkheadPrintPlacement}) list->resize(1);
+    k.d().bulkheads.resize(1);
     SetButtonClick(k.ws, ParamOp::HullLength, c.text);
     EXPECT_EQ(k.d().modelScale, c.length) << c.text;
-    EXPECT_TRUE(k.messages.empty()) << c.text;
+    EXPECT_TRUE(k.messages.empty()) << c.text << (k.messages.empty() ? "" : k.messages[0]);
     EXPECT_EQ(k.d().designModified, -1) << c.text;  // refused or not
     EXPECT_EQ(k.ws.canUndo(), c.length != 204) << c.text;
   }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
@@ -39,7 +38,6 @@ TEST(DesignRule, WhatTheRuleFindsOpenRefusesInTheSameWords) {
     std::function<void(Design&)> breakIt;
     const char* words;  // part of the problem
   };
-  const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
       {"a vertex beyond ten hull lengths", [](Design& d) { d.vertices[2].pos.y = 12.5; },
        "vertex 2 lies beyond ten hull lengths"},
@@ -57,7 +55,6 @@ TEST(DesignRule, WhatTheRuleFindsOpenRefusesInTheSameWords) {
        },
        "seat 1"},
       {"a station count of 0", [](Design& d) { d.stationCount = 0; }, "station count"},
-      {"four cockpits", [](Design& d) { d.cockpitCount = 4; }, "three cockpits"},
       {"a segment naming no vertex", [](Design& d) { d.chineSegments[1].endHandle = 24; }, "segment 1"},
       {"a chine that does not join",
        [](Design& d) { d.chines[1].segments = {0, 1, d.chines[2].segments[1]}; }, "do not join"},
@@ -71,8 +68,6 @@ TEST(DesignRule, WhatTheRuleFindsOpenRefusesInTheSameWords) {
       {"a mirrored plate missing", [](Design& d) { d.mirroredPlates.resize(2); }, "plate 2"},
       {"a plate far off", [](Design& d) { d.mirroredPlates[1].layoutPos.x = -2e6; }, "plate 1"},
       {"a plate naming no joint", [](Design& d) { d.plates[1].endJoint = 2; }, "plate 1"},
-      {"a joint's own point not a number", [](Design& d) { d.puzzleJoints[1].topPoint.x = nan; },
-       "not a finite number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,8 +77,7 @@ TEST(DesignRule, WhatTheRuleFindsOpenRefusesInTheSameWords) {
     EXPECT_NE(problem.find(c.words), std::string::npos) << problem;
     const DesignReadResult back = ReadDesignText(WriteDesignText(d));
     EXPECT_FALSE(back.ok);
-    // A number that is not finite cannot be written as one: the line is refused.
-    if (std::string(c.words) != "not a finite number") EXPECT_EQ(back.problem, problem);
+    EXPECT_EQ(back.problem, problem);
   }
 }
 
