@@ -34,10 +34,8 @@ double endVertexX(const Design& d, int end, int panel) {
 void narrowToChine(const Design& d, int chine, JointSliderRange& r) {
   const ChineProfileEnd start = ChineProfileStartOf(d, chine);
   const ChineProfileEnd end = ChineProfileEndOf(d, chine);
-  if (!start.reaches || !end.reaches) {
-    r.max = r.min - 1;
-    return;
-  }
+  // A chine without a profile has no place to give; placing refuses it.
+  if (!start.reaches || !end.reaches) return;
   const double s = d.modelScale;
   int first = wholeInchBelow(start.x * s);
   while (static_cast<double>(first) / s < start.x && first < 2147483647) ++first;
@@ -56,8 +54,6 @@ JointSliderRange JointSliderRangeOf(const Design& d, int panel) {
   const Panel& p = d.panels[static_cast<std::size_t>(panel)];
   narrowToChine(d, p.chine1, r);
   narrowToChine(d, p.chine2, r);
-  // No place where both chines exist: the sliders stand still at the start.
-  if (r.max < r.min) r.max = r.min;
   return r;
 }
 

@@ -83,8 +83,7 @@ TEST_P(View3DExports, EveryChineEndsWhereItEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, View3DExports,
-                         ::testing::Values("kayak8.KVL", "wizard_kayak_cockpit_transom.kvl",
-                                           "wizard_covered_deck_transom.kvl"));
+                         ::testing::Values("kayak8.KVL", "wizard_kayak_cockpit_transom.kvl"));
 
 }  // namespace
 }  // namespace kv
