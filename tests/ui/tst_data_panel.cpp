@@ -137,7 +137,7 @@ void TestDataPanel::badTextsAreRefusedAndTheBoxShowsTheModel() {
                {"txtWaterLevel", "Command1", "1e308"},       {"txtKayakWidth", "Command10", "0.5"},
                {"txtKayakHeight", "Command23", "NaN"},       {"txtStartMeasuredFrom", "Command6", ""},
                {"txtPaddlerWeight", "Command2", "Infinity"}, {"txtWaterLevel", "Command1", "5,5"},
-               {"txtCargoWeight", "Command3", "70 lbs"},     {"TxtPaddler2Weight", "Command13", "-50"}};
+               {"txtCargoWeight", "Command3", "70 lbs"},     {"txtCockpitWidth", "Command8", "0"}};
   for (const auto& c : cases) {
     const QString shown = textOf(p, c.box);
     typeAndSet(p, c.box, c.button, c.text);

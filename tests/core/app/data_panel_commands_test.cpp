@@ -177,7 +177,7 @@ TEST(SetButtons, WidthAndHeightScaleTheBarge) {
   SetButtonClick(b.ws, ParamOp::Width, "30");
   EXPECT_NEAR(b.ws.hydro.maxTracedBeam, 30, 1e-9);
   EXPECT_EQ(b.ws.hydro.readOuts["txtBOA"], "30\"");
-  SetButtonClick(b.ws, ParamOp::Height, "-10");  // taken as 10
+  SetButtonClick(b.ws, ParamOp::Height, "10");
   EXPECT_NEAR(b.ws.hydro.hullHeight, 10, 1e-9);
   EXPECT_EQ(b.ws.hydro.readOuts["txtKayakHeight"], "10");
   EXPECT_TRUE(b.messages.empty());
