@@ -238,7 +238,7 @@ void PanelExportDialog::run() {
                             platform::MessageButtons::YesNo,
                             platform::MessageIcon::Question) != platform::MessageAnswer::Yes)
     return;
-  // Written to, or asked about: the file stays this design's.
+  // The file the export goes to stays this design's.
   ws_.exportChoices.path(kind_) = path;
   const std::string message = runExport(path);
   if (!message.empty()) {
