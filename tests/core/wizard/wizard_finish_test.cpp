@@ -11,6 +11,7 @@
 
 #include "core/app/design_commands.h"
 #include "core/model/model_test_util.h"
+#include "core/numbers/typed_values.h"
 #include "core/wizard/wizard_pages.h"
 
 namespace kv {
@@ -75,8 +76,8 @@ TEST_F(Finish, ACockpitThatDoesNotFitIsNeverWritten) {
   EXPECT_EQ(generatorRuns, 0);
   EXPECT_FALSE(std::filesystem::exists(path()));
   ASSERT_EQ(port.messages.size(), 2u);
-  EXPECT_EQ(port.messages[0], kCockpitNumbersMessage);
-  EXPECT_TRUE(port.messages[1].starts_with(std::string(kCockpitNumbersMessage) +
+  EXPECT_EQ(port.messages[0], kNotANumberMessage);
+  EXPECT_TRUE(port.messages[1].starts_with(std::string(kNotANumberMessage) +
                                            "\nThe \"Recessed Kayak Cockpit\" style"));
   // A covered deck has no cockpit to check.
   s.deckStyle = 0;

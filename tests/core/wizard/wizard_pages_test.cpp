@@ -387,7 +387,7 @@ TEST(WizardFlow, CockpitCheckFollowsTheStyleWhereverTheBoxesAreRead) {
       {DeckOption::RecessedKayakCockpit, DeckLines::Centerline, "40", 701,
        std::string(kCockpitWidthMessage) + "\nThe \"Recessed Kayak Cockpit\" style"},
       {DeckOption::KayakCockpit, DeckLines::OuterEdge, "abc", 8,
-       std::string(kCockpitNumbersMessage) + "\nThe \"Kayak Cockpit\" style"},
+       std::string(kNotANumberMessage) + "\nThe \"Kayak Cockpit\" style"},
       {DeckOption::KayakCockpit, DeckLines::Centerline, "abc", 907, ""},  // its cockpit is imported
   };
   for (const auto& c : imported) {
