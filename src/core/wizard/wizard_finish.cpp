@@ -138,7 +138,7 @@ FinishOutcome FinishWizard(Workspace& ws, WizardState& s, WizardGenerator genera
   // design that could not be opened again is never written.
   if (generator == GenerateWizardDesign) {
     if (const std::string why = GeneratedDesignProblem(ws, s); !why.empty()) {
-      say(ws, "The design could not be written to " + path + "\n" + why);
+      say(ws, DesignNotWrittenMessage(path, kWriteNotMade) + "\n" + why);
       return FinishOutcome::NotWritten;
     }
   }

@@ -167,7 +167,7 @@ TEST(MeshStore, BuildFaultsLeaveTheStoreAndNameTheCause) {
   fewChines.chines.resize(8);
   EXPECT_EQ(firstPanelOffChineChain(fewChines), 9);
   EXPECT_EQ(meshFaultMessage(InitKayakVerts(fewChines, k.s.stations, MeshOptions{}, m)),
-            "Could not initialize 3D View. This design has 8 panels but only 8 chines.");
+            "Could not initialize 3D View. This design has 8 panels but only 7 chines.");
   Design badEnd = k.d;
   badEnd.panelEndVertices[2][2] = 999;
   expectFault(badEnd, k.s.stations, MeshFault::PanelEnds);

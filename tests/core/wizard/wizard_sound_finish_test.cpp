@@ -38,14 +38,22 @@ WizardState KayakCockpit() {
   return s;
 }
 
-// The cockpit's back point dragged in the side view to `y`.
-void DragDeckBack(WizardState& s, double y) {
+// The cockpit's back point put at `y` as no drag can put it (the side view
+// refuses a crown at or below the sheer), and the deck drawn anew.
+void PlaceDeckBack(WizardState& s, double y) {
+  s.deckBack.y = y;
+  DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+}
+
+TEST(WizardSoundFinish, TheSideViewKeepsTheCockpitsBackAboveTheSheer) {
+  WizardState s = KayakCockpit();
+  const Point3D before = s.deckBack;
   s.mouseX = s.deckBack.x;
   s.mouseY = s.deckBack.y;
   ASSERT_TRUE(SideMouseDown(s));
-  ASSERT_TRUE(SideMouseMove(s, s.deckBack.x, y));
+  EXPECT_FALSE(SideMouseMove(s, s.deckBack.x, s.sheerWidest.y - 0.05));
   SideMouseUp(s);
-  DrawWizardDeckViews(s, nullptr, nullptr, 1.0);
+  EXPECT_EQ(s.deckBack.y, before.y);
 }
 
 TEST(WizardSoundFinish, WhatCouldNotBeOpenedAgainIsNeverWritten) {
@@ -54,8 +62,6 @@ TEST(WizardSoundFinish, WhatCouldNotBeOpenedAgainIsNeverWritten) {
     void (*change)(WizardState&);
   };
   const Case cases[] = {
-      {"the cockpit's back point just below the sheer",
-       [](WizardState& s) { DragDeckBack(s, s.sheerWidest.y - 0.05); }},
       {"a paddler of 200000 pounds", [](WizardState& s) { s.wizardPaddlerWeight = 200000; }},
       {"cargo of 1e9 pounds", [](WizardState& s) { s.wizardCargoWeight = 1e9; }},
       {"a paddler of 1e308 pounds", [](WizardState& s) { s.wizardPaddlerWeight = 1e308; }},
@@ -90,7 +96,7 @@ TEST(WizardSoundFinish, ASeamEndNeverComesFromBeyondItsRidge) {
   // The back point dragged far forward puts the aft ridge's start ahead of
   // where the centre-line seams begin: their ends stay on the ridge.
   WizardState s = KayakCockpit();
-  DragDeckBack(s, s.sheerWidest.y - 0.05);
+  PlaceDeckBack(s, s.sheerWidest.y - 0.05);
   for (const Point3D& e : s.seamAftEnd) {
     EXPECT_TRUE(std::isfinite(e.y));
     EXPECT_LT(std::fabs(e.y), 10 * s.previewLength);
