@@ -1,6 +1,7 @@
 // Every label, check box, radio button and button of every window shows its
 // caption whole at the desktop's font, in inches and in centimetres.
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
 
@@ -41,6 +42,11 @@ void TestCaptions::everyWindowShowsItsCaptionsWhole() {
         {"about", [&] { s.showAbout(); }},
         {"drag curves", [&] { s.showDragCurves(); }},
         {"layout", [&] { s.showPanelLayout(false); }},
+        {"exports",
+         [&] {
+           for (const char* name : {"Command1", "Command2", "Command3"})
+             s.panelLayoutWindow()->findChild<QPushButton*>(name)->click();
+         }},
         {"joints", [&] { s.showPuzzleJoints(); }},
         {"new", [&] { s.showNewDesign(); }},
         {"wizard", [&] { s.showWizard(); }},

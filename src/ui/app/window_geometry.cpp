@@ -29,11 +29,32 @@ bool handPlacedCaption(const QWidget* w) {
 
 }  // namespace
 
+namespace {
+
+// The hand-placed siblings right of `before` that `moved`, now wider, has
+// come to overlap step aside to the right, and theirs after them.
+void pushRight(const QWidget* moved, const QRect& before) {
+  const QWidget* parent = moved->parentWidget();
+  if (!parent || parent->layout()) return;
+  for (QWidget* s : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (s == moved || s->isWindow() || s->x() <= before.right()) continue;
+    const QRect was = s->geometry();
+    if (was.intersects(before) || !was.intersects(moved->geometry())) continue;
+    s->move(moved->geometry().right() + 1, s->y());
+    pushRight(s, was);
+  }
+}
+
+}  // namespace
+
 void FitCaptions(QWidget* root) {
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (!handPlacedCaption(w)) continue;
     const int wanted = w->sizeHint().width();
-    if (w->width() < wanted) w->resize(wanted, w->height());
+    if (w->width() >= wanted) continue;
+    const QRect before = w->geometry();
+    w->resize(wanted, w->height());
+    pushRight(w, before);
   }
 }
 
