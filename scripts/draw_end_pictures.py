@@ -35,6 +35,7 @@ def outline(transom):
 
 
 def fill_polygon(img, pts, colour):
+    W, H = len(img[0]), len(img)
     for y in range(H):
         yc = y + 0.5
         xs = []
@@ -48,6 +49,7 @@ def fill_polygon(img, pts, colour):
 
 
 def line(img, p, q, colour, width=2):
+    W, H = len(img[0]), len(img)
     steps = int(max(abs(q[0] - p[0]), abs(q[1] - p[1])) * 2) + 1
     for i in range(steps + 1):
         t = i / steps
@@ -74,6 +76,7 @@ def picture(transom, mirrored):
 
 
 def write_png(path, img):
+    W, H = len(img[0]), len(img)
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in img)
 
     def chunk(kind, data):

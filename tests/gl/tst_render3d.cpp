@@ -9,6 +9,7 @@
 #include "../ui/shell_fixture.h"
 #include "core/hydrostatics/sections.h"
 #include "core/render3d/dxf_3d.h"
+#include "ui/app/window_geometry.h"
 #include "ui/render3d/render_picture.h"
 
 using namespace kv;
@@ -48,6 +49,16 @@ class tst_render3d : public QObject {
     shell = &f->start();
   }
   void cleanup() { f.reset(); }
+
+  // Every caption shows whole, the bend radius with its unit in centimetres.
+  void captionsAreWhole() {
+    open();
+    QCoreApplication::processEvents();
+    QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());
+    shell->workspace().setUnits(metricUnits());
+    QCoreApplication::processEvents();
+    QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());
+  }
 
   void opensAndClosesWithTheStationCounts() {
     int before = 0;

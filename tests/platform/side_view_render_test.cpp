@@ -433,6 +433,53 @@ TEST(StationsRender, SectionsUnderTheNextOneLeaveTheSamePicture) {
   }
 }
 
+// Counts the section polygons a repaint fills.
+class CountingSurface : public ImageSurface {
+ public:
+  using ImageSurface::ImageSurface;
+  void polygon(const IntPoint* points, int count) override {
+    ++polygons;
+    ImageSurface::polygon(points, count);
+  }
+  void polygonUnderCover(const IntPoint* points, int count, const IntPoint*, int) override {
+    polygon(points, count);
+  }
+  int polygons = 0;
+};
+
+// Above the outline count only every few stations are outlined, always
+// with the current one (in red) and both ends; at or below it every
+// station is, as without a count.
+TEST(StationsRender, OutlineCountThinsTheOutlines) {
+  struct Case {
+    int stations, outlines, current;
+  };
+  for (const Case c : {Case{600, 50, 7}, Case{1003, 100, 333}, Case{601, 50, 600}, Case{40, 50, 7}}) {
+    StationsFixture f(8);
+    f.design.stationCount = c.stations;
+    makesections(f.design, f.hydro, f.settings);
+    f.settings.currentStation = c.current;
+    f.settings.outlineCount = c.outlines;
+    CountingSurface front(240, 200);
+    CountingSurface section(240, 200);
+    front.setTwipsPerPixel(15, 15);
+    section.setTwipsPerPixel(15, 15);
+    drawSECTIONscreens(front, section, f.design, f.hydro, f.settings, f.view);
+    const int n = static_cast<int>(f.hydro.stations.size()) - 1;
+    SCOPED_TRACE(c.stations);
+    if (n <= c.outlines) {
+      f.paint();
+      EXPECT_EQ(front.image(), f.front.image());
+      continue;
+    }
+    // Each sweep covers about half the hull and more: two ends and the
+    // current station besides every stride-th one.
+    EXPECT_LE(front.polygons, 2 * (c.outlines * 3 / 4 + 4));
+    EXPECT_GE(front.polygons, c.outlines);
+    EXPECT_GT(countColour(front, rgb(255, 0, 0)), 0);
+  }
+}
+
 TEST(StationsRender, GoldenFrontAndSection) {
   StationsFixture f(8);
   f.settings.currentStation = 7;

@@ -20,6 +20,7 @@ class TestNewDesign : public QObject {
   void slidersWriteTheirTextsAndReadOuts();
   void okChecksThenBuildsAndCloses();
   void frameCloseEnablesTheMainWindow();
+  void tabsShowTheBoatPictures();
 };
 
 namespace {
@@ -132,4 +133,20 @@ void TestNewDesign::frameCloseEnablesTheMainWindow() {
 }
 
 QTEST_MAIN(TestNewDesign)
+// Each tab shows its boat type's shipped picture.
+void TestNewDesign::tabsShowTheBoatPictures() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = startWithDesign(fx);
+  s.form1().action("New")->trigger();
+  kv::frmNew* dlg = s.newDesignWindow();
+  for (const auto& [name, file] : {std::pair{"Picture1", "new_single.png"}, std::pair{"Picture2", "new_tandem.png"}}) {
+    auto* picture = dlg->findChild<QLabel*>(name);
+    QVERIFY2(picture, name);
+    const QImage shipped(QString::fromStdString(s.workspace().programFolder + "/" + file));
+    QVERIFY(!shipped.isNull());
+    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             shipped.convertToFormat(QImage::Format_RGB32));
+  }
+}
+
 #include "tst_new_design.moc"

@@ -90,6 +90,7 @@ HydroSettings Workspace::hydroSettings() const {
   s.showButtocks = showButtocks;
   s.buttockCount = prefs.buttockCount;
   s.currentStation = currentStation;
+  s.outlineCount = highQualityPanels ? normalStationCount : 0;
   return s;
 }
 

@@ -39,6 +39,11 @@ struct HydroSettings : DisplayUnits {
   // The station shown in the stations window; every section pass keeps it
   // within 0..stationCount.
   int currentStation = 0;
+
+  // The stations window draws about this many station outlines when there
+  // are more stations (while a High Quality layout has raised the count);
+  // 0 draws every station.
+  int outlineCount = 0;
 };
 
 // One bar of the volume distribution graph: a vertical line from (x, height)

@@ -120,21 +120,36 @@ void drawStation(Sweep& sw, int d, double q, int side, int neighbour, const std:
   }
 }
 
-// The stations first, first + step, ..., last on one half, each shaded by
-// shade(d). Every station is drawn over the one before it, so each one's
-// polygon is worked out once and serves as the cover of the one before.
+// The station after d on a sweep towards last taking every stride-th
+// station; the current station is never passed over, and the sweep always
+// ends on last.
+int nextStation(const Sweep& sw, int d, int last, int step, int stride) {
+  int to = d + step * stride;
+  if ((to - last) * step > 0) to = last;
+  if ((sw.current - d) * step > 0 && (to - sw.current) * step > 0) to = sw.current;
+  return to;
+}
+
+// The stations first, first + step * stride, ..., last on one half, each
+// shaded by shade(d). Every station is drawn over the one before it, so each
+// one's polygon is worked out once and serves as the cover of the one
+// before.
 template <class Shade>
-void drawSweep(Sweep& sw, int first, int last, int step, int side, Shade shade) {
+void drawSweep(Sweep& sw, int first, int last, int step, int stride, int side, Shade shade) {
   std::vector<IntPoint> polygon;
   std::vector<IntPoint> cover;
   bool drawn = SectionPolygon(sw, first, side, polygon);
-  for (int d = first;; d += step) {
+  int before = first - step * stride;
+  for (int d = first;;) {
     const bool more = d != last;
-    const bool coverDrawn = more && SectionPolygon(sw, d + step, side, cover);
-    if (drawn) drawStation(sw, d, shade(d), side, d - step, polygon, coverDrawn ? &cover : nullptr);
+    const int next = more ? nextStation(sw, d, last, step, stride) : d;
+    const bool coverDrawn = more && SectionPolygon(sw, next, side, cover);
+    if (drawn) drawStation(sw, d, shade(d), side, before, polygon, coverDrawn ? &cover : nullptr);
     if (!more) break;
     std::swap(polygon, cover);
     drawn = coverDrawn;
+    before = d;
+    d = next;
   }
 }
 
@@ -187,8 +202,12 @@ StationsViewResult drawSECTIONscreens(PictureSurface& frontView, PictureSurface&
     // A single station (n = 0) has no spacing to shade by: it is the lightest.
     auto shade = [n](int num) { return n == 0 ? 1.0 : static_cast<double>(num) / n; };
     // From near mid-length, the largest and darkest sections, out to each end.
-    drawSweep(sw, static_cast<int>(std::floor(0.75 * n)), 0, -1, -1, [&](int d) { return shade(n - d); });
-    drawSweep(sw, static_cast<int>(std::floor(0.25 * n)), n, 1, 1, shade);
+    // Hundreds of outlines would only blacken the hull: above the outline
+    // count only every stride-th station is drawn.
+    const int outlines = settings.outlineCount;
+    const int stride = outlines > 0 && n > outlines ? (n + outlines - 1) / outlines : 1;
+    drawSweep(sw, static_cast<int>(std::floor(0.75 * n)), 0, -1, stride, -1, [&](int d) { return shade(n - d); });
+    drawSweep(sw, static_cast<int>(std::floor(0.25 * n)), n, 1, stride, 1, shade);
   }
   frontView.setDrawWidth(1);
 

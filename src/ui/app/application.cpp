@@ -26,6 +26,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   ws_.view.screenWidthPixels = platform::screenWidthPixels();
 
   form1_ = std::make_unique<Form1>(ws_);
+  FitCaptionsOfEveryWindow(form1_.get());
   repaints_ = std::make_unique<ViewRepaints>(ws_);
   right_ = std::make_unique<MainViewFrame>(*this, ViewId::Side, "frmRightView", "Side View", "RightView");
   top_ = std::make_unique<MainViewFrame>(*this, ViewId::Top, "frmTopView", "Top View", "TopView");

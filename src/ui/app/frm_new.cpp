@@ -15,6 +15,7 @@
 
 #include "core/numbers/numbers.h"
 #include "platform/message_box.h"
+#include "ui/app/shipped_picture.h"
 
 namespace kv {
 
@@ -35,6 +36,15 @@ QSlider* slider(QWidget* parent, const char* name, int minimum, int maximum, int
 QLabel* namedLabel(const char* name, const char* text, QWidget* parent) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(name);
+  return l;
+}
+
+// The boat type's picture at the foot of a tab.
+QLabel* boatPicture(const char* name, const std::string& folder, const char* file, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setAlignment(Qt::AlignCenter);
+  l->setPixmap(ShippedPicture(folder, file, QSize(360, 90)));
   return l;
 }
 
@@ -89,6 +99,7 @@ frmNew::frmNew(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   opt6_->setChecked(true);
   for (QRadioButton* r : {opt4_, opt6_, opt8_}) groupRow->addWidget(r);
   singleForm->addRow(group);
+  singleForm->addRow(boatPicture("Picture1", ws_.programFolder, "new_single.png", single));
   tabs_->addTab(single, "Single Cockpit Kayak");
 
   auto* tandem = new QWidget(tabs_);
@@ -105,6 +116,7 @@ frmNew::frmNew(Workspace& ws) : QWidget(nullptr), ws_(ws) {
       {"txtCockpit2Afttocenterofgravity", "Cockpit 2 Aft to Paddlers Center of Gravity"}};
   for (const auto& [name, caption] : tandemFields)
     tandemForm->addRow(caption, addField(tandem, name, caption));
+  tandemForm->addRow(boatPicture("Picture2", ws_.programFolder, "new_tandem.png", tandem));
   tabs_->addTab(tandem, "Double Cockpit Kayak");
   outer->addWidget(tabs_);
 

@@ -20,6 +20,7 @@
 #include "core/wizard/wizard_finish.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
+#include "ui/app/shipped_picture.h"
 #include "ui/app/window_geometry.h"
 
 namespace kv {
@@ -84,16 +85,6 @@ QWidget* page(QStackedWidget* stack, const char* name) {
 QString unitText(const std::string& suffix) {
   QString t = QString::fromStdString(suffix).trimmed();
   return t;
-}
-
-// A picture shipped beside the program, or an empty white one of the size.
-QPixmap shippedPicture(const std::string& folder, const char* name, QSize size) {
-  QPixmap p(QString::fromStdString(joinPath(folder, name)));
-  if (p.isNull()) {
-    p = QPixmap(size);
-    p.fill(Qt::white);
-  }
-  return p;
 }
 
 constexpr double kNextLeft = 10560;
@@ -188,13 +179,13 @@ void frmWizard::buildBowSternPage() {
   auto* bow = new QLabel(frame);
   bow->setObjectName("picBowStandard");
   place(bow, 120, 600, 6195, 1875);
-  bow->setPixmap(shippedPicture(programFolder_, "bow_standard.png", bow->size()));
+  bow->setPixmap(ShippedPicture(programFolder_, "bow_standard.png", bow->size()));
   sternPictures_ = new QStackedWidget(frame);
   place(sternPictures_, 6360, 600, 6195, 1875);
   for (const char* name : {"picSternStandard", "picSternTransom"}) {
     auto* l = new QLabel(sternPictures_);
     l->setObjectName(name);
-    l->setPixmap(shippedPicture(
+    l->setPixmap(ShippedPicture(
         programFolder_,
         name == std::string_view("picSternStandard") ? "stern_standard.png" : "stern_transom.png",
         sternPictures_->size()));

@@ -30,6 +30,8 @@ TEST_F(PanelLayoutCommands, HighQualityTakesThePlanCountAndClosingGivesItBackOnc
   // The plan count, and a station more at every vertex.
   EXPECT_GE(ws.stationCount(), 400);
   EXPECT_EQ(ws.highQualityPanels, 1);
+  // The stations window keeps drawing about the normal count of outlines.
+  EXPECT_EQ(ws.hydroSettings().outlineCount, normal);
   EXPECT_EQ(ws.panelLayout.dev.panelCount(), 8);
   EXPECT_EQ(ws.panelLayout.view.width, 229);  // a 204-inch hull plus 25
   EXPECT_EQ(ws.panelLayout.view.height, 129);
@@ -41,6 +43,7 @@ TEST_F(PanelLayoutCommands, HighQualityTakesThePlanCountAndClosingGivesItBackOnc
   EXPECT_FALSE(ws.viewsReadOnly());
   EXPECT_EQ(ws.stationCount(), normal);
   EXPECT_EQ(ws.highQualityPanels, 0);
+  EXPECT_EQ(ws.hydroSettings().outlineCount, 0);
   ws.design.stationCount = 7;  // a second close must not touch it
   ClosePanelLayout(ws);
   EXPECT_EQ(ws.stationCount(), 7);
