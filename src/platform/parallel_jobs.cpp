@@ -1,32 +1,76 @@
 #include "platform/parallel_jobs.h"
 
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace kv::platform {
 
 namespace {
 
 // The helpers: at most four (there are five views), and one processor left
-// to the calling thread. Threads once started stay.
-struct HelperPool {
-  QThreadPool pool;
-  HelperPool() {
-    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
-    pool.setExpiryTimeout(-1);
+// to the calling thread. They are started at the first call and stay until
+// the program ends. Tasks are handed over under the standard library's own
+// mutex, so a thread checker sees every job's inputs reach its helper.
+class Helpers {
+ public:
+  Helpers() {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    const int count = std::clamp(processors - 1, 1, 4);
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
   }
+  ~Helpers() {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Helpers(const Helpers&) = delete;
+  Helpers& operator=(const Helpers&) = delete;
+
+  int count() const { return static_cast<int>(threads_.size()); }
+
+  void start(std::function<void()> task) {
+    {
+      std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return ending_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      task = nullptr;
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool ending_ = false;
+  std::vector<std::thread> threads_;
 };
 
-QThreadPool& Helpers() {
-  static HelperPool helpers;
-  return helpers.pool;
+Helpers& helpers() {
+  static Helpers threads;
+  return threads;
 }
 
 // One call's jobs, shared with helpers that may start after the call ended:
@@ -61,7 +105,7 @@ struct Batch {
 
 }  // namespace
 
-int JobHelperCount() { return Helpers().maxThreadCount(); }
+int JobHelperCount() { return helpers().count(); }
 
 void RunJobs(const std::vector<std::function<void()>>& jobs) {
   if (jobs.empty()) return;
@@ -70,9 +114,9 @@ void RunJobs(const std::vector<std::function<void()>>& jobs) {
     return;
   }
   auto batch = std::make_shared<Batch>(jobs);
-  const int helpers = std::min(static_cast<int>(jobs.size()) - 1, JobHelperCount());
-  for (int h = 0; h < helpers; ++h) {
-    Helpers().start([batch] { batch->work(); });
+  const int helping = std::min(static_cast<int>(jobs.size()) - 1, JobHelperCount());
+  for (int h = 0; h < helping; ++h) {
+    helpers().start([batch] { batch->work(); });
   }
   batch->work();
   std::unique_lock lock(batch->mutex);

@@ -10,6 +10,7 @@
 #include "platform/image_surface.h"
 #include "shell_fixture.h"
 #include "ui/panels/frm_print_panels.h"
+#include "ui/views/view_frame.h"
 
 using namespace kv;
 
@@ -20,6 +21,7 @@ class TestPanelLayout : public QObject {
   void quickPreviewWarns();
   void aRefusedDevelopmentOpensNoWindow();
   void zoomTrackClickRedraws();
+  void previewThenHighQualityShowsAWholeSideView();
 };
 
 namespace {
@@ -153,6 +155,51 @@ void TestPanelLayout::zoomTrackClickRedraws() {
   QCOMPARE(zoom->value(), 5);
   QVERIFY(w->PanelView->surface().image() != before);
   w->close();
+}
+
+
+// Quick Preview, then High Quality with the plates laid out anew (its
+// message box lets events run, among them a resize of the side view): the
+// side view shown afterwards is what a fresh paint of the opened layout
+// gives, and no repaint ran while the opening was under way.
+void TestPanelLayout::previewThenHighQualityShowsAWholeSideView() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  Workspace& ws = shell.workspace();
+  ws.prefs.blueprintStationCount = 300;
+  shell.form1().action("PreviewPanels")->trigger();
+  QVERIFY(shell.panelLayoutWindow());
+  shell.panelLayoutWindow()->close();
+  QVERIFY(!ws.viewsReadOnly());
+
+  ws.design.platesStale = 0;
+  ws.design.plates.resize(1);
+  ws.design.mirroredPlates.resize(1);
+  MainViewFrame& side = shell.frmRightView();
+  bool halfOpenPaint = false;
+  const int sub = ws.subscribe([&](Change) {
+    if (ws.highQualityPanels == 1 && !ws.panelLayout.open) halfOpenPaint = true;
+  });
+  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+    fx.messages.push_back(text);
+    const bool halfOpen = ws.highQualityPanels == 1 && !ws.panelLayout.open;
+    const int before = side.repaintCount();
+    side.resize(side.width() + 8, side.height() + 8);
+    QCoreApplication::processEvents();
+    if (halfOpen && side.repaintCount() != before) halfOpenPaint = true;
+    return platform::MessageAnswer::Ok;
+  });
+  shell.form1().action("PrintPanels")->trigger();
+  ws.unsubscribe(sub);
+  QCOMPARE(fx.messages.size(), std::size_t{1});
+  QVERIFY(ws.panelLayout.open && ws.stationCount() >= 300);
+  QVERIFY(!halfOpenPaint);
+
+  const QImage shown = side.picture()->surface().image().copy();
+  side.repaint();
+  QVERIFY(shown == side.picture()->surface().image());
+  shell.panelLayoutWindow()->close();
 }
 
 QTEST_MAIN(TestPanelLayout)

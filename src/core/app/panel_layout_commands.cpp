@@ -2,6 +2,7 @@
 
 #include <new>
 #include <optional>
+#include <string>
 
 #include "core/app/export_file.h"
 #include <utility>
@@ -23,8 +24,15 @@ void clearPlatePicks(Design& d) {
 
 namespace {
 
+// A message the opening leaves for the user once the workspace is whole again.
+struct LayoutMessage {
+  std::string text;
+  bool exclamation = false;
+};
+
+// Opens the layout without letting any event run: a message waits in `said`.
 bool openLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight,
-                const std::function<void(int)>& progress) {
+                const std::function<void(int)>& progress, std::optional<LayoutMessage>& said) {
   Design& d = ws.design;
   ws.normalStationCount = d.stationCount;
   ws.highQualityPanels = highQuality ? 1 : 0;
@@ -43,10 +51,10 @@ bool openLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight
     ws.GetCalculations();
     ws.highQualityPanels = 0;
     ws.notify(Change::Sections | Change::Hydrostatics | Change::Station);
-    if (ws.port()) ws.port()->showMessage(out.message, true);
+    said = LayoutMessage{out.message, true};
     return false;
   }
-  if (out.plateLayoutReset && ws.port()) ws.port()->showMessage(kPlateLayoutResetMessage, false);
+  if (out.plateLayoutReset) said = LayoutMessage{kPlateLayoutResetMessage, false};
 
   PanelLayout& l = ws.panelLayout;
   l.dev = std::move(dev);
@@ -78,7 +86,15 @@ bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelH
   // is; the design then goes back to what it was before the opening began.
   std::optional<Design> before(ws.design);
   try {
-    return openLayout(ws, highQuality, pixelWidth, pixelHeight, progress);
+    // No window paints the design while its station count, stations and
+    // layout are changed one after another; a message (a refusal, plates
+    // laid out anew) runs its own event loop, so it comes after.
+    std::optional<LayoutMessage> said;
+    Workspace::ChangeUnderWay change(ws);
+    const bool opened = openLayout(ws, highQuality, pixelWidth, pixelHeight, progress, said);
+    change.end();
+    if (said && ws.port()) ws.port()->showMessage(said->text, said->exclamation);
+    return opened;
   } catch (const std::bad_alloc&) {
   }
   ws.panelLayout.open = false;

@@ -31,7 +31,29 @@ void Workspace::unsubscribe(int id) {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
 }
 
+Workspace::ChangeUnderWay::ChangeUnderWay(Workspace& ws) : ws_(&ws) { ++ws.changesUnderWay_; }
+
+Workspace::ChangeUnderWay::~ChangeUnderWay() {
+  if (ws_) --ws_->changesUnderWay_;
+}
+
+void Workspace::ChangeUnderWay::end() {
+  if (!ws_) return;
+  Workspace& ws = *ws_;
+  ws_ = nullptr;
+  if (--ws.changesUnderWay_ > 0) return;
+  const Change held = ws.heldChanges_;
+  ws.heldChanges_ = Change::None;
+  ws.notify(held);
+}
+
 void Workspace::notify(Change what) {
+  if (changesUnderWay_ > 0) {
+    heldChanges_ = heldChanges_ | what;
+    return;
+  }
+  what = what | heldChanges_;
+  heldChanges_ = Change::None;
   if (what == Change::None) return;
   // A listener may subscribe or unsubscribe while it runs (a window made or
   // closed in answer to a change): walk a copy, skipping the ones gone since.

@@ -182,8 +182,29 @@ class Workspace {
   // unsubscribed with the returned id.
   int subscribe(Listener listener);
   void unsubscribe(int id);
-  // Announces a change to every subscriber.
+  // Announces a change to every subscriber; while a change is under way it
+  // is held and announced when the change ends.
   void notify(Change what);
+
+  // A sequence that changes the workspace in several steps and may let
+  // events run between them (a message box, a progress callback) marks the
+  // change under way: no window hears of, or paints, a half-done change.
+  // What was announced meanwhile is announced once when the outermost
+  // change ends; a change left by an exception keeps it for the next
+  // announcement.
+  class ChangeUnderWay {
+   public:
+    explicit ChangeUnderWay(Workspace& ws);
+    ~ChangeUnderWay();
+    ChangeUnderWay(const ChangeUnderWay&) = delete;
+    ChangeUnderWay& operator=(const ChangeUnderWay&) = delete;
+    // Ends the change and announces what was held.
+    void end();
+
+   private:
+    Workspace* ws_;
+  };
+  bool changeUnderWay() const { return changesUnderWay_ > 0; }
 
   // ---- state read by many --------------------------------------------------------
   bool designLoaded() const { return design.designLoaded != 0; }
@@ -288,6 +309,8 @@ class Workspace {
 
   ShellPort* port_ = nullptr;
   unsigned fallThroughShown_ = 0;  // imported-hull lines already reported for this design
+  int changesUnderWay_ = 0;
+  Change heldChanges_ = Change::None;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
 };

@@ -42,6 +42,12 @@ ViewFrame::Repaint ViewFrame::nextRepaint() {
 }
 
 void ViewFrame::repaint() {
+  // A resize that arrives while a sequence is changing the workspace (its
+  // message box lets events run) waits for the change's announcement.
+  if (host_.workspace().changeUnderWay()) {
+    host_.workspace().notify(Change::View);
+    return;
+  }
   const Repaint r = nextRepaint();
   r.draw();
   r.keep();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/app/design_commands.h"
 #include "core/app/recording_port.h"
 #include "core/model/model_test_util.h"
@@ -88,6 +92,47 @@ TEST_F(PanelLayoutCommands, ANewDesignPutsTheDrawingsBack) {
   ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
   EXPECT_EQ(ws.panelLayout.places.sideView.x, 25);
   EXPECT_EQ(ws.panelLayout.places.sideView.y, 60);
+}
+
+// Whatever runs while the layout opens (a timer tick let through by the
+// progress window, a message box's own loop) must never show the views a
+// half-opened layout: the station count already raised, the layout not yet
+// open. Every announcement and every message finds the workspace whole.
+TEST_F(PanelLayoutCommands, NoWindowHearsOfAHalfOpenedLayout) {
+  struct Seen {
+    std::string what;
+    bool open;
+    int stations;
+  };
+  std::vector<Seen> seen;
+  ws.subscribe([&](Change) { seen.push_back({"announced", ws.panelLayout.open, ws.stationCount()}); });
+  struct Port : test::Recorder {
+    std::function<void()> onMessage;
+    void showMessage(const std::string& text, bool exclamation) override {
+      onMessage();
+      Recorder::showMessage(text, exclamation);
+    }
+  } messages;
+  messages.onMessage = [&] { seen.push_back({"message", ws.panelLayout.open, ws.stationCount()}); };
+  ws.setPort(&messages);
+  // Stored plates that no longer match: the opening lays them out anew and says so.
+  ws.design.platesStale = 0;
+  ws.design.plates.resize(1);
+  ws.design.mirroredPlates.resize(1);
+
+  int ticks = 0;
+  ASSERT_TRUE(OpenPanelLayout(ws, true, 800, 450, [&](int) {
+    if (++ticks == 2) ws.timer1Pass();
+  }));
+  ASSERT_GE(ticks, 2);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen.front().what, "announced");
+  EXPECT_EQ(seen.back().what, "message");
+  for (const Seen& s : seen) {
+    EXPECT_TRUE(s.open) << s.what;
+    EXPECT_GE(s.stations, 400) << s.what;
+  }
 }
 
 TEST(PanelLayoutWithoutDesign, OpensNothing) {
