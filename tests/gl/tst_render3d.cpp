@@ -55,6 +55,10 @@ class tst_render3d : public QObject {
     open();
     QCoreApplication::processEvents();
     QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());
+    // Nothing lies over "Stress Analysis".
+    const QWidget* stress = shell->renderWindow()->chkStress();
+    const auto* thickness = shell->renderWindow()->findChild<QWidget*>("cmbMaterialThickness");
+    QVERIFY(thickness && thickness->x() >= stress->x() + stress->width());
     shell->workspace().setUnits(metricUnits());
     QCoreApplication::processEvents();
     QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());

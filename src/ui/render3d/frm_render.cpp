@@ -1,5 +1,6 @@
 #include "ui/render3d/frm_render.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -93,6 +94,13 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
   for (int i = 0; i < kThicknessEntryCount; ++i)
     thickness_->addItem(QString::fromStdString(thicknessEntryText(i)));
   place(thickness_, 5970, 630, 2115, 345);
+  // The check box's caption shows whole at the desktop's font: the thickness
+  // box begins where it ends and keeps its own right edge.
+  const int stressRight = stress_->x() + std::max(stress_->width(), stress_->sizeHint().width()) + 2;
+  if (thickness_->x() < stressRight) {
+    const int right = thickness_->x() + thickness_->width();
+    thickness_->setGeometry(stressRight, thickness_->y(), right - stressRight, thickness_->height());
+  }
   auto* wire = new QPushButton("DXF Wire Frame", frame1_);
   wire->setObjectName("Command4");
   place(wire, 6720, 120, 1455, 375);
