@@ -1,8 +1,6 @@
 #include "platform/image_surface.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -10,13 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "core/numbers/numbers.h"
+#include "platform/line_stepper.h"
 #include "platform/screen.h"
 
 namespace kv::platform {
@@ -69,122 +65,6 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 bool finite(double a) { return std::isfinite(a); }
 
-// The pixels of the raster engine's one-pixel open polyline with square
-// caps, each handed to plot(x, y). Each segment walks its longer axis and
-// steps the other coordinate in 16.16 fixed point from coordinates in 26.6:
-// the step is the quotient truncated towards zero, a cap adds half a pixel
-// and starts half a step back, and the first pixel centre is reached with a
-// rounding that depends on the step's sign. Where segments meet, the last
-// pixel drawn decides whether the next segment's first pixel is dropped (a
-// repeat), one is added (a gap), or the segment shifts half a step (a kink
-// along one direction); a turn back adds a cap. Following the engine step
-// for step gives its pixels exactly. The first and last points must differ
-// (the engine draws such a polyline closed).
-class OnePixelStroker {
- public:
-  template <class Plot>
-  void polyline(const QPoint* points, int count, Plot plot) {
-    last_ = {kNone, kNone};
-    lastDir_ = 0;
-    lastAxisAligned_ = false;
-    for (int i = 1; i < count; ++i) {
-      const int caps = (i == 1 ? kCapBegin : 0) | (i == count - 1 ? kCapEnd : 0);
-      segment(points[i - 1], points[i], caps, plot);
-    }
-  }
-
- private:
-  static constexpr int kNone = std::numeric_limits<int>::min();
-  static constexpr int kCapBegin = 1, kCapEnd = 2;
-  // Directions along each axis; a turn back is the direction's mask partner.
-  static constexpr int kForward[2] = {4, 1}, kBackward[2] = {8, 2}, kMask[2] = {12, 3};
-
-  template <class Plot>
-  void segment(QPoint a, QPoint b, int caps, Plot& plot) {
-    // A segment of no length draws nothing and changes nothing, its cap
-    // included.
-    if (a == b) return;
-    // steep: y is the axis walked (the "major" coordinate j), x the stepped
-    // one (m); else the other way round. lastM/lastJ: the last pixel so.
-    const int steep = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y()) ? 1 : 0;
-    std::int64_t m1 = std::int64_t{steep ? a.x() : a.y()} * 64;
-    std::int64_t j1 = std::int64_t{steep ? a.y() : a.x()} * 64;
-    std::int64_t m2 = std::int64_t{steep ? b.x() : b.y()} * 64;
-    std::int64_t j2 = std::int64_t{steep ? b.y() : b.x()} * 64;
-    const std::int64_t lastM = steep ? last_.x() : last_.y();
-    const std::int64_t lastJ = steep ? last_.y() : last_.x();
-    int dir = kForward[steep];
-    const bool swapped = j1 > j2;
-    if (swapped) {
-      std::swap(m1, m2);
-      std::swap(j1, j2);
-      caps = ((caps & 1) << 1) | ((caps & 2) >> 1);
-      dir = kBackward[steep];
-    }
-    const std::int64_t step = (m2 - m1) * 65536 / (j2 - j1);
-    std::int64_t m = m1 * 1024;
-    if ((lastDir_ ^ kMask[steep]) == dir) caps |= swapped ? kCapEnd : kCapBegin;
-    if (caps & kCapBegin) {
-      j1 -= 32;
-      m -= step >> 1;
-    }
-    if (caps & kCapEnd) j2 += 32;
-    std::int64_t j = (j1 + 32) >> 6;
-    std::int64_t end = (j2 + 32) >> 6;
-    if ((caps & kCapBegin) && lastJ == j + 1) ++j;
-    if (j == end) return;
-    m += ((j * 64) + (step > 0 ? 32 : 0) - j1) * step >> 6;
-    std::int64_t firstM = m >> 16, firstJ = j;
-    std::int64_t endM = (m + (end - j - 1) * step) >> 16, endJ = end - 1;
-    if (swapped) {
-      std::swap(firstM, endM);
-      std::swap(firstJ, endJ);
-    }
-    const bool axisAligned = std::abs(step) < (1 << 14);
-    if (last_.x() != kNone) {
-      if (firstM == lastM && firstJ == lastJ) {
-        if (swapped) {
-          --end;
-        } else {
-          ++j;
-          m += step;
-        }
-      } else if (lastDir_ != dir &&
-                 ((axisAligned && lastAxisAligned_ && lastM != firstM && lastJ != firstJ) ||
-                  std::abs(lastM - firstM) > 1 || std::abs(lastJ - firstJ) > 1)) {
-        if (swapped) {
-          ++end;
-        } else {
-          --j;
-          m -= step;
-        }
-      } else if (lastDir_ == dir && std::abs(lastM - firstM) <= 1 && std::abs(lastJ - firstJ) > 1) {
-        m += step >> 1;
-        endM = swapped ? (m >> 16) : ((m + (end - j - 1) * step) >> 16);
-      }
-    }
-    lastDir_ = dir;
-    lastAxisAligned_ = axisAligned;
-    // At least one pixel, even when the repeat was dropped from a segment
-    // of one pixel: the engine's loop tests at its end.
-    do {
-      const int minor = static_cast<int>(m >> 16), major = static_cast<int>(j);
-      if (steep) {
-        plot(minor, major);
-      } else {
-        plot(major, minor);
-      }
-      m += step;
-    } while (++j < end);
-    last_ = steep ? QPoint(static_cast<int>(endM), static_cast<int>(endJ))
-                  : QPoint(static_cast<int>(endJ), static_cast<int>(endM));
-  }
-
-  QPoint last_{kNone, kNone};
-  int lastDir_ = 0;
-  bool lastAxisAligned_ = false;
-};
-
 QPoint clampedPoint(double x, double y) { return QPoint(devicePixel(x), devicePixel(y)); }
 
 // The painter every drawing goes through: no antialiasing of any kind.
@@ -229,13 +109,21 @@ void ImageSurface::endPainting() const {
 
 QPainter& ImageSurface::painterWithPen(Rgb c) {
   QPainter& p = painter();
-  const PenKey key{c, drawWidth_, drawStyle_};
+  const PenKey key{c, drawWidth_, drawStyle_, true};
   if (!penSet_ || !(penKey_ == key)) {
     p.setPen(pen(c));
     penKey_ = key;
     penSet_ = true;
   }
   return p;
+}
+
+void ImageSurface::useNoPen(QPainter& p) {
+  if (!penSet_ || penKey_.drawn) {
+    p.setPen(Qt::NoPen);
+    penKey_ = PenKey{};
+    penSet_ = true;
+  }
 }
 
 void ImageSurface::useFillBrush(QPainter& p) {
@@ -351,32 +239,22 @@ void ImageSurface::deviceLine(double x1, double y1, double x2, double y2, Rgb c)
   if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
   const double margin = drawWidth_ + 2.0;
   if (!clipSegment(x1, y1, x2, y2, -margin, image_.width() + margin, image_.height() + margin)) return;
-  QPainter& p = painterWithPen(c);
   const QPoint a(devicePixel(x1), devicePixel(y1));
   const QPoint b(devicePixel(x2), devicePixel(y2));
-  if (drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid && image_.rect().contains(a) &&
-      image_.rect().contains(b) && pixelsWritable()) {
-    // The painter's per-line setup costs far more than the few pixels of
-    // the short lines that join neighbouring sections: a one-pixel line
-    // inside the picture is stepped here, to the painter's own pixels.
-    if (a == b) {
-      fillInside(p, QRect(a, a), c);
-      return;
-    }
-    const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
-    uchar* bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const QRect area = image_.rect();
-    const QPoint ends[2] = {a, b};
-    OnePixelStroker().polyline(ends, 2, [&](int x, int y) {
-      if (area.contains(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
-    });
-    return;
-  }
-  if (a == b) {
-    p.drawPoint(a);
+  if (onePixelPen()) {
+    plainLine(a, b, c);
+  } else if (a == b) {
+    dot(a, c);
   } else {
-    p.drawLine(a, b);
+    painterWithPen(c).drawLine(a, b);
+  }
+}
+
+void ImageSurface::dot(QPoint a, Rgb c) {
+  if (onePixelPen()) {
+    plainLine(a, a, c);
+  } else {
+    painterWithPen(c).drawPoint(a);
   }
 }
 
@@ -389,15 +267,16 @@ void ImageSurface::box(double x1, double y1, double x2, double y2, Rgb c) {
   if (!finite(a) || !finite(b) || !finite(d) || !finite(e)) return;
   const int l = devicePixel(std::min(a, d)), r = devicePixel(std::max(a, d));
   const int t = devicePixel(std::min(b, e)), btm = devicePixel(std::max(b, e));
-  QPainter& p = painter();
-  if (fillStyle_ == FillStyle::Solid) p.fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(fill_));
-  painterWithPen(c);
-  useNoBrush(p);
+  if (fillStyle_ == FillStyle::Solid) painter().fillRect(QRect(QPoint(l, t), QPoint(r, btm)), qcolor(fill_));
   if (l == r || t == btm) {
-    p.drawLine(QPoint(l, t), QPoint(r, btm));
-  } else {
-    p.drawPolygon(QPolygon({QPoint(l, t), QPoint(r, t), QPoint(r, btm), QPoint(l, btm)}));
+    if (onePixelPen()) {
+      plainLine(QPoint(l, t), QPoint(r, btm), c);
+    } else {
+      painterWithPen(c).drawLine(QPoint(l, t), QPoint(r, btm));
+    }
+    return;
   }
+  outline(QPolygon({QPoint(l, t), QPoint(r, t), QPoint(r, btm), QPoint(l, btm)}), c);
 }
 
 void ImageSurface::filledBox(double x1, double y1, double x2, double y2, Rgb c) {
@@ -417,12 +296,12 @@ void ImageSurface::circle(double cx, double cy, double radius, Rgb c) {
   if (!finite(px) || !finite(py) || !finite(pr)) return;
   if (std::fabs(px) > kDeviceLimit || std::fabs(py) > kDeviceLimit || pr > kDeviceLimit) return;
   const int x = devicePixel(px), y = devicePixel(py), r = devicePixel(pr);
-  QPainter& p = painterWithPen(c);
-  useFillBrush(p);
   if (r == 0) {
-    p.drawPoint(x, y);
+    dot(QPoint(x, y), c);
     return;
   }
+  QPainter& p = painterWithPen(c);
+  useFillBrush(p);
   p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
 }
 
@@ -440,12 +319,12 @@ void ImageSurface::arc(double cx, double cy, double radius, double startAngle, d
   // Angles go counter-clockwise on the screen, as a picture box draws them.
   const int start16 = toInt(start * 180.0 / std::numbers::pi * 16.0);
   const int span16 = toInt(span * 180.0 / std::numbers::pi * 16.0);
-  QPainter& p = painterWithPen(c);
-  useNoBrush(p);
   if (r == 0) {
-    p.drawPoint(x, y);
+    dot(QPoint(x, y), c);
     return;
   }
+  QPainter& p = painterWithPen(c);
+  useNoBrush(p);
   p.drawArc(QRect(x - r, y - r, 2 * r, 2 * r), start16, span16);
 }
 
@@ -454,12 +333,7 @@ void ImageSurface::point(double x, double y, Rgb c) {
   if (!finite(px) || !finite(py)) return;
   const int ix = devicePixel(px), iy = devicePixel(py);
   if (drawWidth_ <= 1) {
-    if (ix >= 0 && iy >= 0 && ix < image_.width() && iy < image_.height()) {
-      QPainter& p = painter();
-      p.setPen(QPen(qcolor(c), 1));
-      penSet_ = false;
-      p.drawPoint(ix, iy);
-    }
+    plainLine(QPoint(ix, iy), QPoint(ix, iy), c);
     return;
   }
   QPainter& p = painter();
@@ -609,10 +483,7 @@ QPolygon ImageSurface::devicePolygon(const IntPoint* points, int count) const {
 
 void ImageSurface::polygon(const IntPoint* points, int count) {
   if (!points || count < 2) return;
-  const QPolygon poly = devicePolygon(points, count);
-  QPainter& p = painterWithPen(fore_);
-  useFillBrush(p);
-  p.drawPolygon(poly, Qt::OddEvenFill);
+  filledOutline(devicePolygon(points, count));
 }
 
 void ImageSurface::polygonUnderCover(const IntPoint* points, int count, const IntPoint* cover,
@@ -634,124 +505,63 @@ void ImageSurface::polygonUnderCover(const IntPoint* points, int count, const In
   path.closeSubpath();
   path.addPolygon(QPolygonF(devicePolygon(cover, coverCount)));
   path.closeSubpath();
-  QPainter& p = painterWithPen(fore_);
-  p.fillPath(path, qcolor(fill_));
-  useNoBrush(p);
-  outline(p, poly);
+  painter().fillPath(path, qcolor(fill_));
+  outline(poly, fore_);
 }
 
-namespace {
-
-// A horizontal or vertical edge at least this long has its middle filled as
-// a rectangle; the painter keeps kEdgeEnd pixels at each of its ends.
-constexpr int kLongEdge = 8;
-constexpr int kEdgeEnd = 2;
-
-bool longAxisEdge(const QPoint& a, const QPoint& b) {
-  return (a.x() == b.x() && std::abs(a.y() - b.y()) >= kLongEdge) ||
-         (a.y() == b.y() && std::abs(a.x() - b.x()) >= kLongEdge);
-}
-
-// The point kEdgeEnd pixels from `from` along the axis edge towards `to`.
-QPoint alongEdge(const QPoint& from, const QPoint& to) {
-  const int sx = (to.x() > from.x()) - (to.x() < from.x());
-  const int sy = (to.y() > from.y()) - (to.y() < from.y());
-  return QPoint(from.x() + kEdgeEnd * sx, from.y() + kEdgeEnd * sy);
-}
-
-}  // namespace
-
-bool ImageSurface::pixelsWritable() const {
-  // The painter writes straight into the image's own pixels, so this
-  // surface may too, as long as no copy of the image shares them.
-  return image_.isDetached() && image_.format() == QImage::Format_RGB32;
-}
-
-void ImageSurface::fillInside(QPainter& p, const QRect& r, Rgb c) {
-  // The painter's rectangle fill costs a span per row: several times this
-  // for a rectangle one pixel wide.
-  if (!pixelsWritable()) {
-    p.fillRect(r, qcolor(c));
+void ImageSurface::plainLine(QPoint a, QPoint b, Rgb c) {
+  const LineSteps s = planLine(a.x(), a.y(), b.x(), b.y(), image_.width(), image_.height());
+  if (s.count == 0) return;
+  // The painter writes straight into the image's own pixels, so the lines
+  // may too; bits() parts the image from any copy that shares them.
+  const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  if (!s.steep && s.twiceRise == 0) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits + s.minor * stride) + s.major;
+    std::fill(row, row + s.count, v);
     return;
   }
-  const QRgb v = qRgb(redOf(c), greenOf(c), blueOf(c));
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* row = image_.bits() + r.top() * stride + r.left() * qsizetype(sizeof(QRgb));
-  const int w = r.width();
-  for (int y = r.top(); y <= r.bottom(); ++y, row += stride) {
-    QRgb* px = reinterpret_cast<QRgb*>(row);
-    if (w == 1) {
-      *px = v;
-    } else {
-      std::fill(px, px + w, v);
-    }
-  }
+  stepLine(s, [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = v; });
 }
 
-void ImageSurface::outline(QPainter& p, const QPolygon& poly) {
-  // The raster engine steps a one-pixel outline pixel by pixel at several
-  // dozen instructions each, and a section's long straight edge along the
-  // centreline is most of its pixels. Such an edge's middle is every pixel
-  // between its ends whatever the edges around it, so it is filled as a
-  // rectangle; the corners, where the stepper decides from the edges before
-  // which pixel to draw, stay with the painter: it draws the rest of the
-  // outline as open lines that begin and end kEdgeEnd pixels into the long
-  // edges. The polygon must close with a long edge (the painter works out
-  // the first corner of a closed outline on its own), and it must lie inside
-  // the picture (no clipping changes the corners); else it is drawn whole.
-  const int n = static_cast<int>(poly.size());
-  const QRect inside = image_.rect().adjusted(kEdgeEnd, kEdgeEnd, -kEdgeEnd, -kEdgeEnd);
-  const bool plainPen = drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid;
-  if (!plainPen || n < 3 || !longAxisEdge(poly[n - 1], poly[0]) || !inside.contains(poly.boundingRect())) {
+void ImageSurface::polyline(const QPolygon& points, Rgb c) {
+  if (!onePixelPen()) {
+    QPainter& p = painterWithPen(c);
+    useNoBrush(p);
+    p.drawPolyline(points);
+    return;
+  }
+  for (qsizetype i = 1; i < points.size(); ++i) plainLine(points[i - 1], points[i], c);
+}
+
+void ImageSurface::outline(const QPolygon& poly, Rgb c) {
+  if (!onePixelPen()) {
+    QPainter& p = painterWithPen(c);
+    useNoBrush(p);
     p.drawPolygon(poly);
     return;
   }
-  struct Run {
-    QPoint a, b;
-  };
-  std::vector<QPolygon> pieces;
-  std::vector<Run> runs;
-  QPolygon piece;
-  piece << alongEdge(poly[0], poly[n - 1]) << poly[0];
-  for (int i = 0; i < n; ++i) {
-    const QPoint& a = poly[i];
-    const QPoint& b = poly[(i + 1) % n];
-    if (!longAxisEdge(a, b)) {
-      piece << b;
-      continue;
-    }
-    piece << alongEdge(a, b);
-    pieces.push_back(std::move(piece));
-    runs.push_back(Run{alongEdge(a, b), alongEdge(b, a)});
-    piece = QPolygon();
-    piece << alongEdge(b, a) << b;
+  // Every edge with both its ends, the closing one too: where edges meet,
+  // the corner pixel is simply drawn twice.
+  const qsizetype n = poly.size();
+  for (qsizetype i = 0; i < n; ++i) plainLine(poly[i], poly[(i + 1) % n], c);
+}
+
+void ImageSurface::filledOutline(const QPolygon& poly) {
+  QPainter& p = painter();
+  if (!onePixelPen()) {
+    painterWithPen(fore_);
+    useFillBrush(p);
+    p.drawPolygon(poly, Qt::OddEvenFill);
+    return;
   }
-  // An open piece whose ends meet would be drawn closed.
-  for (const QPolygon& q : pieces) {
-    if (q.first() == q.last()) {
-      p.drawPolygon(poly);
-      return;
-    }
+  if (fillStyle_ == FillStyle::Solid) {
+    useNoPen(p);
+    useFillBrush(p);
+    p.drawPolygon(poly, Qt::OddEvenFill);
   }
-  const bool writable = pixelsWritable();
-  const QRgb v = qRgb(redOf(fore_), greenOf(fore_), blueOf(fore_));
-  uchar* bits = writable ? image_.bits() : nullptr;
-  const qsizetype stride = image_.bytesPerLine();
-  const QRect area = image_.rect();
-  for (const QPolygon& q : pieces) {
-    if (!writable) {
-      p.drawPolyline(q);
-      continue;
-    }
-    OnePixelStroker().polyline(q.data(), static_cast<int>(q.size()), [&](int x, int y) {
-      if (area.contains(x, y)) reinterpret_cast<QRgb*>(bits + y * stride)[x] = v;
-    });
-  }
-  for (const Run& r : runs) {
-    const QPoint topLeft(std::min(r.a.x(), r.b.x()), std::min(r.a.y(), r.b.y()));
-    const QPoint bottomRight(std::max(r.a.x(), r.b.x()), std::max(r.a.y(), r.b.y()));
-    fillInside(p, QRect(topLeft, bottomRight), fore_);
-  }
+  outline(poly, fore_);
 }
 
 // ---- paths -----------------------------------------------------------------
@@ -793,13 +603,11 @@ void ImageSurface::endPath() {
 
 void ImageSurface::strokePath() {
   if (!pathReady_) return;
-  QPainter& p = painterWithPen(fore_);
-  useNoBrush(p);
   for (const Figure& f : figures_) {
     if (f.points.size() == 1) {
       continue;
     }
-    p.drawPolyline(f.points);
+    polyline(f.points, fore_);
   }
   figures_.clear();
   pathReady_ = false;
@@ -814,9 +622,7 @@ void ImageSurface::strokeAndFillPath() {
     // one go, draws the same pixels as the path's fill and then its outline.
     const Figure& f =
         *std::find_if(figures_.begin(), figures_.end(), [](const Figure& g) { return g.points.size() >= 2; });
-    QPainter& p = painterWithPen(fore_);
-    useFillBrush(p);
-    p.drawPolygon(f.points, Qt::OddEvenFill);
+    filledOutline(f.points);
     figures_.clear();
     pathReady_ = false;
     return;
@@ -830,174 +636,13 @@ void ImageSurface::strokeAndFillPath() {
     path.addPolygon(QPolygonF(f.points));
     path.closeSubpath();
   }
-  QPainter& p = painterWithPen(fore_);
-  if (fillStyle_ == FillStyle::Solid) p.fillPath(path, qcolor(fill_));
-  useNoBrush(p);
+  if (fillStyle_ == FillStyle::Solid) painter().fillPath(path, qcolor(fill_));
   for (const Figure& f : figures_) {
     if (f.points.size() < 2) continue;
-    p.drawPolygon(f.points);
+    outline(f.points, fore_);
   }
   figures_.clear();
   pathReady_ = false;
-}
-
-// ---- the widget --------------------------------------------------------------
-
-int windowsKeyCode(int qtKey) {
-  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
-  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
-  switch (qtKey) {
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Tab:
-      return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Shift:
-      return 16;
-    case Qt::Key_Control:
-      return 17;
-    case Qt::Key_Alt:
-      return 18;
-    case Qt::Key_Escape:
-      return 27;
-    case Qt::Key_Space:
-      return 32;
-    case Qt::Key_PageUp:
-      return 33;
-    case Qt::Key_PageDown:
-      return 34;
-    case Qt::Key_End:
-      return 35;
-    case Qt::Key_Home:
-      return 36;
-    case Qt::Key_Left:
-      return 37;
-    case Qt::Key_Up:
-      return 38;
-    case Qt::Key_Right:
-      return 39;
-    case Qt::Key_Down:
-      return 40;
-    case Qt::Key_Insert:
-      return 45;
-    case Qt::Key_Delete:
-      return 46;
-    case Qt::Key_Plus:
-      return 107;
-    case Qt::Key_Minus:
-      return 109;
-    default:
-      return 0;
-  }
-}
-
-namespace {
-
-int shiftState(Qt::KeyboardModifiers m) {
-  int s = 0;
-  if (m & Qt::ShiftModifier) s |= 1;
-  if (m & Qt::ControlModifier) s |= 2;
-  if (m & Qt::AltModifier) s |= 4;
-  return s;
-}
-
-int buttonCode(Qt::MouseButtons b) {
-  int code = 0;
-  if (b & Qt::LeftButton) code |= 1;
-  if (b & Qt::RightButton) code |= 2;
-  if (b & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-}  // namespace
-
-PictureWidget::PictureWidget(QWidget* parent)
-    : QWidget(parent), surface_(std::max(1, width()), std::max(1, height())) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-PictureWidget::~PictureWidget() = default;
-
-void PictureWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, surface_.image());
-}
-
-void PictureWidget::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  surface_.resize(width(), height());
-  if (onResize) onResize(surface_.pixelWidth(), surface_.pixelHeight());
-  update();
-}
-
-MouseEvent PictureWidget::mouseEvent(const QMouseEvent* event, int button) const {
-  MouseEvent e;
-  e.button = button;
-  e.shift = shiftState(event->modifiers());
-  const QPointF pos = event->position();
-  e.px = static_cast<int>(std::floor(pos.x()));
-  e.py = static_cast<int>(std::floor(pos.y()));
-  e.x = surface_.fromPixelX(e.px);
-  e.y = surface_.fromPixelY(e.py);
-  return e;
-}
-
-void PictureWidget::mousePressEvent(QMouseEvent* event) {
-  if (onMouseDown) onMouseDown(mouseEvent(event, buttonCode(event->button())));
-  update();
-}
-
-void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (onMouseMove) onMouseMove(mouseEvent(event, buttonCode(event->buttons())));
-  update();
-}
-
-void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (onMouseUp) onMouseUp(mouseEvent(event, buttonCode(event->button())));
-  update();
-}
-
-void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click is a double click only, not another
-  // press: the views have always seen down, up, double click, up.
-  if (onDoubleClick) onDoubleClick(mouseEvent(event, buttonCode(event->button())));
-  update();
-}
-
-void PictureWidget::keyPressEvent(QKeyEvent* event) {
-  if (!onKeyDown) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  onKeyDown(KeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
-  update();
-}
-
-void PictureWidget::keyReleaseEvent(QKeyEvent* event) {
-  if (!onKeyUp) {
-    QWidget::keyReleaseEvent(event);
-    return;
-  }
-  onKeyUp(KeyEvent{windowsKeyCode(event->key()), shiftState(event->modifiers()), event->isAutoRepeat()});
-  update();
-}
-
-void PictureWidget::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  if (onFocusOut) onFocusOut();
-}
-
-// ---- pictures from files -----------------------------------------------------
-
-QImage loadBmp(const std::string& path) {
-  QImage image;
-  if (path.empty() || !image.load(QString::fromStdString(path), "BMP")) return QImage();
-  return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace kv::platform

@@ -1,4 +1,4 @@
-// The picture surface on a QImage, and the widget that shows one.
+// The picture surface on a QImage.
 #pragma once
 
 #include <QFont>
@@ -6,14 +6,12 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPolygon>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/draw/input_events.h"
 #include "core/draw/picture_surface.h"
 
 namespace kv::platform {
@@ -32,6 +30,11 @@ namespace kv::platform {
 // are pixels; extents are kept but not used); 7 (isotropic) shrinks the
 // viewport extent on the axis with the larger scale so both scales are equal;
 // 8 (anisotropic) scales each axis on its own.
+//
+// One-pixel solid lines (lines, box and polygon outlines, path strokes and
+// points) are our own: planLine (line_stepper.h) says which pixels they
+// cover. Wider and dotted lines, circles, arcs, text and fills are drawn by
+// the painter.
 //
 // Drawing state as a picture box keeps it: fore colour black, back colour
 // white, fill colour black, fill style transparent, draw width 1, solid lines,
@@ -135,17 +138,26 @@ class ImageSurface : public PictureSurface {
   QPen pen(Rgb c) const;
   // The painter's pen for lines in colour c, and its brush: the fill colour
   // when the fill style is solid, else none. Each is set on the painter only
-  // when it differs from the one set last: most lines share one pen.
+  // when it differs from the one set last: most lines share one pen. The
+  // painter draws only what is wider than a pixel or dotted, and fills.
   QPainter& painterWithPen(Rgb c);
+  void useNoPen(QPainter& p);
   void useFillBrush(QPainter& p);
   void useNoBrush(QPainter& p);
-  // A closed polygon's outline with the painter's pen, the pixels the
-  // painter's drawPolygon draws.
-  void outline(QPainter& p, const QPolygon& poly);
-  // True when this surface may write the image's pixels itself.
-  bool pixelsWritable() const;
-  // Fills r, which lies inside the picture, in colour c.
-  void fillInside(QPainter& p, const QRect& r, Rgb c);
+  // One pixel wide and solid: lines are stepped by planLine, not the painter.
+  bool onePixelPen() const { return drawWidth_ == 1 && drawStyle_ == DrawStyle::Solid; }
+  // A one-pixel line between device points in colour c, both ends drawn,
+  // clipped to the picture.
+  void plainLine(QPoint a, QPoint b, Rgb c);
+  // One point with the pen: a pixel, or a dot as wide as the pen.
+  void dot(QPoint a, Rgb c);
+  // An open polyline and a closed polygon's outline in colour c with the
+  // surface's width and style.
+  void polyline(const QPolygon& points, Rgb c);
+  void outline(const QPolygon& poly, Rgb c);
+  // A closed polygon filled with the fill colour (when the fill style is
+  // solid, under the alternate rule) and outlined in the fore colour.
+  void filledOutline(const QPolygon& poly);
   // Draws a line between device points (clipped in doubles first, so far-off
   // end points keep the line's slope).
   void deviceLine(double x1, double y1, double x2, double y2, Rgb c);
@@ -161,9 +173,10 @@ class ImageSurface : public PictureSurface {
   // What the open painter holds, as painterWithPen and the brush setters
   // last set it; penSet_ / brushSet_ false: unknown.
   struct PenKey {
-    Rgb colour;
-    int width;
-    DrawStyle style;
+    Rgb colour = 0;
+    int width = 0;
+    DrawStyle style = DrawStyle::Solid;
+    bool drawn = false;  // false: no pen
     friend bool operator==(const PenKey&, const PenKey&) = default;
   };
   mutable bool penSet_ = false;
@@ -198,52 +211,5 @@ class ImageSurface : public PictureSurface {
   std::vector<Figure> figures_;
   IntPoint current_{0, 0};  // current position, logical
 };
-
-// The key code of a Qt key (0 when it has none): KeyEvent's keyCode.
-int windowsKeyCode(int qtKey);
-
-// A widget showing an ImageSurface. The surface follows the widget's size;
-// mouse and key events go to the callbacks as the core's MouseEvent and
-// KeyEvent, size events as the new size.
-class PictureWidget : public QWidget {
-  Q_OBJECT
- public:
-  explicit PictureWidget(QWidget* parent = nullptr);
-  ~PictureWidget() override;
-  ImageSurface& surface() { return surface_; }
-  const ImageSurface& surface() const { return surface_; }
-
-  std::function<void(const MouseEvent&)> onMouseDown;
-  std::function<void(const MouseEvent&)> onMouseMove;
-  std::function<void(const MouseEvent&)> onMouseUp;
-  std::function<void(const MouseEvent&)> onDoubleClick;
-  std::function<void(const KeyEvent&)> onKeyDown;
-  std::function<void(const KeyEvent&)> onKeyUp;
-  // The picture lost the keyboard focus.
-  std::function<void()> onFocusOut;
-  // After the surface took the new size (its content is cleared).
-  std::function<void(int width, int height)> onResize;
-
-  QSize sizeHint() const override { return QSize(200, 150); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-
- private:
-  MouseEvent mouseEvent(const QMouseEvent* event, int button) const;
-  ImageSurface surface_;
-};
-
-// Loads a BMP picture from a file (UTF-8 path); a null image when it cannot be
-// read. The picture comes back as RGB32.
-QImage loadBmp(const std::string& path);
 
 }  // namespace kv::platform

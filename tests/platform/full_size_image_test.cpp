@@ -181,14 +181,14 @@ TEST(FullSizeImageRender, EveryImageKeepsItsBytes) {
     Setting setting;
     std::uint64_t hash;
   } cases[] = {
-      {fixtures + "/kayak8.KVL", false, 2, Everything, 0x62c60acef0ad761eull},
-      {fixtures + "/kayak8.KVL", true, 2, Axes, 0xb51832757515928full},
-      {fixtures + "/kayak8.KVL", false, 4, Axes, 0xab84bfd95a677ca3ull},
-      {longHull, false, 2, Everything, 0xaf91aaa1d6c028daull},
-      {longHull, false, 4, Axes, 0x6ac42e5c38db6841ull},
-      {fixtures + "/wizard_kayak_cockpit_transom_edges.kvl", false, 1, Everything, 0xac09474e4cd48e14ull},
-      {fixtures + "/wizard_covered_ends_transom_edges.kvl", false, 3, Axes, 0x82410a2d9f0c9659ull},
-      {fixtures + "/imported_kayak.KVL", false, 2, Everything, 0x73932c60b6275368ull},
+      {fixtures + "/kayak8.KVL", false, 2, Everything, 0x4bd990e93416866dull},
+      {fixtures + "/kayak8.KVL", true, 2, Axes, 0x425b5606d6ea51ceull},
+      {fixtures + "/kayak8.KVL", false, 4, Axes, 0x72a459e0b4a7c789ull},
+      {longHull, false, 2, Everything, 0x84ac412b62fff471ull},
+      {longHull, false, 4, Axes, 0x2928ba265e1fa2d5ull},
+      {fixtures + "/wizard_kayak_cockpit_transom_edges.kvl", false, 1, Everything, 0x428df207182e8fcfull},
+      {fixtures + "/wizard_covered_ends_transom_edges.kvl", false, 3, Axes, 0xef66c79f8d09517full},
+      {fixtures + "/imported_kayak.KVL", false, 2, Everything, 0xda5e5b7f42336d3cull},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file + " at scale exponent " + std::to_string(c.scale));

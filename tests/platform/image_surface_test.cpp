@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/draw/view_mapping.h"
@@ -52,6 +48,35 @@ std::pair<int, int> rowsOf(const ImageSurface& s, int x, Rgb c) {
     }
   }
   return {first, last};
+}
+
+// The pixels of a one-pixel line between two pixels, straight from the
+// rule: the longer axis walked a pixel a step, both ends included, the other
+// axis rounded to the nearest pixel, a half to the larger coordinate. Only
+// the pixels inside the image are set.
+void PlotLine(QImage& image, QPoint a, QPoint b, QRgb colour) {
+  const bool steep = std::abs(b.y() - a.y()) > std::abs(b.x() - a.x());
+  if (steep) {
+    a = a.transposed();
+    b = b.transposed();
+  }
+  if (a.x() > b.x()) std::swap(a, b);
+  const long long run = b.x() - a.x(), rise = b.y() - a.y();
+  for (long long k = 0; k <= run; ++k) {
+    long long step = 0;
+    if (run > 0) {
+      const long long n = 2 * rise * k + run, d = 2 * run;
+      step = n / d - (n % d != 0 && n < 0 ? 1 : 0);
+    }
+    const QPoint p(static_cast<int>(a.x() + k), static_cast<int>(a.y() + step));
+    const QPoint q = steep ? p.transposed() : p;
+    if (image.rect().contains(q)) image.setPixel(q, colour);
+  }
+}
+
+// A closed polygon's one-pixel outline: each edge with both its ends.
+void PlotOutline(QImage& image, const QPolygon& poly, QRgb colour) {
+  for (qsizetype i = 0; i < poly.size(); ++i) PlotLine(image, poly[i], poly[(i + 1) % poly.size()], colour);
 }
 
 class Surface : public ::testing::Test {
@@ -371,7 +396,8 @@ struct RandomPolygons {
 
 // A single closed figure filled and outlined as one polygon: the pixels of
 // the path fill followed by the outline, as a picture box's paths have
-// always been drawn (the painter calls below).
+// always been drawn (the painter calls below; a one-pixel outline is every
+// edge stepped).
 TEST_F(Surface, OneFigurePathIsThePathFillThenItsOutline) {
   RandomPolygons random;
   for (int trial = 0; trial < 400; ++trial) {
@@ -390,22 +416,25 @@ TEST_F(Surface, OneFigurePathIsThePathFillThenItsOutline) {
 
     QImage want(100, 100, QImage::Format_RGB32);
     want.fill(Qt::white);
+    QPolygon poly;
+    for (const IntPoint& q : figure) poly << QPoint(q.x, q.y);
     {
       QPainter p(&want);
-      QPolygon poly;
-      for (const IntPoint& q : figure) poly << QPoint(q.x, q.y);
       QPainterPath path;
       path.setFillRule(Qt::OddEvenFill);
       path.addPolygon(QPolygonF(poly));
       path.closeSubpath();
       p.fillPath(path, QColor(0, 128, 0));
-      QPen pen(QColor(255, 0, 0));
-      pen.setWidth(width);
-      pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
-      pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::SquareCap);
-      p.setPen(pen);
-      p.drawPolygon(poly);
+      if (width > 1) {
+        QPen pen(QColor(255, 0, 0));
+        pen.setWidth(width);
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawPolygon(poly);
+      }
     }
+    if (width == 1) PlotOutline(want, poly, qRgb(255, 0, 0));
     ASSERT_EQ(s.image(), want) << "trial " << trial;
   }
 }
@@ -439,10 +468,11 @@ TEST_F(Surface, APolygonUnderItsCoverEndsAsTheTwoDrawnWhole) {
 }
 
 // Outlines with long horizontal and vertical edges (a section: out from the
-// centreline along the deck, round the chines and back up the centreline)
-// are drawn with the painter's own pixels, corners and all: the picture is
-// the one the painter makes of the two polygons' fill and the outline.
-TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
+// centreline along the deck, round the chines and back up the centreline),
+// corners crowded or not, inside the picture or across its edges: the
+// picture is the painter's fill of the two polygons, then the outline's
+// edges stepped one by one.
+TEST_F(Surface, OutlinesWithLongStraightEdgesAreTheirEdgesStepped) {
   constexpr int kSize = 120;
   std::mt19937 rng(5);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -500,12 +530,8 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
       path.addPolygon(QPolygonF(b));
       path.closeSubpath();
       p.fillPath(path, QColor(0, 128, 0));
-      QPen pen(QColor(255, 0, 0));
-      pen.setWidth(1);
-      pen.setJoinStyle(Qt::MiterJoin);
-      pen.setCapStyle(Qt::SquareCap);
-      p.setPen(pen);
-      p.drawPolygon(a);
+      p.end();
+      PlotOutline(want, a, qRgb(255, 0, 0));
     }
     std::string points;
     for (const IntPoint& q : poly) points += " " + std::to_string(q.x) + "," + std::to_string(q.y);
@@ -514,8 +540,8 @@ TEST_F(Surface, OutlinesWithLongStraightEdgesKeepThePaintersPixels) {
 }
 
 // One-pixel lines, short, long, straight or slanting, wherever they lie,
-// keep the pixels of the painter's own lines.
-TEST_F(Surface, OnePixelLinesKeepThePaintersPixels) {
+// cover the pixels nearest the line from end to end.
+TEST_F(Surface, OnePixelLinesCoverThePixelsNearestTheLine) {
   constexpr int kSize = 300;
   std::mt19937 rng(3);
   auto any = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -529,8 +555,8 @@ TEST_F(Surface, OnePixelLinesKeepThePaintersPixels) {
     int x2 = x1 + any(-reach, reach), y2 = y1 + any(-reach, reach);
     if (trial % 3 == 1) x2 = x1;
     if (trial % 3 == 2) y2 = y1;
-    // Long slanting lines stay inside: the surface clips a line's ends
-    // itself, where the painter would.
+    // Long slanting lines stay inside: the surface cuts a line whose end is
+    // far outside before it rounds the ends.
     if (trial % 6 == 3) {
       x2 = std::clamp(x2, 0, kSize - 1);
       y2 = std::clamp(y2, 0, kSize - 1);
@@ -540,19 +566,7 @@ TEST_F(Surface, OnePixelLinesKeepThePaintersPixels) {
 
     QImage want(kSize, kSize, QImage::Format_RGB32);
     want.fill(Qt::white);
-    {
-      QPainter p(&want);
-      QPen pen(QColor(255, 0, 0));
-      pen.setWidth(1);
-      pen.setJoinStyle(Qt::MiterJoin);
-      pen.setCapStyle(Qt::SquareCap);
-      p.setPen(pen);
-      if (x1 == x2 && y1 == y2) {
-        p.drawPoint(x1, y1);
-      } else {
-        p.drawLine(x1, y1, x2, y2);
-      }
-    }
+    PlotLine(want, QPoint(x1, y1), QPoint(x2, y2), qRgb(255, 0, 0));
     ASSERT_EQ(t.image(), want) << "trial " << trial << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
   }
 }
@@ -597,79 +611,6 @@ TEST_F(Surface, ResizeKeepsAUserScaleAndClears) {
   EXPECT_DOUBLE_EQ(s.scaleWidth(), 30);  // a pixel scale follows the size
   s.resize(0, -5);
   EXPECT_EQ(s.pixelWidth(), 1);
-}
-
-TEST(PictureWidgetTest, HandsEventsToCallbacksInPixelsAndUserUnits) {
-  PictureWidget w;
-  std::vector<std::pair<int, int>> sizes;
-  w.onResize = [&](int width, int height) { sizes.emplace_back(width, height); };
-  w.resize(120, 80);
-  w.show();
-  ASSERT_FALSE(sizes.empty());
-  EXPECT_EQ(sizes.back(), std::make_pair(120, 80));
-  EXPECT_EQ(w.surface().pixelWidth(), 120);
-
-  w.surface().setScale(0, 80, 120, 0);  // one unit a pixel, y up
-  MouseEvent down, move, up;
-  w.onMouseDown = [&](const MouseEvent& e) { down = e; };
-  w.onMouseMove = [&](const MouseEvent& e) { move = e; };
-  w.onMouseUp = [&](const MouseEvent& e) { up = e; };
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 20), w.mapToGlobal(QPointF(30, 20)),
-                    Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
-  QCoreApplication::sendEvent(&w, &press);
-  EXPECT_EQ(down.button, 2);
-  EXPECT_EQ(down.shift, 1);
-  EXPECT_EQ(down.px, 30);
-  EXPECT_EQ(down.py, 20);
-  EXPECT_DOUBLE_EQ(down.x, 30);
-  EXPECT_DOUBLE_EQ(down.y, 60);
-  QMouseEvent drag(QEvent::MouseMove, QPointF(40, 25), w.mapToGlobal(QPointF(40, 25)), Qt::NoButton,
-                   Qt::LeftButton, Qt::ControlModifier);
-  QCoreApplication::sendEvent(&w, &drag);
-  EXPECT_EQ(move.button, 1);
-  EXPECT_EQ(move.shift, 2);
-  EXPECT_DOUBLE_EQ(move.y, 55);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(41, 26), w.mapToGlobal(QPointF(41, 26)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &release);
-  EXPECT_EQ(up.button, 1);
-  EXPECT_EQ(up.px, 41);
-
-  std::vector<int> keys;
-  w.onKeyDown = [&](const KeyEvent& e) { keys.push_back(e.keyCode); };
-  w.onKeyUp = [&](const KeyEvent& e) { keys.push_back(-e.keyCode); };
-  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-  QKeyEvent leftUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
-  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-  QCoreApplication::sendEvent(&w, &left);
-  QCoreApplication::sendEvent(&w, &leftUp);
-  QCoreApplication::sendEvent(&w, &del);
-  EXPECT_EQ(keys, (std::vector<int>{37, -37, 46}));
-  EXPECT_EQ(windowsKeyCode(Qt::Key_A), 65);
-  EXPECT_EQ(windowsKeyCode(Qt::Key_F1), 112);
-}
-
-TEST(LoadBmp, ReadsPicturesAndRefusesOthers) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QImage picture(4, 3, QImage::Format_RGB32);
-  picture.fill(qRgb(10, 20, 30));
-  picture.setPixel(1, 2, qRgb(200, 100, 50));
-  const QString path = dir.filePath(QString::fromUtf8("DeckStyles \xC3\xA6.bmp"));
-  ASSERT_TRUE(picture.save(path, "BMP"));
-  const QImage loaded = loadBmp(path.toStdString());
-  ASSERT_FALSE(loaded.isNull());
-  EXPECT_EQ(loaded.size(), QSize(4, 3));
-  EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
-  EXPECT_EQ(loaded.pixel(1, 2), qRgb(200, 100, 50));
-
-  EXPECT_TRUE(loadBmp(dir.filePath("missing.bmp").toStdString()).isNull());
-  EXPECT_TRUE(loadBmp("").isNull());
-  QFile bad(dir.filePath("bad.bmp"));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("BM\x10\x00\x00\x00garbage that is no picture");
-  bad.close();
-  EXPECT_TRUE(loadBmp(bad.fileName().toStdString()).isNull());
 }
 
 }  // namespace

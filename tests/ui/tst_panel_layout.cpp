@@ -7,7 +7,7 @@
 
 #include "core/layout/panel_layout.h"
 #include "core/model/design_file_reader.h"
-#include "platform/image_surface.h"
+#include "platform/picture_widget.h"
 #include "shell_fixture.h"
 #include "ui/panels/frm_print_panels.h"
 #include "ui/views/view_frame.h"

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "platform/image_surface.h"
+#include "platform/picture_widget.h"
 
 namespace kv {
 

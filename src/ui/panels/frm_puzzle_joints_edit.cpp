@@ -10,7 +10,7 @@
 
 #include "core/numbers/numbers.h"
 #include "core/panels/joint_outlines.h"
-#include "platform/image_surface.h"
+#include "platform/picture_widget.h"
 #include "ui/panels/joint_tree.h"
 
 namespace kv {

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "core/app/view_editing.h"
-#include "platform/image_surface.h"
+#include "platform/picture_widget.h"
 #include "platform/timer.h"
 #include "ui/views/view_host.h"
 

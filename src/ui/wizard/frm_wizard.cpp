@@ -18,6 +18,7 @@
 #include "core/wizard/imported_seed.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_finish.h"
+#include "platform/bmp_loader.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "ui/app/shipped_picture.h"

@@ -11,7 +11,7 @@
 #include "core/app/workspace.h"
 #include "core/wizard/wizard_pages.h"
 #include "core/wizard/wizard_state.h"
-#include "platform/image_surface.h"
+#include "platform/picture_widget.h"
 
 class QAbstractButton;
 class QComboBox;
