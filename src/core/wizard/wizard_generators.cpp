@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/app/text_file.h"
 #include "core/geometry/bezier.h"
 #include "core/geometry/vectors.h"
 #include "core/model/design_file_text.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/text_file.h"
 #include "core/wizard/deck_styles.h"
 #include "core/wizard/imported_hull_lines.h"
 

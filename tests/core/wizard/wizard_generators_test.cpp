@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "core/app/design_commands.h"
+#include "core/app/wizard_finish.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
 #include "core/model/design_file_yak.h"
@@ -22,7 +23,6 @@
 #include "core/model/panel_chines.h"
 #include "core/panels/develop_panels.h"
 #include "core/wizard/deck_styles.h"
-#include "core/wizard/wizard_finish.h"
 #include "support/deck_style_state.h"
 
 namespace kv {
