@@ -343,46 +343,17 @@ std::string DesignFileVersion(const Design& d) {
 
 std::string WriteDesignText(const Design& d) { return Writer(d).write(); }
 
-std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
-  std::string out;
+namespace {
+
+// A generated file after its panels: a new design's fixed values, the
+// cockpit, the sliding points, the ends, the transom and, in a file with
+// plan lists, the plates to be made.
+void appendGeneratedTail(std::string& out, const GeneratedDesign& d) {
   const double L = d.length;
   auto whole = [&](long long v) { AppendDesignInteger(out, v); };
   auto real = [&](double v) { AppendDesignNumber(out, v); };
   auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
-
   const bool v15 = d.imported.has_value();
-  AppendDesignLine(out, v15           ? kGeneratedImportedDesignVersion
-                        : d.planLists ? kGeneratedPlanDesignVersion
-                                      : kGeneratedDesignVersion);
-  real(L);
-  count(d.vertices.size());
-  for (std::size_t k = 0; k < d.vertices.size(); ++k) {
-    const GenVertex& v = d.vertices[k];
-    const std::vector<int> children =
-        v.kind == 0 ? d.childrenOf(static_cast<int>(k) + 1) : std::vector<int>{};
-    appendVertex(out,
-                 VertexRecord{v.pos.x / L, v.pos.y / L, v.pos.z / L, v.lockX, v.lockY, v.lockZ, v.kind,
-                              v.parent, v.smooth, v.opposite, v.excluded, 0},
-                 static_cast<long long>(children.size()), children, v15);
-  }
-  count(d.segments.size());
-  for (const GenSegment& g : d.segments) {
-    appendSegment(
-        out, SegmentRecord{g.start, g.startHandle, g.endHandle, g.end, g.cutType, g.cutVertex, g.follows, 0},
-        v15);
-  }
-  count(d.chines.size());
-  const std::vector<int> noPlan;
-  for (std::size_t k = 0; k < d.chines.size(); ++k) {
-    const bool ownPlan = k < d.plans.size() && !d.plans[k].empty();
-    appendChine(out, d.chines[k], d.planLists ? std::optional<int>(ownPlan ? 1 : 0) : std::nullopt,
-                ownPlan ? d.plans[k] : noPlan);
-  }
-  appendPanels(out, static_cast<int>(d.panels.size()), [&](int k) {
-    const auto p = static_cast<std::size_t>(k);
-    return PanelRecord{d.panels[p].first, d.panels[p].second, d.panelEnds[p].first, d.panelEnds[p].second,
-                       d.panelIsHull[p]};
-  });
   // A new design's fixed values: 101 stations, the typed weights, a pound
   // of wood a square foot, the water 4 inches up, stitches every 4 inches
   // marked a quarter inch long.
@@ -436,7 +407,52 @@ std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
     // while they are to be made; the others count none.
     count(v15 ? d.panels.size() : 0);
   }
-  if (v15) WriteYakBlock(*d.imported, out);
+}
+
+}  // namespace
+
+std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
+  std::string out;
+  const double L = d.length;
+  auto whole = [&](long long v) { AppendDesignInteger(out, v); };
+  auto real = [&](double v) { AppendDesignNumber(out, v); };
+  auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
+
+  const bool v15 = d.imported.has_value();
+  AppendDesignLine(out, v15           ? kGeneratedImportedDesignVersion
+                        : d.planLists ? kGeneratedPlanDesignVersion
+                                      : kGeneratedDesignVersion);
+  real(L);
+  count(d.vertices.size());
+  for (std::size_t k = 0; k < d.vertices.size(); ++k) {
+    const GenVertex& v = d.vertices[k];
+    const std::vector<int> children =
+        v.kind == 0 ? d.childrenOf(static_cast<int>(k) + 1) : std::vector<int>{};
+    appendVertex(out,
+                 VertexRecord{v.pos.x / L, v.pos.y / L, v.pos.z / L, v.lockX, v.lockY, v.lockZ, v.kind,
+                              v.parent, v.smooth, v.opposite, v.excluded, 0},
+                 static_cast<long long>(children.size()), children, v15);
+  }
+  count(d.segments.size());
+  for (const GenSegment& g : d.segments) {
+    appendSegment(
+        out, SegmentRecord{g.start, g.startHandle, g.endHandle, g.end, g.cutType, g.cutVertex, g.follows, 0},
+        v15);
+  }
+  count(d.chines.size());
+  const std::vector<int> noPlan;
+  for (std::size_t k = 0; k < d.chines.size(); ++k) {
+    const bool ownPlan = k < d.plans.size() && !d.plans[k].empty();
+    appendChine(out, d.chines[k], d.planLists ? std::optional<int>(ownPlan ? 1 : 0) : std::nullopt,
+                ownPlan ? d.plans[k] : noPlan);
+  }
+  appendPanels(out, static_cast<int>(d.panels.size()), [&](int k) {
+    const auto p = static_cast<std::size_t>(k);
+    return PanelRecord{d.panels[p].first, d.panels[p].second, d.panelEnds[p].first, d.panelEnds[p].second,
+                       d.panelIsHull[p]};
+  });
+  appendGeneratedTail(out, d);
+  if (d.imported) WriteYakBlock(*d.imported, out);
   return out;
 }
 

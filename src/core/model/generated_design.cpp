@@ -32,28 +32,26 @@ std::string transomOutlineFault(const GeneratedDesign& d) {
   return {};
 }
 
-}  // namespace
+bool vertexOk(const GeneratedDesign& d, int id) {
+  return id >= 1 && id <= static_cast<int>(d.vertices.size());
+}
 
-std::string CheckGeneratedDesign(const GeneratedDesign& d) {
-  const int nv = static_cast<int>(d.vertices.size());
-  const int ns = static_cast<int>(d.segments.size());
-  const int nc = static_cast<int>(d.chines.size());
-  if (!(d.length > 0.0) || !std::isfinite(d.length)) return "The boat length is not a positive number.";
-  if (d.vertices.size() > kMaxGeneratedIds || d.segments.size() > kMaxGeneratedIds ||
-      d.chines.size() > kMaxGeneratedIds) {
-    return "The design has more points than a design file can hold.";
-  }
-  auto vertexOk = [&](int id) { return id >= 1 && id <= nv; };
-  auto curvePoint = [&](int id) {
-    return vertexOk(id) && d.vertices[static_cast<std::size_t>(id - 1)].kind == 0;
-  };
-  for (int id = 1; id <= nv; ++id) {
+bool curvePoint(const GeneratedDesign& d, int id) {
+  return vertexOk(d, id) && d.vertices[static_cast<std::size_t>(id - 1)].kind == 0;
+}
+
+bool chineOk(const GeneratedDesign& d, int id) { return id >= 1 && id <= static_cast<int>(d.chines.size()); }
+
+// Every point finite, every handle with its point and its opposite agreeing,
+// every segment naming points there are.
+std::string pointsFault(const GeneratedDesign& d) {
+  for (int id = 1; id <= static_cast<int>(d.vertices.size()); ++id) {
     const GenVertex& v = d.vertices[static_cast<std::size_t>(id - 1)];
     if (!finitePoint(v.pos)) return "A point of the design could not be computed.";
     if (v.kind == 1) {
-      if (!curvePoint(v.parent)) return "A handle of the design has no point to belong to.";
+      if (!curvePoint(d, v.parent)) return "A handle of the design has no point to belong to.";
       if (v.opposite != 0) {
-        if (!vertexOk(v.opposite)) return "A handle of the design names no opposite handle.";
+        if (!vertexOk(d, v.opposite)) return "A handle of the design names no opposite handle.";
         const GenVertex& o = d.vertices[static_cast<std::size_t>(v.opposite - 1)];
         if (o.kind != 1 || o.opposite != id || o.parent != v.parent) {
           return "A pair of handles of the design does not agree.";
@@ -62,32 +60,39 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
     }
   }
   for (const GenSegment& g : d.segments) {
-    if (!vertexOk(g.start) || !vertexOk(g.startHandle) || !vertexOk(g.endHandle) || !vertexOk(g.end) ||
-        g.cutType < 0 || g.cutType > 2 || (g.cutType != 0 && !vertexOk(g.cutVertex))) {
+    if (!vertexOk(d, g.start) || !vertexOk(d, g.startHandle) || !vertexOk(d, g.endHandle) ||
+        !vertexOk(d, g.end) || g.cutType < 0 || g.cutType > 2 ||
+        (g.cutType != 0 && !vertexOk(d, g.cutVertex))) {
       return "A line segment of the design names a point it does not have.";
     }
   }
-  // A chine, and a chine's plan, is one chain of segments from the bow to
-  // the stern.
-  // A plan of its own (the imported sheer's) may run between points of its
-  // own.
-  auto chainFault = [&](const std::vector<int>& c, bool ownEnds = false) -> std::string {
-    if (c.empty()) return "A line of the design has no segments.";
-    for (std::size_t k = 0; k < c.size(); ++k) {
-      if (c[k] < 1 || c[k] > ns) return "A line of the design names a segment it does not have.";
-      const GenSegment& g = d.segments[static_cast<std::size_t>(c[k] - 1)];
-      if (k == 0 && !ownEnds && g.from() != d.endVertex1)
-        return "A line of the design does not start at the bow.";
-      if (k > 0 && d.segments[static_cast<std::size_t>(c[k - 1] - 1)].to() != g.from()) {
-        return "A line of the design is broken.";
-      }
-      if (k + 1 == c.size() && !ownEnds && g.to() != d.endVertex2)
-        return "A line of the design does not reach the stern.";
+  return {};
+}
+
+// A chine, and a chine's plan, is one chain of segments from the bow to
+// the stern.
+// A plan of its own (the imported sheer's) may run between points of its
+// own.
+std::string chainFault(const GeneratedDesign& d, const std::vector<int>& c, bool ownEnds = false) {
+  const int ns = static_cast<int>(d.segments.size());
+  if (c.empty()) return "A line of the design has no segments.";
+  for (std::size_t k = 0; k < c.size(); ++k) {
+    if (c[k] < 1 || c[k] > ns) return "A line of the design names a segment it does not have.";
+    const GenSegment& g = d.segments[static_cast<std::size_t>(c[k] - 1)];
+    if (k == 0 && !ownEnds && g.from() != d.endVertex1)
+      return "A line of the design does not start at the bow.";
+    if (k > 0 && d.segments[static_cast<std::size_t>(c[k - 1] - 1)].to() != g.from()) {
+      return "A line of the design is broken.";
     }
-    return {};
-  };
+    if (k + 1 == c.size() && !ownEnds && g.to() != d.endVertex2)
+      return "A line of the design does not reach the stern.";
+  }
+  return {};
+}
+
+std::string chinesFault(const GeneratedDesign& d) {
   for (const std::vector<int>& c : d.chines) {
-    if (std::string fault = chainFault(c); !fault.empty()) return fault;
+    if (std::string fault = chainFault(d, c); !fault.empty()) return fault;
   }
   if (d.plans.size() > d.chines.size() || (!d.plans.empty() && !d.planLists)) {
     return "A plan of the design belongs to no line.";
@@ -95,28 +100,37 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
   for (const std::vector<int>& c : d.plans) {
     if (c.empty()) continue;
     if (c.size() > kMaxGeneratedIds) return "The design has more points than a design file can hold.";
-    if (std::string fault = chainFault(c, d.imported.has_value()); !fault.empty()) return fault;
+    if (std::string fault = chainFault(d, c, d.imported.has_value()); !fault.empty()) return fault;
   }
+  return {};
+}
+
+// The panels, the sliding points, the sheer and the ends name what is there.
+std::string panelsFault(const GeneratedDesign& d) {
   if (d.panelEnds.size() != d.panels.size() || d.panelIsHull.size() != d.panels.size()) {
     return "The panels of the design are incomplete.";
   }
   for (std::size_t p = 0; p < d.panels.size(); ++p) {
     const auto [c1, c2] = d.panels[p];
-    if (c1 < 1 || c1 > nc || c2 < 1 || c2 > nc) return "A panel of the design names a line it does not have.";
-    if (!vertexOk(d.panelEnds[p].first) || !vertexOk(d.panelEnds[p].second)) {
+    if (!chineOk(d, c1) || !chineOk(d, c2)) return "A panel of the design names a line it does not have.";
+    if (!vertexOk(d, d.panelEnds[p].first) || !vertexOk(d, d.panelEnds[p].second)) {
       return "A panel of the design names a point it does not have.";
     }
   }
   for (const auto& [v, c] : d.floaters) {
-    if (!vertexOk(v) || c < 1 || c > nc)
+    if (!vertexOk(d, v) || !chineOk(d, c))
       return "A sliding point of the design names a point or line it does not have.";
   }
-  if (d.sheerChine < 1 || d.sheerChine > nc || !curvePoint(d.endVertex1) || !curvePoint(d.endVertex2)) {
+  if (!chineOk(d, d.sheerChine) || !curvePoint(d, d.endVertex1) || !curvePoint(d, d.endVertex2)) {
     return "The sheer or the ends of the design are missing.";
   }
+  return {};
+}
+
+std::string cockpitAndTransomFault(const GeneratedDesign& d) {
   if (d.cockpit) {
     for (int v : d.cockpit->rimVertices) {
-      if (!vertexOk(v)) return "The cockpit of the design names a point it does not have.";
+      if (!vertexOk(d, v)) return "The cockpit of the design names a point it does not have.";
     }
     if (!std::isfinite(d.cockpit->aftToCG) || !std::isfinite(d.cockpit->length) ||
         !std::isfinite(d.cockpit->width)) {
@@ -128,9 +142,23 @@ std::string CheckGeneratedDesign(const GeneratedDesign& d) {
       return "The transom of the design could not be computed.";
     }
     for (int v : d.sternTransom->vertices) {
-      if (!vertexOk(v)) return "The transom of the design names a point it does not have.";
+      if (!vertexOk(d, v)) return "The transom of the design names a point it does not have.";
     }
     if (std::string fault = transomOutlineFault(d); !fault.empty()) return fault;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string CheckGeneratedDesign(const GeneratedDesign& d) {
+  if (!(d.length > 0.0) || !std::isfinite(d.length)) return "The boat length is not a positive number.";
+  if (d.vertices.size() > kMaxGeneratedIds || d.segments.size() > kMaxGeneratedIds ||
+      d.chines.size() > kMaxGeneratedIds) {
+    return "The design has more points than a design file can hold.";
+  }
+  for (auto fault : {pointsFault, chinesFault, panelsFault, cockpitAndTransomFault}) {
+    if (std::string why = fault(d); !why.empty()) return why;
   }
   return {};
 }

@@ -1732,6 +1732,20 @@ TEST(WizardGenerators, FilesMatchTheirFixtures) {
   }
 }
 
+// A generated file with plan lists ("1.4.1", "1.5") is in the saved
+// design's own form: read back and saved, it comes out byte for byte.
+TEST(WizardGenerators, APlanListFileSavesAsItWasGenerated) {
+  for (int code : {701, 801, 1601, 1701, kImportedHullDeckStyle}) {
+    for (const auto& [n, D] : {std::pair{1, 1}, {3, 3}, {2, 5}}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " n " << n << " D " << D);
+      const std::string text = WriteGeneratedDesignText(Build(FinishedState(code, n, D)));
+      const DesignReadResult back = ReadDesignText(text, DesignVersions::All);
+      ASSERT_TRUE(back.ok) << back.problem;
+      EXPECT_EQ(WriteDesignText(back.design), text);
+    }
+  }
+}
+
 TEST(WizardGenerators, FinishFindsTheBuiltStyles) {
   for (const DeckStyleRow& row : DeckStyleTable()) {
     const bool built =
