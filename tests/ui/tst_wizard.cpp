@@ -11,8 +11,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "core/app/wizard_finish.h"
 #include "core/numbers/typed_values.h"
-#include "core/wizard/wizard_finish.h"
 #include "core/wizard/wizard_pages.h"
 #include "shell_fixture.h"
 

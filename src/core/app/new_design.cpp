@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/config_paths.h"
 #include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
-#include "core/datapanel/boat_values.h"
 #include "core/app/design_guard.h"
+#include "core/datapanel/boat_values.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/traced_beam.h"
+#include "core/model/config_paths.h"
 #include "core/model/design_template_reader.h"
 #include "core/model/panel_chines.h"
 #include "core/numbers/numbers.h"

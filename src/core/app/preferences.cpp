@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app/text_file.h"
+#include "core/model/text_file.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {

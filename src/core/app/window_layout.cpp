@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/app/text_file.h"
+#include "core/model/text_file.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/app/config_paths.h"
-#include "core/model/whole_file.h"
 #include "core/app/design_guard.h"
 #include "core/hydrostatics/bulkheads.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/sections.h"
+#include "core/model/config_paths.h"
 #include "core/model/imported_curve_seam.h"
 #include "core/model/imported_sections.h"
+#include "core/model/whole_file.h"
 #include "core/numbers/numbers.h"
 #include "core/views/station_stepper.h"
 

@@ -1,16 +1,134 @@
 #include "core/model/design_file_writer.h"
 
 #include <cerrno>
+#include <initializer_list>
+#include <iterator>
 #include <new>
+#include <optional>
+#include <span>
 
 #include "core/model/design_bounds.h"
 #include "core/model/design_file_text.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/generated_design.h"
 #include "core/model/whole_file.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
 namespace {
+
+// ---- the records a saved design and a generated one write alike ----
+
+// A list of ids: its count, then the ids.
+template <class Ids>
+void appendIds(std::string& out, const Ids& ids) {
+  AppendDesignInteger(out, static_cast<long long>(std::size(ids)));
+  for (const auto id : ids) AppendDesignInteger(out, id);
+}
+
+// Elements 1.. of a list whose element 0 is not used.
+template <class T>
+std::span<const T> fromOne(const std::vector<T>& list) {
+  return list.empty() ? std::span<const T>{} : std::span<const T>(list).subspan(1);
+}
+
+// A vertex: its place, locks and kind; a curve point's handles, or a
+// handle's point, smoothness and opposite handle; in a "1.5" file which
+// imported curve gives it its height.
+struct VertexRecord {
+  double x = 0.0, y = 0.0, z = 0.0;
+  int lockX = 0, lockY = 0, lockZ = 0;
+  int kind = 0;
+  int parent = 0, smooth = 0, opposite = 0;
+  int excluded = 0, excludedData = 0;
+};
+
+template <class Ids>
+void appendVertex(std::string& out, const VertexRecord& v, long long childCount, const Ids& children,
+                  bool v15) {
+  for (double c : {v.x, v.y, v.z}) AppendDesignNumber(out, c);
+  for (int i : {v.lockX, v.lockY, v.lockZ, v.kind}) AppendDesignInteger(out, i);
+  if (v.kind == 0) {
+    AppendDesignInteger(out, childCount);
+    for (const auto c : children) AppendDesignInteger(out, c);
+  } else if (v.kind == 1) {
+    for (int i : {v.parent, v.smooth, v.opposite}) AppendDesignInteger(out, i);
+  }
+  if (v15) {
+    AppendDesignInteger(out, v.excluded);
+    AppendDesignInteger(out, v.excludedData);
+  }
+}
+
+// A segment: its four vertices, how it is cut and where; in a "1.5" file
+// which imported curve gives it its heights.
+struct SegmentRecord {
+  int start = 0, startHandle = 0, endHandle = 0, end = 0;
+  int cutType = 0, cutVertex = 0;
+  int follows = 0, importedCurve = 0;
+};
+
+void appendSegment(std::string& out, const SegmentRecord& s, bool v15) {
+  for (int i : {s.start, s.startHandle, s.endHandle, s.end, s.cutType}) AppendDesignInteger(out, i);
+  if (s.cutType == 1 || s.cutType == 2) AppendDesignInteger(out, s.cutVertex);
+  if (v15) {
+    AppendDesignInteger(out, s.follows);
+    AppendDesignInteger(out, s.importedCurve);
+  }
+}
+
+// A chine's segments; where the file keeps plan lists, whether the chine has
+// a plan of its own (1) and that plan's segments.
+template <class Ids, class Plan>
+void appendChine(std::string& out, const Ids& segments, std::optional<int> hasPlan, const Plan& plan) {
+  appendIds(out, segments);
+  if (!hasPlan) return;
+  AppendDesignInteger(out, *hasPlan);
+  if (*hasPlan == 1) appendIds(out, plan);
+}
+
+struct PanelRecord {
+  int chine1 = 0, chine2 = 0;
+  int end1 = 0, end2 = 0;
+  int isHull = 0;
+};
+
+// The panels: their count, every panel's chines, every panel's end
+// vertices, every panel's hull flag. `panel(k)` is panel k, 0-based.
+template <class PanelAt>
+void appendPanels(std::string& out, int count, const PanelAt& panel) {
+  AppendDesignInteger(out, count);
+  for (int k = 0; k < count; ++k) {
+    const PanelRecord p = panel(k);
+    AppendDesignInteger(out, p.chine1);
+    AppendDesignInteger(out, p.chine2);
+  }
+  for (int k = 0; k < count; ++k) {
+    const PanelRecord p = panel(k);
+    AppendDesignInteger(out, p.end1);
+    AppendDesignInteger(out, p.end2);
+  }
+  for (int k = 0; k < count; ++k) AppendDesignInteger(out, panel(k).isHull);
+}
+
+// A cockpit: its rim's vertices and its place and size.
+template <class Ids>
+void appendCockpit(std::string& out, const Ids& rim, double aftToCG, double length, double width) {
+  appendIds(out, rim);
+  for (double v : {aftToCG, length, width}) AppendDesignNumber(out, v);
+}
+
+// A transom that is there: its end point, its handle and its outline's vertices.
+template <class Ids>
+void appendTransomShape(std::string& out, const Point3D& endPoint, const Point3D& handle,
+                        const Ids& vertices) {
+  for (double v : {endPoint.x, endPoint.y, endPoint.z, handle.x, handle.y, handle.z}) {
+    AppendDesignNumber(out, v);
+  }
+  appendIds(out, vertices);
+}
+
+// ---- a saved design ----
 
 class Writer {
  public:
@@ -84,25 +202,10 @@ class Writer {
     integer(d_.vertexCount());
     for (int i = 1; i <= d_.vertexCount(); ++i) {
       const Vertex& v = d_.vertices[idx(i)];
-      number(v.pos.x);
-      number(v.pos.y);
-      number(v.pos.z);
-      integer(v.lockX);
-      integer(v.lockY);
-      integer(v.lockZ);
-      integer(v.kind);
-      if (v.kind == 0) {
-        integer(v.childCount());
-        for (int c = 1; c <= v.childCount(); ++c) integer(v.children[idx(c)]);
-      } else if (v.kind == 1) {
-        integer(v.parent);
-        integer(v.smoothHandle);
-        integer(v.oppositeHandle);
-      }
-      if (v15_) {
-        integer(v.excluded);
-        integer(v.excludedData);
-      }
+      appendVertex(out_,
+                   VertexRecord{v.pos.x, v.pos.y, v.pos.z, v.lockX, v.lockY, v.lockZ, v.kind, v.parent,
+                                v.smoothHandle, v.oppositeHandle, v.excluded, v.excludedData},
+                   v.childCount(), fromOne(v.children), v15_);
     }
   }
 
@@ -110,48 +213,28 @@ class Writer {
     integer(d_.chineSegmentCount());
     for (int i = 1; i <= d_.chineSegmentCount(); ++i) {
       const ChineSegment& s = d_.chineSegments[idx(i)];
-      integer(s.startVertex);
-      integer(s.startHandle);
-      integer(s.endHandle);
-      integer(s.endVertex);
-      integer(s.cutType);
-      if (s.cutType == 1) integer(s.cutVertex1);
-      if (s.cutType == 2) integer(s.cutVertex2);
-      if (v15_) {
-        integer(s.followsImportedCurve);
-        integer(s.importedCurve);
-      }
+      appendSegment(out_,
+                    SegmentRecord{s.startVertex, s.startHandle, s.endHandle, s.endVertex, s.cutType,
+                                  s.cutType == 1 ? s.cutVertex1 : s.cutVertex2, s.followsImportedCurve,
+                                  s.importedCurve},
+                    v15_);
     }
-  }
-
-  void ids(const std::vector<std::int16_t>& list) {
-    const int n = static_cast<int>(list.size()) - 1;
-    integer(n < 0 ? 0 : n);
-    for (int k = 1; k <= n; ++k) integer(list[idx(k)]);
   }
 
   void writeChines() {
     integer(d_.chineCount());
     for (int i = 1; i <= d_.chineCount(); ++i) {
       const Chine& c = d_.chines[idx(i)];
-      ids(c.segments);
-      integer(c.hasPlanList);
-      if (c.hasPlanList == 1) ids(c.planSegments);
+      appendChine(out_, fromOne(c.segments), c.hasPlanList, fromOne(c.planSegments));
     }
   }
 
   void writePanels() {
-    const int n = d_.panelCount();
-    integer(n);
-    for (int i = 1; i <= n; ++i) {
-      integer(d_.panels[idx(i)].chine1);
-      integer(d_.panels[idx(i)].chine2);
-    }
-    for (int i = 1; i <= n; ++i) {
-      integer(at(d_.panelEndVertices[1], i));
-      integer(at(d_.panelEndVertices[2], i));
-    }
-    for (int i = 1; i <= n; ++i) integer(d_.panels[idx(i)].isHull);
+    appendPanels(out_, d_.panelCount(), [&](int k) {
+      const Panel& p = d_.panels[idx(k + 1)];
+      return PanelRecord{p.chine1, p.chine2, at(d_.panelEndVertices[1], k + 1),
+                         at(d_.panelEndVertices[2], k + 1), p.isHull};
+    });
   }
 
   void writeCockpits() {
@@ -159,10 +242,7 @@ class Writer {
     integer(n);
     for (int i = 1; i <= n; ++i) {
       const Cockpit& c = d_.cockpits[idx(i)];
-      ids(c.rimVertices);
-      number(c.aftToCG);
-      number(c.length);
-      number(c.width);
+      appendCockpit(out_, fromOne(c.rimVertices), c.aftToCG, c.length, c.width);
     }
     number(d_.cockpits[1].distanceToNext);
   }
@@ -170,9 +250,7 @@ class Writer {
   void writeTransom(const Transom& t, std::int16_t present) {
     integer(present);
     if (present != 1) return;
-    for (double v : {t.endPoint.x, t.endPoint.y, t.endPoint.z, t.handle.x, t.handle.y, t.handle.z}) number(v);
-    integer(t.vertexCount());
-    for (std::int16_t id : t.vertices) integer(id);
+    appendTransomShape(out_, t.endPoint, t.handle, t.vertices);
   }
 
   void writeCompartment(const Seat& s, std::int16_t on) {
@@ -264,6 +342,119 @@ std::string DesignFileVersion(const Design& d) {
 }
 
 std::string WriteDesignText(const Design& d) { return Writer(d).write(); }
+
+namespace {
+
+// A generated file after its panels: a new design's fixed values, the
+// cockpit, the sliding points, the ends, the transom and, in a file with
+// plan lists, the plates to be made.
+void appendGeneratedTail(std::string& out, const GeneratedDesign& d) {
+  const double L = d.length;
+  auto whole = [&](long long v) { AppendDesignInteger(out, v); };
+  auto real = [&](double v) { AppendDesignNumber(out, v); };
+  auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
+  const bool v15 = d.imported.has_value();
+  // A new design's fixed values: 101 stations, the typed weights, a pound
+  // of wood a square foot, the water 4 inches up, stitches every 4 inches
+  // marked a quarter inch long.
+  whole(101);
+  real(d.paddler1);
+  real(d.paddler2);
+  real(d.cargo);
+  whole(1);
+  if (d.waterLevel) {
+    real(*d.waterLevel);
+  } else {
+    whole(4);
+  }
+  whole(4);
+  real(0.25);
+  if (d.cockpit) {
+    const GenCockpit& c = *d.cockpit;
+    whole(1);
+    appendCockpit(out, c.rimVertices, c.aftToCG, c.length, c.width);
+    whole(60);  // the distance to a second cockpit
+  } else {
+    whole(0);
+    whole(0);
+  }
+  whole(0);  // no bulkheads
+  count(d.floaters.size());
+  for (const auto& [v, c] : d.floaters) {
+    whole(v);
+    whole(c);
+  }
+  whole(d.sheerChine);
+  whole(d.endVertex1);
+  whole(d.endVertex2);
+  whole(0);  // flotation switch
+  whole(0);  // no bow transom
+  if (d.sternTransom) {
+    const GenTransom& t = *d.sternTransom;
+    whole(1);
+    const Point3D end{t.endPoint.x / L, t.endPoint.y / L, t.endPoint.z / L};
+    appendTransomShape(out, end, t.handle, t.vertices);
+  } else {
+    whole(0);
+  }
+  whole(0);  // no flotation compartments
+  whole(0);
+  whole(0);  // no seats
+  if (d.planLists) {
+    whole(-1);  // the plates are to be made
+    whole(0);   // no joints
+    // An imported hull's file counts a plate a panel, none of them written
+    // while they are to be made; the others count none.
+    count(v15 ? d.panels.size() : 0);
+  }
+}
+
+}  // namespace
+
+std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
+  std::string out;
+  const double L = d.length;
+  auto whole = [&](long long v) { AppendDesignInteger(out, v); };
+  auto real = [&](double v) { AppendDesignNumber(out, v); };
+  auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
+
+  const bool v15 = d.imported.has_value();
+  AppendDesignLine(out, v15           ? kGeneratedImportedDesignVersion
+                        : d.planLists ? kGeneratedPlanDesignVersion
+                                      : kGeneratedDesignVersion);
+  real(L);
+  count(d.vertices.size());
+  for (std::size_t k = 0; k < d.vertices.size(); ++k) {
+    const GenVertex& v = d.vertices[k];
+    const std::vector<int> children =
+        v.kind == 0 ? d.childrenOf(static_cast<int>(k) + 1) : std::vector<int>{};
+    appendVertex(out,
+                 VertexRecord{v.pos.x / L, v.pos.y / L, v.pos.z / L, v.lockX, v.lockY, v.lockZ, v.kind,
+                              v.parent, v.smooth, v.opposite, v.excluded, 0},
+                 static_cast<long long>(children.size()), children, v15);
+  }
+  count(d.segments.size());
+  for (const GenSegment& g : d.segments) {
+    appendSegment(
+        out, SegmentRecord{g.start, g.startHandle, g.endHandle, g.end, g.cutType, g.cutVertex, g.follows, 0},
+        v15);
+  }
+  count(d.chines.size());
+  const std::vector<int> noPlan;
+  for (std::size_t k = 0; k < d.chines.size(); ++k) {
+    const bool ownPlan = k < d.plans.size() && !d.plans[k].empty();
+    appendChine(out, d.chines[k], d.planLists ? std::optional<int>(ownPlan ? 1 : 0) : std::nullopt,
+                ownPlan ? d.plans[k] : noPlan);
+  }
+  appendPanels(out, static_cast<int>(d.panels.size()), [&](int k) {
+    const auto p = static_cast<std::size_t>(k);
+    return PanelRecord{d.panels[p].first, d.panels[p].second, d.panelEnds[p].first, d.panelEnds[p].second,
+                       d.panelIsHull[p]};
+  });
+  appendGeneratedTail(out, d);
+  if (d.imported) WriteYakBlock(*d.imported, out);
+  return out;
+}
 
 std::string SaveFailedMessage(const std::string& path, int error) {
   return WriteFailedMessage("Failed to save to the file: ", path, error);

@@ -4,314 +4,25 @@
 #include <array>
 #include <cmath>
 
-#include "core/app/text_file.h"
 #include "core/geometry/bezier.h"
 #include "core/geometry/vectors.h"
-#include "core/model/design_file_text.h"
-#include "core/model/design_file_yak.h"
-#include "core/wizard/deck_styles.h"
-#include "core/wizard/imported_hull_lines.h"
+#include "core/model/text_file.h"
+#include "core/wizard/wizard_generator_steps.h"
 
 namespace kv {
 
-// ---- the records -----------------------------------------------------------------------------
-
-std::vector<int> GeneratedDesign::childrenOf(int id) const {
-  std::vector<int> out;
-  for (std::size_t k = 0; k < vertices.size(); ++k) {
-    if (vertices[k].kind == 1 && vertices[k].parent == id) out.push_back(static_cast<int>(k) + 1);
-  }
-  return out;
-}
-
-namespace {
-
-bool finitePoint(const Point3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-// Ids are 16-bit in the file and its readers.
-constexpr std::size_t kMaxIds = 32767;
-
-// The transom is developed from its outline, point to point: two points
-// in one place would give it an edge of no length.
-std::string transomOutlineFault(const GeneratedDesign& d) {
-  // The points are compared across the transom: the read-back moves them
-  // lengthwise onto its rake, so two at one height and half-breadth meet.
-  const std::vector<int>& t = d.sternTransom->vertices;
-  for (std::size_t a = 0; a < t.size(); ++a) {
-    for (std::size_t b = a + 1; b < t.size(); ++b) {
-      const Point3D& p = d.vertices[static_cast<std::size_t>(t[a] - 1)].pos;
-      const Point3D& q = d.vertices[static_cast<std::size_t>(t[b] - 1)].pos;
-      if (p.y == q.y && p.z == q.z) return kTransomPointsMessage;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-std::string CheckGeneratedDesign(const GeneratedDesign& d) {
-  const int nv = static_cast<int>(d.vertices.size());
-  const int ns = static_cast<int>(d.segments.size());
-  const int nc = static_cast<int>(d.chines.size());
-  if (!(d.length > 0.0) || !std::isfinite(d.length)) return "The boat length is not a positive number.";
-  if (d.vertices.size() > kMaxIds || d.segments.size() > kMaxIds || d.chines.size() > kMaxIds) {
-    return "The design has more points than a design file can hold.";
-  }
-  auto vertexOk = [&](int id) { return id >= 1 && id <= nv; };
-  auto curvePoint = [&](int id) {
-    return vertexOk(id) && d.vertices[static_cast<std::size_t>(id - 1)].kind == 0;
-  };
-  for (int id = 1; id <= nv; ++id) {
-    const GenVertex& v = d.vertices[static_cast<std::size_t>(id - 1)];
-    if (!finitePoint(v.pos)) return "A point of the design could not be computed.";
-    if (v.kind == 1) {
-      if (!curvePoint(v.parent)) return "A handle of the design has no point to belong to.";
-      if (v.opposite != 0) {
-        if (!vertexOk(v.opposite)) return "A handle of the design names no opposite handle.";
-        const GenVertex& o = d.vertices[static_cast<std::size_t>(v.opposite - 1)];
-        if (o.kind != 1 || o.opposite != id || o.parent != v.parent) {
-          return "A pair of handles of the design does not agree.";
-        }
-      }
-    }
-  }
-  for (const GenSegment& g : d.segments) {
-    if (!vertexOk(g.start) || !vertexOk(g.startHandle) || !vertexOk(g.endHandle) || !vertexOk(g.end) ||
-        g.cutType < 0 || g.cutType > 2 || (g.cutType != 0 && !vertexOk(g.cutVertex))) {
-      return "A line segment of the design names a point it does not have.";
-    }
-  }
-  // A chine, and a chine's plan, is one chain of segments from the bow to
-  // the stern.
-  // A plan of its own (the imported sheer's) may run between points of its
-  // own.
-  auto chainFault = [&](const std::vector<int>& c, bool ownEnds = false) -> std::string {
-    if (c.empty()) return "A line of the design has no segments.";
-    for (std::size_t k = 0; k < c.size(); ++k) {
-      if (c[k] < 1 || c[k] > ns) return "A line of the design names a segment it does not have.";
-      const GenSegment& g = d.segments[static_cast<std::size_t>(c[k] - 1)];
-      if (k == 0 && !ownEnds && g.from() != d.endVertex1)
-        return "A line of the design does not start at the bow.";
-      if (k > 0 && d.segments[static_cast<std::size_t>(c[k - 1] - 1)].to() != g.from()) {
-        return "A line of the design is broken.";
-      }
-      if (k + 1 == c.size() && !ownEnds && g.to() != d.endVertex2)
-        return "A line of the design does not reach the stern.";
-    }
-    return {};
-  };
-  for (const std::vector<int>& c : d.chines) {
-    if (std::string fault = chainFault(c); !fault.empty()) return fault;
-  }
-  if (d.plans.size() > d.chines.size() || (!d.plans.empty() && !d.planLists)) {
-    return "A plan of the design belongs to no line.";
-  }
-  for (const std::vector<int>& c : d.plans) {
-    if (c.empty()) continue;
-    if (c.size() > kMaxIds) return "The design has more points than a design file can hold.";
-    if (std::string fault = chainFault(c, d.imported.has_value()); !fault.empty()) return fault;
-  }
-  if (d.panelEnds.size() != d.panels.size() || d.panelIsHull.size() != d.panels.size()) {
-    return "The panels of the design are incomplete.";
-  }
-  for (std::size_t p = 0; p < d.panels.size(); ++p) {
-    const auto [c1, c2] = d.panels[p];
-    if (c1 < 1 || c1 > nc || c2 < 1 || c2 > nc) return "A panel of the design names a line it does not have.";
-    if (!vertexOk(d.panelEnds[p].first) || !vertexOk(d.panelEnds[p].second)) {
-      return "A panel of the design names a point it does not have.";
-    }
-  }
-  for (const auto& [v, c] : d.floaters) {
-    if (!vertexOk(v) || c < 1 || c > nc)
-      return "A sliding point of the design names a point or line it does not have.";
-  }
-  if (d.sheerChine < 1 || d.sheerChine > nc || !curvePoint(d.endVertex1) || !curvePoint(d.endVertex2)) {
-    return "The sheer or the ends of the design are missing.";
-  }
-  if (d.cockpit) {
-    for (int v : d.cockpit->rimVertices) {
-      if (!vertexOk(v)) return "The cockpit of the design names a point it does not have.";
-    }
-    if (!std::isfinite(d.cockpit->aftToCG) || !std::isfinite(d.cockpit->length) ||
-        !std::isfinite(d.cockpit->width)) {
-      return "The cockpit of the design could not be measured.";
-    }
-  }
-  if (d.sternTransom) {
-    if (!finitePoint(d.sternTransom->endPoint) || !finitePoint(d.sternTransom->handle)) {
-      return "The transom of the design could not be computed.";
-    }
-    for (int v : d.sternTransom->vertices) {
-      if (!vertexOk(v)) return "The transom of the design names a point it does not have.";
-    }
-    if (std::string fault = transomOutlineFault(d); !fault.empty()) return fault;
-  }
-  return {};
-}
-
-std::string WriteGeneratedDesignText(const GeneratedDesign& d) {
-  std::string out;
-  const double L = d.length;
-  auto whole = [&](long long v) { AppendDesignInteger(out, v); };
-  auto real = [&](double v) { AppendDesignNumber(out, v); };
-  auto count = [&](std::size_t v) { whole(static_cast<long long>(v)); };
-
-  const bool v15 = d.imported.has_value();
-  AppendDesignLine(out, v15           ? kGeneratedImportedDesignVersion
-                        : d.planLists ? kGeneratedPlanDesignVersion
-                                      : kGeneratedDesignVersion);
-  real(L);
-  count(d.vertices.size());
-  for (std::size_t k = 0; k < d.vertices.size(); ++k) {
-    const GenVertex& v = d.vertices[k];
-    real(v.pos.x / L);
-    real(v.pos.y / L);
-    real(v.pos.z / L);
-    whole(v.lockX);
-    whole(v.lockY);
-    whole(v.lockZ);
-    whole(v.kind);
-    if (v.kind == 0) {
-      const std::vector<int> children = d.childrenOf(static_cast<int>(k) + 1);
-      count(children.size());
-      for (int c : children) whole(c);
-    } else {
-      whole(v.parent);
-      whole(v.smooth);
-      whole(v.opposite);
-    }
-    if (v15) {
-      whole(v.excluded);
-      whole(0);
-    }
-  }
-  count(d.segments.size());
-  for (const GenSegment& g : d.segments) {
-    for (int v : {g.start, g.startHandle, g.endHandle, g.end, g.cutType}) whole(v);
-    if (g.cutType == 1 || g.cutType == 2) whole(g.cutVertex);
-    if (v15) {
-      whole(g.follows);
-      whole(0);
-    }
-  }
-  count(d.chines.size());
-  for (std::size_t k = 0; k < d.chines.size(); ++k) {
-    count(d.chines[k].size());
-    for (int id : d.chines[k]) whole(id);
-    if (d.planLists) {
-      const bool ownPlan = k < d.plans.size() && !d.plans[k].empty();
-      whole(ownPlan ? 1 : 0);
-      if (ownPlan) {
-        count(d.plans[k].size());
-        for (int id : d.plans[k]) whole(id);
-      }
-    }
-  }
-  count(d.panels.size());
-  for (const auto& [c1, c2] : d.panels) {
-    whole(c1);
-    whole(c2);
-  }
-  for (const auto& [v1, v2] : d.panelEnds) {
-    whole(v1);
-    whole(v2);
-  }
-  for (int h : d.panelIsHull) whole(h);
-  // A new design's fixed values: 101 stations, the typed weights, a pound
-  // of wood a square foot, the water 4 inches up, stitches every 4 inches
-  // marked a quarter inch long.
-  whole(101);
-  real(d.paddler1);
-  real(d.paddler2);
-  real(d.cargo);
-  whole(1);
-  if (d.waterLevel) {
-    real(*d.waterLevel);
-  } else {
-    whole(4);
-  }
-  whole(4);
-  real(0.25);
-  if (d.cockpit) {
-    const GenCockpit& c = *d.cockpit;
-    whole(1);
-    count(c.rimVertices.size());
-    for (int v : c.rimVertices) whole(v);
-    real(c.aftToCG);
-    real(c.length);
-    real(c.width);
-    whole(60);  // the distance to a second cockpit
-  } else {
-    whole(0);
-    whole(0);
-  }
-  whole(0);  // no bulkheads
-  count(d.floaters.size());
-  for (const auto& [v, c] : d.floaters) {
-    whole(v);
-    whole(c);
-  }
-  whole(d.sheerChine);
-  whole(d.endVertex1);
-  whole(d.endVertex2);
-  whole(0);  // flotation switch
-  whole(0);  // no bow transom
-  if (d.sternTransom) {
-    const GenTransom& t = *d.sternTransom;
-    whole(1);
-    real(t.endPoint.x / L);
-    real(t.endPoint.y / L);
-    real(t.endPoint.z / L);
-    real(t.handle.x);
-    real(t.handle.y);
-    real(t.handle.z);
-    count(t.vertices.size());
-    for (int v : t.vertices) whole(v);
-  } else {
-    whole(0);
-  }
-  whole(0);  // no flotation compartments
-  whole(0);
-  whole(0);  // no seats
-  if (d.planLists) {
-    whole(-1);  // the plates are to be made
-    whole(0);   // no joints
-    // An imported hull's file counts a plate a panel, none of them written
-    // while they are to be made; the others count none.
-    count(v15 ? d.panels.size() : 0);
-  }
-  if (v15) WriteYakBlock(*d.imported, out);
-  return out;
-}
-
 int PositionInArray(const std::vector<std::int16_t>& list, std::int16_t value) {
   int found = -1;
-  for (std::size_t p = 1; p < list.size() && p <= kMaxIds; ++p) {
+  for (std::size_t p = 1; p < list.size() && p <= kMaxGeneratedIds; ++p) {
     if (list[p] == value) found = static_cast<int>(p);
   }
   return found;
 }
 
-// ---- the generator ---------------------------------------------------------------------------
+namespace generator {
 
 namespace {
 
-// What differs between the deck styles the generator builds.
-struct GeneratorRow {
-  int code;
-  DeckOption family;
-  DeckLines lines;
-  bool transom;
-  // A seam's start slides only along the boat (held across and up).
-  bool seamStartSlides;
-  // A seam that ends level with the transom's top corner ends on the
-  // transom's top edge rather than on the sheer.
-  bool cornerIsTransom;
-  // The sliding points are listed deck panel by deck panel (the inner
-  // seam's start, the rim points that split the panel, the inner seam's
-  // end), and every seam end that reaches the sheer slides on the sheer.
-  bool floatersByPanel;
-};
 constexpr GeneratorRow kGeneratorRows[] = {
     {0, DeckOption::CoveredDeck, DeckLines::Centerline, false, true, false, false},
     {1, DeckOption::CoveredDeck, DeckLines::OuterEdge, false, true, false, false},
@@ -341,14 +52,6 @@ const GeneratorRow* findRow(int code) {
 }
 
 Point3D minus(const Point3D& a, const Point3D& b) { return Point3D{a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-// The hull's chine lines: chine point i of the widest section (0 the sheer,
-// n the keel) with its handles, its two ends on the bow and stern profiles
-// (or on the transom) and the handles next to them.
-struct HullLines {
-  std::vector<Point3D> mid, fwd, aft, bowEnd, sternEnd, bowHandle, sternHandle;
-  std::array<Point3D, 5> bow{}, stern{};  // profile control points 1..4
-};
 
 // A profile from the tip at deck height down to the keel foot. It meets the
 // keel line without a kink: its handle at the foot continues the keel's
@@ -424,121 +127,6 @@ HullLines hullLines(const WizardState& s, bool transom) {
   return h;
 }
 
-struct Locks {
-  int x, y, z;
-};
-constexpr Locks kFree{0, 0, 0};
-constexpr Locks kCentrePlane{0, 0, 1};
-constexpr Locks kTip{1, 0, 1};
-constexpr Locks kSlidesLengthwise{0, 1, 1};
-
-// Collects the records; every id is the record's place in its list.
-class Builder {
- public:
-  explicit Builder(GeneratedDesign& d) : d_(d) {}
-
-  int point(const Point3D& p, Locks l) { return add(p, l, 0); }
-  int handle(const Point3D& p, Locks l, int parent) {
-    const int id = add(p, l, 1);
-    at(id).parent = parent;
-    return id;
-  }
-  void attach(int h, int parent) { at(h).parent = parent; }
-  // Two handles of one point kept in line.
-  void smooth(int a, int b) {
-    at(a).smooth = 1;
-    at(a).opposite = b;
-    at(b).smooth = 1;
-    at(b).opposite = a;
-  }
-  int segment(int a, int ha, int hb, int b, int cutType = 0, int cutVertex = 0) {
-    d_.segments.push_back(GenSegment{a, ha, hb, b, cutType, cutVertex});
-    return static_cast<int>(d_.segments.size());
-  }
-  int straight(int a, int b) { return segment(a, a, b, b); }
-  // The imported curve that points from..to (ids) and segment `id` follow.
-  void exclude(int from, int to, int curve) {
-    for (int v = from; v <= to; ++v) at(v).excluded = curve;
-  }
-  void follow(int id, int curve) { d_.segments[static_cast<std::size_t>(id - 1)].follows = curve; }
-  const GenSegment& seg(int id) const { return d_.segments[static_cast<std::size_t>(id - 1)]; }
-  int chine(std::vector<int> segments) {
-    d_.chines.push_back(std::move(segments));
-    return static_cast<int>(d_.chines.size());
-  }
-
- private:
-  int add(const Point3D& p, Locks l, int kind) {
-    GenVertex v;
-    v.pos = p;
-    v.lockX = l.x;
-    v.lockY = l.y;
-    v.lockZ = l.z;
-    v.kind = kind;
-    d_.vertices.push_back(v);
-    return static_cast<int>(d_.vertices.size());
-  }
-  GenVertex& at(int id) { return d_.vertices[static_cast<std::size_t>(id - 1)]; }
-  GeneratedDesign& d_;
-};
-
-// A line of two segments: its bow end c[0] with its handle, the middle point
-// c[3] with its two smooth handles, the stern end c[6] with its handle.
-struct Line {
-  std::array<int, 7> c{};
-  int first() const { return c[0]; }
-  int last() const { return c[6]; }
-};
-struct LineLocks {
-  Locks ends, inner;
-  Locks sternEnd;
-};
-
-// Adds a line's points in role order; an end that another line already owns
-// is passed as its id and not added again.
-Line addLine(Builder& b, const std::array<Point3D, 7>& p, int ownBow, int ownStern, LineLocks lk) {
-  Line l;
-  l.c[0] = ownBow ? ownBow : b.point(p[0], lk.ends);
-  l.c[1] = b.handle(p[1], lk.inner, l.c[0]);
-  l.c[2] = b.handle(p[2], lk.inner, 0);
-  l.c[3] = b.point(p[3], lk.inner);
-  l.c[4] = b.handle(p[4], lk.inner, l.c[3]);
-  l.c[5] = b.handle(p[5], lk.inner, 0);
-  l.c[6] = ownStern ? ownStern : b.point(p[6], lk.sternEnd);
-  b.attach(l.c[2], l.c[3]);
-  b.attach(l.c[5], l.c[6]);
-  b.smooth(l.c[2], l.c[4]);
-  return l;
-}
-
-}  // namespace
-
-namespace {
-// A segment's four vertices: start, its handle, the end's handle, end.
-using Quad = std::array<int, 4>;
-Quad forwardQuad(const Line& l) { return {l.c[0], l.c[1], l.c[2], l.c[3]}; }
-Quad aftQuad(const Line& l) { return {l.c[3], l.c[4], l.c[5], l.c[6]}; }
-int segment(Builder& b, const Quad& q, int cutType = 0, int cutVertex = 0) {
-  return b.segment(q[0], q[1], q[2], q[3], cutType, cutVertex);
-}
-
-// The deck centre line: the curve that seams leave and rejoin near the bow
-// (fore) and the stern (aft); on a kayak it runs round one half of the
-// cockpit's rim between them.
-struct DeckCentre {
-  int bow = 0, stern = 0;
-  Quad fore{}, aft{};
-  Quad rimFore{}, rimAft{};  // kayak: cockpit front to the rim's side, side to back
-  bool cockpit = false;
-};
-
-// A deck seam: a cut seam runs into the cockpit, ends on the rim's forward
-// curve (mid) and starts again on its aft curve (rimAft).
-struct SeamIds {
-  int start = 0, startHandle = 0, midFwd = 0, mid = 0, rimAft = 0, midAft = 0, endHandle = 0, end = 0;
-  bool cut = false;
-};
-
 // The cockpit's rim inside a recess, from its front on the centre plane
 // round its widest point to its back; front and back keep their place
 // lengthwise, the cockpit moves them as a whole.
@@ -557,323 +145,194 @@ std::array<int, 7> addCockpitRim(Builder& b, const WizardState& s) {
   return c;
 }
 
-// ---- covered ends: a deck over the bow and the stern, open between ----
+}  // namespace
 
-// The deck's outline, its points in id order: the fore ridge to the front
-// deck's inner end, the front deck's edge out to the opening's front corner
-// on the sheer; from the opening's back corner the back deck's edge in to
-// the back ridge, and the ridge to the stern (or to the middle of the
-// transom's top). For each: where it comes from (none: the stern's centre),
-// its locks, and for a handle the place in the list of its point.
-struct OutlinePoint {
-  Point3D WizardState::*from;
-  Locks locks;
-  int parent;
-};
-constexpr OutlinePoint kCoveredEndsOutline[] = {
-    {&WizardState::sheerBow, kTip, 0},
-    {&WizardState::deckBowHandle, kCentrePlane, 1},
-    {&WizardState::frontDeckHandle, kCentrePlane, 4},
-    {&WizardState::frontDeck, kCentrePlane, 0},
-    {&WizardState::rimFrontHandle, kFree, 4},
-    {&WizardState::rimSideFwdHandle, kFree, 7},
-    {&WizardState::rimSide, kFree, 0},
-    {&WizardState::rimSideAft, kFree, 0},
-    {&WizardState::rimSideAftHandle, kFree, 8},
-    {&WizardState::rimBackHandle, kFree, 11},
-    {&WizardState::deckBack, kCentrePlane, 0},
-    {&WizardState::deckBackHandle, kCentrePlane, 11},
-    {&WizardState::deckSternHandle, kCentrePlane, 14},
-    {nullptr, kTip, 0},
-};
-
-DeckCentre coveredEndsCentre(Builder& b, const WizardState& s, const Point3D& sternCentre) {
-  int base = -1;  // the id before the first point
-  for (const OutlinePoint& o : kCoveredEndsOutline) {
-    const Point3D& p = o.from ? s.*o.from : sternCentre;
-    const int id = o.parent ? b.handle(p, o.locks, 0) : b.point(p, o.locks);
-    if (base < 0) base = id - 1;
-  }
-  for (std::size_t k = 0; k < std::size(kCoveredEndsOutline); ++k) {
-    const int parent = kCoveredEndsOutline[k].parent;
-    if (parent) b.attach(base + static_cast<int>(k) + 1, base + parent);
-  }
-  auto quad = [&](int a) { return Quad{base + a, base + a + 1, base + a + 2, base + a + 3}; };
-  return DeckCentre{base + 1, base + 14, quad(1), quad(11), quad(4), quad(8), true};
-}
-
-// The deck chines after the outline. Each runs from the bow along a fore
-// part (the ridge, a seam's forward curve or the sheer) to the opening,
-// through it along the sheer, and along an aft part to the stern; the fore
-// and aft parts step outward by turns, so a panel lies between neighbours
-// in front or behind and they coincide elsewhere. Returns the sheer chine,
-// the last.
-template <typename ToStern>
-int coveredEndsChines(Builder& b, const std::vector<int>& outline,
-                      const std::vector<std::vector<int>>& seamSegs, int sheerFore, int sheerAft,
-                      bool sheerPieces, const ToStern& toStern) {
-  const int in1 = outline[2], in2 = outline[3];  // the sheer along the opening
-  std::vector<std::vector<int>> fore{{outline[0], outline[1], in1}}, aft{{in2, outline[4], outline[5]}};
-  for (const std::vector<int>& g : seamSegs) {
-    fore.push_back({g[0], g[1], g[2], in1});
-    aft.push_back({in2, g[3], g[4], g[5]});
-  }
-  fore.push_back(sheerPieces ? std::vector<int>{sheerFore, in1} : std::vector<int>{sheerFore});
-  aft.push_back(sheerPieces ? std::vector<int>{in2, sheerAft} : std::vector<int>{sheerAft});
-  int id = 0;
-  for (std::size_t c = 1; c + 1 < 2 * fore.size(); ++c) {
-    std::vector<int> chine = fore[(c + 1) / 2];
-    const std::vector<int>& a = aft[c / 2];
-    chine.insert(chine.end(), a.begin(), a.end());
-    id = b.chine(toStern(std::move(chine)));
-  }
-  return id;
-}
-
-// A seam whose stern end lies level with the transom's corner: it is
-// neither on the transom's top edge nor on the sheer behind the corner, so
-// neither outline can take it.
-bool cornerSeam(const WizardState& s, std::size_t seams) {
-  for (std::size_t j = 0; j < seams; ++j) {
-    if (s.seamAftEnd[j].z == s.sheerStern.z) return true;
-  }
-  return false;
-}
-
-// The keel and the profiles of an imported hull in the places the drawn
-// hulls keep them; the lines between have three segments of their own.
-HullLines importedHullLines(const ImportedHullLines& y, std::size_t N) {
-  HullLines h;
-  h.bow = y.bowProfile;
-  h.stern = y.sternProfile;
-  for (auto* list : {&h.mid, &h.fwd, &h.aft, &h.bowHandle, &h.sternHandle, &h.bowEnd, &h.sternEnd}) {
-    list->assign(N, Point3D{});
-  }
-  h.bowHandle[N - 1] = y.keelMiddle[0];
-  h.fwd[N - 1] = y.keelMiddle[1];
-  h.mid[N - 1] = y.keelMiddle[2];
-  h.aft[N - 1] = y.keelMiddle[3];
-  h.sternHandle[N - 1] = y.keelMiddle[4];
-  return h;
-}
-
-// An imported hull line: ends on the profiles, two points between, every
-// handle beside its point; its segments follow the imported section.
-Line addImportedLine(Builder& b, const std::array<Point3D, 11>& p, std::vector<Quad>& quads) {
-  std::array<int, 11> c{};
-  c[1] = b.point(p[1], kCentrePlane);
-  c[2] = b.handle(p[2], kFree, c[1]);
-  c[3] = b.handle(p[3], kFree, 0);
-  c[4] = b.point(p[4], kFree);
-  c[5] = b.handle(p[5], kFree, c[4]);
-  c[6] = b.handle(p[6], kFree, 0);
-  c[7] = b.point(p[7], kFree);
-  c[8] = b.handle(p[8], kFree, c[7]);
-  c[9] = b.handle(p[9], kFree, 0);
-  c[10] = b.point(p[10], kCentrePlane);
-  b.attach(c[3], c[4]);
-  b.smooth(c[3], c[5]);
-  b.attach(c[6], c[7]);
-  b.smooth(c[6], c[8]);
-  b.attach(c[9], c[10]);
-  quads = {Quad{c[1], c[2], c[3], c[4]}, Quad{c[4], c[5], c[6], c[7]}, Quad{c[7], c[8], c[9], c[10]}};
+Line addLine(Builder& b, const std::array<Point3D, 7>& p, int ownBow, int ownStern, LineLocks lk) {
   Line l;
-  l.c[0] = c[1];
-  l.c[6] = c[10];
+  l.c[0] = ownBow ? ownBow : b.point(p[0], lk.ends);
+  l.c[1] = b.handle(p[1], lk.inner, l.c[0]);
+  l.c[2] = b.handle(p[2], lk.inner, 0);
+  l.c[3] = b.point(p[3], lk.inner);
+  l.c[4] = b.handle(p[4], lk.inner, l.c[3]);
+  l.c[5] = b.handle(p[5], lk.inner, 0);
+  l.c[6] = ownStern ? ownStern : b.point(p[6], lk.sternEnd);
+  b.attach(l.c[2], l.c[3]);
+  b.attach(l.c[5], l.c[6]);
+  b.smooth(l.c[2], l.c[4]);
   return l;
 }
 
-// The imported sheer in plan, as a plan list of its own: its points 1 to 9
-// and the stern on the centre plane, the handles beside their points. The
-// points follow the sheer's own; the three segments follow the sheer's two.
-std::array<int, 11> addImportedSheerPlanPoints(Builder& b, const ImportedDesign& yak) {
-  constexpr Locks kPlanEnd{1, 1, 1};
-  constexpr Locks kInPlan{0, 1, 0};
-  std::array<int, 11> c{};
-  auto at = [&](std::size_t k) {
-    return Point3D{yak.yakSheerZ[k].x / kMmPerInch, 0.0, yak.yakSheerZ[k].y / kMmPerInch};
-  };
-  c[1] = b.point(at(1), kPlanEnd);
-  c[2] = b.handle(at(2), kInPlan, c[1]);
-  c[3] = b.handle(at(3), kInPlan, 0);
-  c[4] = b.point(at(4), kInPlan);
-  c[5] = b.handle(at(5), kInPlan, c[4]);
-  c[6] = b.handle(at(6), kInPlan, 0);
-  c[7] = b.point(at(7), kInPlan);
-  c[8] = b.handle(at(8), kInPlan, c[7]);
-  c[9] = b.handle(at(9), kInPlan, 0);
-  c[10] = b.point(Point3D{yak.yakLength, 0.0, 0.0}, kPlanEnd);
-  b.attach(c[3], c[4]);
-  b.smooth(c[3], c[5]);
-  b.attach(c[6], c[7]);
-  b.smooth(c[6], c[8]);
-  b.attach(c[9], c[10]);
+Generation::Generation(const WizardState& state, const GeneratorRow& styleRow)
+    : s(state),
+      row(styleRow),
+      n(state.hullPanelCount),
+      D(state.deckPanelCount),
+      N(static_cast<std::size_t>(state.hullPanelCount) + 1),
+      seams(static_cast<std::size_t>(std::max(state.deckPanelCount - 1, 0))),
+      transom(styleRow.transom),
+      outer(styleRow.lines == DeckLines::OuterEdge),
+      recessed(styleRow.family == DeckOption::RecessedKayakCockpit),
+      kayak(styleRow.family == DeckOption::KayakCockpit || recessed),
+      ends(styleRow.family == DeckOption::CoveredEnds),
+      importedHull(styleRow.code == kImportedHullDeckStyle) {}
+
+int Generation::edge(int from, int to) {
+  const int id = b.straight(from, to);
+  edges.push_back(static_cast<std::int16_t>(id));
+  edgeFrom[static_cast<std::size_t>(from)] = id;
+  return id;
+}
+
+std::vector<int> Generation::toStern(std::vector<int> c) const {
+  const int v = b.seg(c.back()).to();
+  if (v == stern || v < 1 || static_cast<std::size_t>(v) >= edgeFrom.size() ||
+      !edgeFrom[static_cast<std::size_t>(v)]) {
+    return c;
+  }
+  const auto leaving = static_cast<std::int16_t>(edgeFrom[static_cast<std::size_t>(v)]);
+  for (int p = PositionInArray(edges, leaving); p >= 1; --p) c.push_back(edges[static_cast<std::size_t>(p)]);
   return c;
 }
 
-std::vector<int> addImportedSheerPlanSegments(Builder& b, const std::array<int, 11>& c) {
-  return {b.segment(c[1], c[2], c[3], c[4]), b.segment(c[4], c[5], c[6], c[7]),
-          b.segment(c[7], c[8], c[9], c[10])};
-}
+namespace {
 
-GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
-  const int n = s.hullPanelCount;
-  const int D = s.deckPanelCount;
-  const bool transom = row.transom;
-  const bool outer = row.lines == DeckLines::OuterEdge;
-  // A recessed cockpit is a kayak cockpit whose opening is the recess
-  // round the cockpit; the cockpit's own rim lies inside it.
-  const bool recessed = row.family == DeckOption::RecessedKayakCockpit;
-  const bool kayak = row.family == DeckOption::KayakCockpit || recessed;
-  const bool ends = row.family == DeckOption::CoveredEnds;
-  // The hull comes from the open design's imported hull.
-  const bool importedHull = row.code == kImportedHullDeckStyle;
-  GeneratorResult r;
-  if (!s.seamError.empty()) {
-    r.message = s.seamError;
-    return r;
+// ---- the checks before anything is built ----
+
+// Why the wizard's state cannot be built at all.
+std::string inputRefusal(const Generation& g) {
+  const WizardState& s = g.s;
+  if (!s.seamError.empty()) return s.seamError;
+  if (g.importedHull) {
+    if (std::string why = importedHullRefusal(s); !why.empty()) return why;
   }
-  if (importedHull && !s.importedDeckError.empty()) {
-    r.message = s.importedDeckError;
-    return r;
-  }
-  if (importedHull && !s.imported) {
-    r.message = kNoImportedHullMessage;
-    return r;
-  }
-  const auto N = static_cast<std::size_t>(n) + 1;
-  const auto seams = static_cast<std::size_t>(std::max(D - 1, 0));
-  if (n < 1 || D < 1 || (!importedHull && s.stationMid.size() < N) ||
-      (transom && s.stationStern.size() < N)) {
-    r.message = "The sections of the boat are not complete.";
-    return r;
+  if (g.n < 1 || g.D < 1 || (!g.importedHull && s.stationMid.size() < g.N) ||
+      (g.transom && s.stationStern.size() < g.N)) {
+    return "The sections of the boat are not complete.";
   }
   for (const auto* list : {&s.seamFwdEnd, &s.seamFwdHandle, &s.seamMidFwdHandle, &s.seamMid, &s.seamMidAft,
                            &s.seamMidAftHandle, &s.seamAftHandle, &s.seamAftEnd}) {
-    if (list->size() < seams) {
-      r.message = "The deck seams are not complete.";
-      return r;
-    }
+    if (list->size() < g.seams) return "The deck seams are not complete.";
   }
   if (!(s.boatLength > 0.0) || !std::isfinite(s.boatLength)) {
-    r.message = "The boat length is not a positive number.";
-    return r;
+    return "The boat length is not a positive number.";
   }
   // A transom without width at its top has no outline to walk: its corner
   // would sit on the centre plane with the middle of its top edge.
-  if (transom && !(s.stp1.z > 0.0)) {
-    r.message = kFlatTransomMessage;
-    return r;
-  }
+  if (g.transom && !(s.stp1.z > 0.0)) return kFlatTransomMessage;
+  return {};
+}
 
-  // Which seams run into the cockpit, and which end on the transom's top
-  // edge rather than on the line they start from. Each kind must form one
-  // group: the seams into the cockpit are the inner ones; those on the
-  // transom the outer ones when the deck lines start at the centre line,
-  // the inner ones when they start at the edge. Otherwise the panels could
-  // not be told apart and the transom's outline not walked in order.
-  std::vector<bool> onTransom(seams, false), cut(seams, false);
-  for (std::size_t j = 0; j < seams; ++j) {
+// Which seams run into the cockpit, and which end on the transom's top
+// edge rather than on the line they start from. Each kind must form one
+// group: the seams into the cockpit are the inner ones; those on the
+// transom the outer ones when the deck lines start at the centre line,
+// the inner ones when they start at the edge. Otherwise the panels could
+// not be told apart and the transom's outline not walked in order.
+std::string sortSeams(Generation& g) {
+  const WizardState& s = g.s;
+  g.onTransom.assign(g.seams, false);
+  g.cut.assign(g.seams, false);
+  for (std::size_t j = 0; j < g.seams; ++j) {
     const double z = s.seamAftEnd[j].z;
-    const bool belowCorner = row.cornerIsTransom ? z <= s.sheerStern.z : z < s.sheerStern.z;
-    onTransom[j] = transom && (outer ? belowCorner : z != 0.0);
-    cut[j] = ends || (kayak && !(s.seamMid[j].z > s.rimSide.z));
+    const bool belowCorner = g.row.cornerIsTransom ? z <= s.sheerStern.z : z < s.sheerStern.z;
+    g.onTransom[j] = g.transom && (g.outer ? belowCorner : z != 0.0);
+    g.cut[j] = g.ends || (g.kayak && !(s.seamMid[j].z > s.rimSide.z));
   }
-  if (ends && transom && outer && cornerSeam(s, seams)) {
-    r.message = kSeamOrderMessage;
-    return r;
-  }
-  for (std::size_t j = 1; j < seams; ++j) {
+  if (g.ends && g.transom && g.outer && cornerSeam(s, g.seams)) return kSeamOrderMessage;
+  for (std::size_t j = 1; j < g.seams; ++j) {
     const bool transomOrder =
-        outer ? (onTransom[j] && !onTransom[j - 1]) : (!onTransom[j] && onTransom[j - 1]);
-    if (transomOrder || (cut[j] && !cut[j - 1])) {
-      r.message = kSeamOrderMessage;
-      return r;
-    }
+        g.outer ? (g.onTransom[j] && !g.onTransom[j - 1]) : (!g.onTransom[j] && g.onTransom[j - 1]);
+    if (transomOrder || (g.cut[j] && !g.cut[j - 1])) return kSeamOrderMessage;
   }
+  return {};
+}
 
-  ImportedHullLines yakLines;
-  if (importedHull) {
-    ImportedHullLinesResult lines = BuildImportedHullLines(*s.imported, n, nullptr);
-    if (!lines.ok) {
-      r.message = lines.message;
-      return r;
-    }
-    yakLines = std::move(lines.hull);
-  }
-  const HullLines h = importedHull ? importedHullLines(yakLines, N) : hullLines(s, transom);
-  GeneratedDesign d;
-  // Every coordinate of an imported hull's file is a share of its own length.
-  d.length = importedHull ? s.imported->yakLength : s.boatLength;
-  if (importedHull) {
-    d.imported = *s.imported;
-    d.waterLevel = -s.imported->yakWaterline / kMmPerInch;
-    d.planLists = true;
-  }
-  d.paddler1 = s.wizardPaddlerWeight;
-  d.paddler2 = s.wizardPaddler2Weight;
-  d.cargo = s.wizardCargoWeight;
-  Builder b(d);
+// The hull's lines and the file's length, weights and water.
+void setUpDesign(Generation& g) {
+  const WizardState& s = g.s;
+  g.h = g.importedHull ? importedHullLines(g.yakLines, g.N) : hullLines(s, g.transom);
+  g.d.length = s.boatLength;
+  if (g.importedHull) setUpImportedDesign(g);
+  g.d.paddler1 = s.wizardPaddlerWeight;
+  g.d.paddler2 = s.wizardPaddler2Weight;
+  g.d.cargo = s.wizardCargoWeight;
+}
 
-  // ---- points ----
-  const Point3D sternCentre = transom ? s.deckSternCrown : s.sheerStern;
-  DeckCentre centre;
-  if (kayak) {
-    // Bow tip, fore deck to the cockpit's front, the rim out to its side and
-    // back in to the cockpit's back, after deck to the stern. On a transom
-    // the centre line ends on the centre plane.
-    Point3D sternHandle = s.deckSternHandle;
-    Point3D sternEnd = sternCentre;
-    if (transom) sternHandle.z = sternEnd.z = 0.0;
-    // A recess's ends may move lengthwise and its side anywhere; the
-    // cockpit inside it keeps its size.
-    const Locks openingEnds = recessed ? kCentrePlane : kTip;
-    const Locks openingSide = recessed ? kFree : kCentrePlane;
-    const int v1 = b.point(s.sheerBow, kTip);
-    const int v2 = b.handle(s.deckBowHandle, kCentrePlane, v1);
-    const int v3 = b.handle(s.frontDeckHandle, kCentrePlane, 0);
-    const int v4 = b.point(s.frontDeck, openingEnds);
-    const int v5 = b.handle(s.rimFrontHandle, kFree, v4);
-    const int v6 = b.handle(s.rimSideFwdHandle, openingSide, 0);
-    const int v7 = b.point(s.rimSide, openingSide);
-    const int v8 = b.handle(s.rimSideAftHandle, openingSide, v7);
-    const int v9 = b.handle(s.rimBackHandle, kFree, 0);
-    const int v10 = b.point(s.deckBack, openingEnds);
-    const int v11 = b.handle(s.deckBackHandle, kCentrePlane, v10);
-    const int v12 = b.handle(sternHandle, kCentrePlane, 0);
-    const int v13 = b.point(sternEnd, kTip);
-    b.attach(v3, v4);
-    b.attach(v6, v7);
-    b.smooth(v6, v8);
-    b.attach(v9, v10);
-    b.attach(v12, v13);
-    centre = DeckCentre{v1,  v13, {v1, v2, v3, v4}, {v10, v11, v12, v13}, {v4, v5, v6, v7}, {v7, v8, v9, v10},
-                        true};
-  } else if (ends) {
-    centre = coveredEndsCentre(b, s, sternCentre);
+// ---- points ----
+
+// A kayak's deck centre line: bow tip, fore deck to the cockpit's front, the
+// rim out to its side and back in to the cockpit's back, after deck to the
+// stern. On a transom the centre line ends on the centre plane.
+DeckCentre kayakCentre(Generation& g, const Point3D& sternCentre) {
+  const WizardState& s = g.s;
+  Builder& b = g.b;
+  Point3D sternHandle = s.deckSternHandle;
+  Point3D sternEnd = sternCentre;
+  if (g.transom) sternHandle.z = sternEnd.z = 0.0;
+  // A recess's ends may move lengthwise and its side anywhere; the
+  // cockpit inside it keeps its size.
+  const Locks openingEnds = g.recessed ? kCentrePlane : kTip;
+  const Locks openingSide = g.recessed ? kFree : kCentrePlane;
+  const int v1 = b.point(s.sheerBow, kTip);
+  const int v2 = b.handle(s.deckBowHandle, kCentrePlane, v1);
+  const int v3 = b.handle(s.frontDeckHandle, kCentrePlane, 0);
+  const int v4 = b.point(s.frontDeck, openingEnds);
+  const int v5 = b.handle(s.rimFrontHandle, kFree, v4);
+  const int v6 = b.handle(s.rimSideFwdHandle, openingSide, 0);
+  const int v7 = b.point(s.rimSide, openingSide);
+  const int v8 = b.handle(s.rimSideAftHandle, openingSide, v7);
+  const int v9 = b.handle(s.rimBackHandle, kFree, 0);
+  const int v10 = b.point(s.deckBack, openingEnds);
+  const int v11 = b.handle(s.deckBackHandle, kCentrePlane, v10);
+  const int v12 = b.handle(sternHandle, kCentrePlane, 0);
+  const int v13 = b.point(sternEnd, kTip);
+  b.attach(v3, v4);
+  b.attach(v6, v7);
+  b.smooth(v6, v8);
+  b.attach(v9, v10);
+  b.attach(v12, v13);
+  return DeckCentre{v1,  v13, {v1, v2, v3, v4}, {v10, v11, v12, v13}, {v4, v5, v6, v7}, {v7, v8, v9, v10},
+                    true};
+}
+
+// The deck centre line and the sheer, which shares its bow (and its stern
+// when there is no transom).
+void addCentreAndSheer(Generation& g) {
+  const WizardState& s = g.s;
+  const Point3D sternCentre = g.transom ? s.deckSternCrown : s.sheerStern;
+  if (g.kayak) {
+    g.centre = kayakCentre(g, sternCentre);
+  } else if (g.ends) {
+    g.centre = coveredEndsCentre(g.b, s, sternCentre);
   } else {
-    const Line l = addLine(b,
+    const Line l = addLine(g.b,
                            {s.sheerBow, s.deckBowHandle, s.frontDeckHandle, s.frontDeck, s.deckBackHandle,
                             s.deckSternHandle, sternCentre},
                            0, 0, {kTip, kCentrePlane, kTip});
-    centre = DeckCentre{l.first(), l.last(), forwardQuad(l), aftQuad(l), {}, {}, false};
+    g.centre = DeckCentre{l.first(), l.last(), forwardQuad(l), aftQuad(l), {}, {}, false};
   }
-  const int bow = centre.bow;
-  const int stern = centre.stern;
-  const Line sheer = addLine(b,
-                             {s.sheerBow, s.sheerBowHandle, s.sheerWidestFwd, s.sheerWidest, s.sheerWidestAft,
-                              s.sheerSternHandle, s.sheerStern},
-                             bow, transom ? 0 : stern, {kFree, kFree, kFree});
-  const int corner = sheer.last();  // the transom's top corner, or the stern tip
-  const std::array<int, 11> sheerPlanPoints =
-      importedHull ? addImportedSheerPlanPoints(b, *s.imported) : std::array<int, 11>{};
-  const Locks seamEnds = transom ? kFree : kSlidesLengthwise;
-  const Locks seamStarts = row.seamStartSlides ? kSlidesLengthwise : kFree;
-  std::vector<SeamIds> seam(seams);
-  const int firstSeamVertex = static_cast<int>(d.vertices.size()) + 1;
-  for (std::size_t j = 0; j < seams; ++j) {
-    SeamIds& m = seam[j];
-    m.cut = cut[j];
+  g.bow = g.centre.bow;
+  g.stern = g.centre.stern;
+  g.sheer = addLine(g.b,
+                    {s.sheerBow, s.sheerBowHandle, s.sheerWidestFwd, s.sheerWidest, s.sheerWidestAft,
+                     s.sheerSternHandle, s.sheerStern},
+                    g.bow, g.transom ? 0 : g.stern, {kFree, kFree, kFree});
+  g.corner = g.sheer.last();
+  if (g.importedHull) g.sheerPlanPoints = addImportedSheerPlanPoints(g.b, *s.imported);
+}
+
+// The deck seams' points; a seam into the cockpit has a point on each side
+// of the rim.
+void addSeamPoints(Generation& g) {
+  const WizardState& s = g.s;
+  Builder& b = g.b;
+  const Locks seamEnds = g.transom ? kFree : kSlidesLengthwise;
+  const Locks seamStarts = g.row.seamStartSlides ? kSlidesLengthwise : kFree;
+  g.seam.assign(g.seams, SeamIds{});
+  const int firstSeamVertex = b.nextVertex();
+  for (std::size_t j = 0; j < g.seams; ++j) {
+    SeamIds& m = g.seam[j];
+    m.cut = g.cut[j];
     if (!m.cut) {
       const Line l = addLine(b,
                              {s.seamFwdEnd[j], s.seamFwdHandle[j], s.seamMidFwdHandle[j], s.seamMid[j],
@@ -894,214 +353,225 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
     b.attach(m.endHandle, m.end);
   }
   // Seam points take their heights from the imported deck.
-  if (importedHull) b.exclude(firstSeamVertex, static_cast<int>(d.vertices.size()), 1);
-  const int p2 = b.handle(h.bow[2], kCentrePlane, bow);
-  const int p3 = b.handle(h.bow[3], kCentrePlane, 0);
-  const Line keel = addLine(b,
-                            {h.bow[4], h.bowHandle[N - 1], h.fwd[N - 1], h.mid[N - 1], h.aft[N - 1],
-                             h.sternHandle[N - 1], h.stern[4]},
-                            0, 0, {kCentrePlane, kCentrePlane, kCentrePlane});
-  b.attach(p3, keel.first());
-  int q3 = 0, q2 = 0;
-  if (!transom) {
-    q3 = b.handle(h.stern[3], kCentrePlane, keel.last());
-    q2 = b.handle(h.stern[2], kCentrePlane, stern);
+  if (g.importedHull) b.exclude(firstSeamVertex, b.lastVertex(), 1);
+}
+
+// The profiles' handles, the keel, the hull lines between the sheer and the
+// keel, and a recessed cockpit's own rim.
+void addHullPoints(Generation& g) {
+  const HullLines& h = g.h;
+  const std::size_t N = g.N;
+  Builder& b = g.b;
+  g.p2 = b.handle(h.bow[2], kCentrePlane, g.bow);
+  g.p3 = b.handle(h.bow[3], kCentrePlane, 0);
+  const std::size_t k = N - 1;  // the keel
+  g.keel = addLine(b, {h.bow[4], h.bowHandle[k], h.fwd[k], h.mid[k], h.aft[k], h.sternHandle[k], h.stern[4]},
+                   0, 0, {kCentrePlane, kCentrePlane, kCentrePlane});
+  b.attach(g.p3, g.keel.first());
+  if (!g.transom) {
+    g.q3 = b.handle(h.stern[3], kCentrePlane, g.keel.last());
+    g.q2 = b.handle(h.stern[2], kCentrePlane, g.stern);
   }
-  std::vector<Line> hull(N);  // hull lines 1..n-1
-  std::vector<std::vector<Quad>> hullQuads(N);
+  g.hull.assign(N, Line{});
+  g.hullQuads.assign(N, {});
   for (std::size_t i = 1; i + 1 < N; ++i) {
-    if (importedHull) {
-      const int first = static_cast<int>(d.vertices.size()) + 1;
-      hull[i] = addImportedLine(b, yakLines.lines[i], hullQuads[i]);
-      b.exclude(first, static_cast<int>(d.vertices.size()), 2);
+    if (g.importedHull) {
+      const int first = b.nextVertex();
+      g.hull[i] = addImportedLine(b, g.yakLines.lines[i], g.hullQuads[i]);
+      b.exclude(first, b.lastVertex(), 2);
       continue;
     }
-    hull[i] = addLine(
+    g.hull[i] = addLine(
         b, {h.bowEnd[i], h.bowHandle[i], h.fwd[i], h.mid[i], h.aft[i], h.sternHandle[i], h.sternEnd[i]}, 0, 0,
-        {kCentrePlane, kFree, transom ? kFree : kCentrePlane});
-    hullQuads[i] = {forwardQuad(hull[i]), aftQuad(hull[i])};
+        {kCentrePlane, kFree, g.transom ? kFree : kCentrePlane});
+    g.hullQuads[i] = {forwardQuad(g.hull[i]), aftQuad(g.hull[i])};
   }
-  const std::array<int, 7> rim = recessed ? addCockpitRim(b, s) : std::array<int, 7>{};
+  if (g.recessed) g.rim = addCockpitRim(b, g.s);
+}
 
-  // ---- segments, in the file's order ----
-  // The transom's outline: its straight pieces in the order they are
-  // written (each runs from its point toward the middle of the top edge,
-  // to the point of the piece before it), and the piece that leaves each
-  // point. Position 0 of the list stays empty.
-  std::vector<std::int16_t> edges{0};
-  std::vector<int> edgeFrom(d.vertices.size() + 1, 0);
-  auto edge = [&](int from, int to) {
-    const int id = b.straight(from, to);
-    edges.push_back(static_cast<std::int16_t>(id));
-    edgeFrom[static_cast<std::size_t>(from)] = id;
-    return id;
-  };
-  std::vector<int> centreSegs{segment(b, centre.fore)};
+// ---- segments, in the file's order ----
+
+// The deck centre line's segments and, without a transom, the sheer's.
+void addCentreSegments(Generation& g) {
+  Builder& b = g.b;
+  const DeckCentre& centre = g.centre;
+  g.edgeFrom.assign(g.d.vertices.size() + 1, 0);
+  g.centreSegs = {segment(b, centre.fore)};
   if (centre.cockpit) {
-    centreSegs.push_back(segment(b, centre.rimFore));
-    if (ends) {
+    g.centreSegs.push_back(segment(b, centre.rimFore));
+    if (g.ends) {
       // Across the open middle the deck's outline follows the sheer.
-      centreSegs.push_back(segment(b, forwardQuad(sheer), 2, centre.rimFore[3]));
-      centreSegs.push_back(segment(b, aftQuad(sheer), 1, centre.rimAft[0]));
+      g.centreSegs.push_back(segment(b, forwardQuad(g.sheer), 2, centre.rimFore[3]));
+      g.centreSegs.push_back(segment(b, aftQuad(g.sheer), 1, centre.rimAft[0]));
     }
-    centreSegs.push_back(segment(b, centre.rimAft));
+    g.centreSegs.push_back(segment(b, centre.rimAft));
     // The rim of an imported hull's cockpit lies on the imported deck.
-    if (importedHull) {
-      b.follow(centreSegs[1], 1);
-      b.follow(centreSegs[2], 1);
+    if (g.importedHull) {
+      b.follow(g.centreSegs[1], 1);
+      b.follow(g.centreSegs[2], 1);
     }
   }
-  centreSegs.push_back(segment(b, centre.aft));
-  int s1 = 0, s2 = 0;
-  if (!transom) {
-    s1 = segment(b, forwardQuad(sheer));
-    s2 = segment(b, aftQuad(sheer));
+  g.centreSegs.push_back(segment(b, centre.aft));
+  if (!g.transom) {
+    g.s1 = segment(b, forwardQuad(g.sheer));
+    g.s2 = segment(b, aftQuad(g.sheer));
   }
-  const std::vector<int> sheerPlan =
-      importedHull ? addImportedSheerPlanSegments(b, sheerPlanPoints) : std::vector<int>{};
-  const Quad originFore = outer ? forwardQuad(sheer) : centre.fore;
-  const Quad originAft = outer ? aftQuad(sheer) : centre.aft;
-  int edgePoint = stern;  // the outermost point of the transom's top edge so far
-  int cornerLink = 0;
-  std::vector<std::vector<int>> seamSegs(seams);
-  for (std::size_t j = 0; j < seams; ++j) {
-    const SeamIds& m = seam[j];
-    auto& g = seamSegs[j];
-    g.push_back(segment(b, originFore, 1, m.start));
-    g.push_back(b.segment(m.start, m.startHandle, m.midFwd, m.mid));
+  if (g.importedHull) g.sheerPlan = addImportedSheerPlanSegments(b, g.sheerPlanPoints);
+}
+
+// Every seam's segments: from the line it starts on, its curves (round the
+// rim when it runs into the cockpit), and on to the line or the transom's
+// edge it ends on; then, with a transom, the sheer's segments.
+void addSeamSegments(Generation& g) {
+  Builder& b = g.b;
+  const DeckCentre& centre = g.centre;
+  const Quad originFore = g.outer ? forwardQuad(g.sheer) : centre.fore;
+  const Quad originAft = g.outer ? aftQuad(g.sheer) : centre.aft;
+  g.edgePoint = g.stern;
+  g.seamSegs.assign(g.seams, {});
+  for (std::size_t j = 0; j < g.seams; ++j) {
+    const SeamIds& m = g.seam[j];
+    auto& segs = g.seamSegs[j];
+    segs.push_back(segment(b, originFore, 1, m.start));
+    segs.push_back(b.segment(m.start, m.startHandle, m.midFwd, m.mid));
     if (m.cut) {
-      g.push_back(segment(b, centre.rimFore, 2, m.mid));
-      g.push_back(segment(b, centre.rimAft, 1, m.rimAft));
-      g.push_back(b.segment(m.rimAft, m.midAft, m.endHandle, m.end));
+      segs.push_back(segment(b, centre.rimFore, 2, m.mid));
+      segs.push_back(segment(b, centre.rimAft, 1, m.rimAft));
+      segs.push_back(b.segment(m.rimAft, m.midAft, m.endHandle, m.end));
     } else {
-      g.push_back(b.segment(m.mid, m.midAft, m.endHandle, m.end));
+      segs.push_back(b.segment(m.mid, m.midAft, m.endHandle, m.end));
     }
-    if (onTransom[j]) {
-      g.push_back(edge(m.end, edgePoint));
-      edgePoint = m.end;
+    if (g.onTransom[j]) {
+      segs.push_back(g.edge(m.end, g.edgePoint));
+      g.edgePoint = m.end;
     } else {
-      g.push_back(segment(b, originAft, 2, m.end));
-      if (transom && outer && !cornerLink) cornerLink = edge(corner, edgePoint);
+      segs.push_back(segment(b, originAft, 2, m.end));
+      if (g.transom && g.outer && !g.cornerLink) g.cornerLink = g.edge(g.corner, g.edgePoint);
     }
     // Between the centre line's two ends a seam lies on the imported deck.
-    for (std::size_t k = 1; importedHull && k + 1 < g.size(); ++k) b.follow(g[k], 1);
+    for (std::size_t k = 1; g.importedHull && k + 1 < segs.size(); ++k) b.follow(segs[k], 1);
   }
-  // Covered ends from the outer edge with a transom: the sheer line is
-  // written as the two pieces outside the open middle.
-  const bool sheerPieces = ends && transom && outer;
-  if (transom) {
-    s1 = segment(b, forwardQuad(sheer), sheerPieces ? 1 : 0, sheerPieces ? centre.rimFore[3] : 0);
-    s2 = segment(b, aftQuad(sheer), sheerPieces ? 2 : 0, sheerPieces ? centre.rimAft[0] : 0);
-    if (!cornerLink) cornerLink = edge(corner, edgePoint);
+  g.sheerPieces = g.ends && g.transom && g.outer;
+  if (g.transom) {
+    g.s1 = segment(b, forwardQuad(g.sheer), g.sheerPieces ? 1 : 0, g.sheerPieces ? centre.rimFore[3] : 0);
+    g.s2 = segment(b, aftQuad(g.sheer), g.sheerPieces ? 2 : 0, g.sheerPieces ? centre.rimAft[0] : 0);
+    if (!g.cornerLink) g.cornerLink = g.edge(g.corner, g.edgePoint);
   }
-  // A hull line's own segments: along the bow profile to its bow end, its two
-  // curves, and back along the stern profile (standard stern) or up the
-  // transom's side to the line above (transom).
-  std::vector<std::vector<int>> hullSegs(N);
-  auto hullLine = [&](std::size_t i, const Line& l, bool isKeel) {
-    auto& g = hullSegs[i];
-    g.push_back(isKeel ? b.segment(bow, p2, p3, keel.first())
-                       : b.segment(bow, p2, p3, keel.first(), 1, l.first()));
-    if (isKeel) {
-      g.push_back(segment(b, forwardQuad(l)));
-      g.push_back(segment(b, aftQuad(l)));
-    }
-    for (const Quad& q : isKeel ? std::vector<Quad>{} : hullQuads[i]) {
-      g.push_back(segment(b, q));
-      if (importedHull) b.follow(g.back(), 2);
-    }
-    if (transom) {
-      g.push_back(edge(l.last(), i == 1 ? corner : hull[i - 1].last()));
-    } else {
-      g.push_back(isKeel ? b.segment(keel.last(), q3, q2, stern)
-                         : b.segment(keel.last(), q3, q2, stern, 2, l.last()));
-    }
-  };
-  if (!transom && !ends) hullLine(N - 1, keel, true);
-  for (std::size_t i = 1; i + 1 < N; ++i) hullLine(i, hull[i], false);
-  if (transom || ends) hullLine(N - 1, keel, true);
-  // The cockpit's rim seen from above: from the bow along the centre line to
-  // the rim's front, round it, and on to the stern.
-  std::vector<int> rimPlan;
-  if (recessed) {
-    rimPlan = {b.segment(bow, centre.fore[1], centre.fore[2], rim[0]),
-               b.segment(rim[0], rim[1], rim[2], rim[3]), b.segment(rim[3], rim[4], rim[5], rim[6]),
-               b.segment(rim[6], centre.aft[1], centre.aft[2], stern)};
-  }
+}
 
-  // ---- chines ----
-  // A chine whose last segment ends on the transom's outline takes over
-  // the outline's pieces from there to the middle of the top edge.
-  auto toStern = [&](std::vector<int> c) {
-    const int v = b.seg(c.back()).to();
-    if (v == stern || v < 1 || static_cast<std::size_t>(v) >= edgeFrom.size() ||
-        !edgeFrom[static_cast<std::size_t>(v)]) {
-      return c;
-    }
-    for (int p = PositionInArray(edges, static_cast<std::int16_t>(edgeFrom[static_cast<std::size_t>(v)]));
-         p >= 1; --p) {
-      c.push_back(edges[static_cast<std::size_t>(p)]);
-    }
-    return c;
-  };
-  const std::vector<int> centreIds = centreSegs;
-  if (recessed) {
+// A hull line's own segments: along the bow profile to its bow end, its
+// curves, and back along the stern profile (standard stern) or up the
+// transom's side to the line above (transom).
+void addHullLineSegments(Generation& g, std::size_t i, const Line& l, bool isKeel) {
+  Builder& b = g.b;
+  auto& segs = g.hullSegs[i];
+  segs.push_back(isKeel ? b.segment(g.bow, g.p2, g.p3, g.keel.first())
+                        : b.segment(g.bow, g.p2, g.p3, g.keel.first(), 1, l.first()));
+  if (isKeel) {
+    segs.push_back(segment(b, forwardQuad(l)));
+    segs.push_back(segment(b, aftQuad(l)));
+  }
+  for (const Quad& q : isKeel ? std::vector<Quad>{} : g.hullQuads[i]) {
+    segs.push_back(segment(b, q));
+    if (g.importedHull) b.follow(segs.back(), 2);
+  }
+  if (g.transom) {
+    segs.push_back(g.edge(l.last(), i == 1 ? g.corner : g.hull[i - 1].last()));
+  } else {
+    segs.push_back(isKeel ? b.segment(g.keel.last(), g.q3, g.q2, g.stern)
+                          : b.segment(g.keel.last(), g.q3, g.q2, g.stern, 2, l.last()));
+  }
+}
+
+// The hull lines' segments (the keel's first when a standard stern has a
+// deck centre line of its own), then a recessed cockpit's rim seen from
+// above: from the bow along the centre line to the rim's front, round it,
+// and on to the stern.
+void addHullSegments(Generation& g) {
+  const std::size_t N = g.N;
+  g.hullSegs.assign(N, {});
+  if (!g.transom && !g.ends) addHullLineSegments(g, N - 1, g.keel, true);
+  for (std::size_t i = 1; i + 1 < N; ++i) addHullLineSegments(g, i, g.hull[i], false);
+  if (g.transom || g.ends) addHullLineSegments(g, N - 1, g.keel, true);
+  if (g.recessed) {
+    Builder& b = g.b;
+    const DeckCentre& centre = g.centre;
+    const std::array<int, 7>& rim = g.rim;
+    g.rimPlan = {b.segment(g.bow, centre.fore[1], centre.fore[2], rim[0]),
+                 b.segment(rim[0], rim[1], rim[2], rim[3]), b.segment(rim[3], rim[4], rim[5], rim[6]),
+                 b.segment(rim[6], centre.aft[1], centre.aft[2], g.stern)};
+  }
+}
+
+// ---- chines ----
+
+// The deck's chines from the centre line out: the centre line (twice round
+// a recess, the first the cockpit's rim from above), every seam (a seam
+// into the cockpit with the strip ahead of the cockpit before it), the sheer;
+// then the hull lines down to the keel.
+void addChines(Generation& g) {
+  Builder& b = g.b;
+  const std::vector<int> centreIds = g.centreSegs;
+  if (g.recessed) {
     // The recess lies between two chines of the centre line's heights; the
     // first is the cockpit's rim from above.
-    d.planLists = true;
-    d.plans = {rimPlan};
+    g.d.planLists = true;
+    g.d.plans = {g.rimPlan};
     b.chine(centreIds);
   }
-  const int centreChine = b.chine(std::move(centreSegs));
+  g.centreChine = b.chine(g.centreSegs);
   int cutBefore = 0;  // the cut seams so far
-  std::vector<int> endChine(seams, 0);
-  for (std::size_t j = 0; j < seams && !ends; ++j) {
-    const auto& g = seamSegs[j];
-    if (seam[j].cut) {
+  g.endChine.assign(g.seams, 0);
+  for (std::size_t j = 0; j < g.seams && !g.ends; ++j) {
+    const auto& segs = g.seamSegs[j];
+    if (g.seam[j].cut) {
       // Before the opening the seam bounds the strip ahead of the cockpit; it
       // goes on round the rim and along the inner cut seam's (or the centre
       // line's) after part.
-      std::vector<int> fore{g[0], g[1], g[2]};
-      if (j > 0 && seam[j - 1].cut) {
-        const auto& p = seamSegs[j - 1];
+      std::vector<int> fore{segs[0], segs[1], segs[2]};
+      if (j > 0 && g.seam[j - 1].cut) {
+        const auto& p = g.seamSegs[j - 1];
         fore.insert(fore.end(), {p[3], p[4], p[5]});
       } else {
         fore.insert(fore.end(), {centreIds[2], centreIds[3]});
       }
-      b.chine(toStern(fore));
+      b.chine(g.toStern(fore));
       ++cutBefore;
     }
-    b.chine(toStern(g));
+    b.chine(g.toStern(segs));
     // Outer-edge deck lines: an inner cut seam's end slides on the chine of
     // the next seam out, which runs along the sheer there.
-    endChine[j] = outer ? D + centreChine + cutBefore : centreChine;
+    g.endChine[j] = g.outer ? g.D + g.centreChine + cutBefore : g.centreChine;
   }
-  const int sheerChine = ends ? coveredEndsChines(b, centreIds, seamSegs, s1, s2, sheerPieces, toStern)
-                              : b.chine(toStern({s1, s2}));
-  if (importedHull) {
-    d.plans.resize(static_cast<std::size_t>(sheerChine));
-    d.plans.back() = sheerPlan;
+  g.sheerChine = g.ends ? coveredEndsChines(g) : b.chine(g.toStern({g.s1, g.s2}));
+  if (g.importedHull) {
+    g.d.plans.resize(static_cast<std::size_t>(g.sheerChine));
+    g.d.plans.back() = g.sheerPlan;
   }
-  for (std::size_t i = 1; i + 1 < N; ++i) b.chine(toStern(hullSegs[i]));
-  const int keelChine = b.chine(toStern(hullSegs[N - 1]));
+  for (std::size_t i = 1; i + 1 < g.N; ++i) b.chine(g.toStern(g.hullSegs[i]));
+  g.keelChine = b.chine(g.toStern(g.hullSegs[g.N - 1]));
+}
 
-  // ---- panels: deck panels from the centre line out, then the hull ----
+// ---- panels: deck panels from the centre line out, then the hull ----
+
+// A deck panel is known by the ends of the seam on its outer side when the
+// deck lines start at the centre line, of the one on its inner side when
+// they start at the edge; one next to a seam that ends on the transom by
+// the point inward of that seam's end. A seam into the cockpit splits its
+// panel at its two rim points; with covered ends the open middle splits the
+// outermost deck panel in two.
+void addPanels(Generation& g) {
+  GeneratedDesign& d = g.d;
   const int panelCount = static_cast<int>(d.chines.size()) - 1;
   for (int p = 1; p <= panelCount; ++p) {
     d.panels.emplace_back(p, p + 1);
-    d.panelIsHull.push_back(p > panelCount - n ? 1 : 0);
+    d.panelIsHull.push_back(p > panelCount - g.n ? 1 : 0);
   }
-  // A deck panel is known by the ends of the seam on its outer side when the
-  // deck lines start at the centre line, of the one on its inner side when
-  // they start at the edge; one next to a seam that ends on the transom by
-  // the point inward of that seam's end. A seam into the cockpit splits its
-  // panel at its two rim points.
-  // Covered ends: the open middle splits the outermost deck panel in two.
   SeamIds opening;
-  opening.mid = centre.rimFore[3];
-  opening.rimAft = centre.rimAft[0];
+  opening.mid = g.centre.rimFore[3];
+  opening.rimAft = g.centre.rimAft[0];
   opening.cut = true;
-  const SeamIds* openingSplit = ends ? &opening : nullptr;
+  const SeamIds* openingSplit = g.ends ? &opening : nullptr;
   auto panel = [&](int a, int z, const SeamIds* splitBy) {
     if (splitBy && splitBy->cut) {
       d.panelEnds.emplace_back(a, splitBy->mid);
@@ -1110,132 +580,144 @@ GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
       d.panelEnds.emplace_back(a, z);
     }
   };
-  if (outer) {
-    for (std::size_t a = 0; a <= seams; ++a) {
-      const int from = a == 0 ? bow : seam[a - 1].start;
-      const int to = a == 0 ? stern : seam[a - 1].end;
-      panel(from, to, a < seams ? &seam[a] : openingSplit);
+  if (g.outer) {
+    for (std::size_t a = 0; a <= g.seams; ++a) {
+      const int from = a == 0 ? g.bow : g.seam[a - 1].start;
+      const int to = a == 0 ? g.stern : g.seam[a - 1].end;
+      panel(from, to, a < g.seams ? &g.seam[a] : openingSplit);
     }
   } else {
-    for (std::size_t j = 0; j < seams; ++j) {
-      panel(seam[j].start, onTransom[j] ? b.seg(seamSegs[j].back()).to() : seam[j].end, &seam[j]);
+    for (std::size_t j = 0; j < g.seams; ++j) {
+      panel(g.seam[j].start, g.onTransom[j] ? g.b.seg(g.seamSegs[j].back()).to() : g.seam[j].end, &g.seam[j]);
     }
-    panel(bow, edgePoint, openingSplit);
+    panel(g.bow, g.edgePoint, openingSplit);
   }
-  if (recessed) d.panelEnds.insert(d.panelEnds.begin(), {centre.rimFore[0], centre.rimAft[3]});
-  d.panelEnds.emplace_back(bow, corner);
-  for (std::size_t i = 1; i + 1 < N; ++i) d.panelEnds.emplace_back(hull[i].first(), hull[i].last());
+  if (g.recessed) d.panelEnds.insert(d.panelEnds.begin(), {g.centre.rimFore[0], g.centre.rimAft[3]});
+  d.panelEnds.emplace_back(g.bow, g.corner);
+  for (std::size_t i = 1; i + 1 < g.N; ++i) d.panelEnds.emplace_back(g.hull[i].first(), g.hull[i].last());
+}
 
-  // ---- sliding points ----
-  const int originChine = outer ? sheerChine : centreChine;
+// ---- sliding points ----
+
+void addFloaters(Generation& g) {
+  GeneratedDesign& d = g.d;
+  const std::size_t seams = g.seams;
+  const int originChine = g.outer ? g.sheerChine : g.centreChine;
   auto rimFloaters = [&](const SeamIds& m) {
     if (!m.cut) return;
-    d.floaters.emplace_back(m.mid, centreChine);
-    d.floaters.emplace_back(m.rimAft, centreChine);
+    d.floaters.emplace_back(m.mid, g.centreChine);
+    d.floaters.emplace_back(m.rimAft, g.centreChine);
   };
   // Round a recess every seam from the edge ends on the sheer, where it
   // started.
-  if (recessed && outer) std::fill(endChine.begin(), endChine.end(), sheerChine);
-  if (ends) {
-    // Covered ends: the seams' points on the opening's edges slide on the
-    // deck outline and the opening's corners on the sheer; a seam's start
-    // and end slide on the line it leaves. With a standard stern each seam's
-    // four come together; with a transom the edges' points come first.
-    for (const SeamIds& m : seam) {
-      if (!transom) d.floaters.emplace_back(m.start, originChine);
-      rimFloaters(m);
-      if (!transom) d.floaters.emplace_back(m.end, originChine);
-    }
-    d.floaters.emplace_back(centre.rimFore[3], sheerChine);
-    d.floaters.emplace_back(centre.rimAft[0], sheerChine);
-    for (std::size_t j = 0; j < seams && transom; ++j) {
-      d.floaters.emplace_back(seam[j].start, originChine);
-      if (!onTransom[j]) d.floaters.emplace_back(seam[j].end, originChine);
-    }
-  } else if (row.floatersByPanel) {
+  if (g.recessed && g.outer) std::fill(g.endChine.begin(), g.endChine.end(), g.sheerChine);
+  if (g.ends) {
+    coveredEndsFloaters(g, originChine);
+  } else if (g.row.floatersByPanel) {
     for (std::size_t a = 0; a <= seams && seams > 0; ++a) {
-      if (a > 0) d.floaters.emplace_back(seam[a - 1].start, originChine);
-      if (a < seams) rimFloaters(seam[a]);
-      if (a > 0 && !onTransom[a - 1]) d.floaters.emplace_back(seam[a - 1].end, sheerChine);
+      if (a > 0) d.floaters.emplace_back(g.seam[a - 1].start, originChine);
+      if (a < seams) rimFloaters(g.seam[a]);
+      if (a > 0 && !g.onTransom[a - 1]) d.floaters.emplace_back(g.seam[a - 1].end, g.sheerChine);
     }
   } else {
     for (std::size_t j = 0; j < seams; ++j) {
-      d.floaters.emplace_back(seam[j].start, originChine);
-      rimFloaters(seam[j]);
-      if (!onTransom[j]) d.floaters.emplace_back(seam[j].end, endChine[j]);
+      d.floaters.emplace_back(g.seam[j].start, originChine);
+      rimFloaters(g.seam[j]);
+      if (!g.onTransom[j]) d.floaters.emplace_back(g.seam[j].end, g.endChine[j]);
     }
   }
-  for (std::size_t i = 1; i + 1 < N; ++i) {
-    d.floaters.emplace_back(hull[i].first(), keelChine);
-    if (!transom) d.floaters.emplace_back(hull[i].last(), keelChine);
+  for (std::size_t i = 1; i + 1 < g.N; ++i) {
+    d.floaters.emplace_back(g.hull[i].first(), g.keelChine);
+    if (!g.transom) d.floaters.emplace_back(g.hull[i].last(), g.keelChine);
   }
-  d.sheerChine = sheerChine;
-  d.endVertex1 = bow;
-  d.endVertex2 = stern;
+  d.sheerChine = g.sheerChine;
+  d.endVertex1 = g.bow;
+  d.endVertex2 = g.stern;
+}
 
-  // ---- the cockpit: its rim is the centre line's rim part with the rim
-  // points of the seams that run into it. Its sizes are measured from the
-  // points as the deck editors left them, so the read-back, which places
-  // the rim's front from the length, keeps a dragged front where it is. ----
-  if (kayak) {
-    GenCockpit c;
-    if (recessed) {
-      // The rim itself comes first, its front and back at places 2 and 8,
-      // then the recess it carries along.
-      c.rimVertices.push_back(centre.fore[2]);
-      c.rimVertices.insert(c.rimVertices.end(), rim.begin(), rim.end());
-      c.rimVertices.push_back(centre.aft[1]);
-      for (int v = centre.rimFore[0]; v <= centre.rimAft[3]; ++v) c.rimVertices.push_back(v);
-    } else {
-      for (int v = centre.rimFore[0] - 1; v <= centre.rimAft[3] + 1; ++v) c.rimVertices.push_back(v);
-    }
-    for (const SeamIds& m : seam) {
-      if (m.cut) c.rimVertices.insert(c.rimVertices.end(), {m.midFwd, m.mid, m.rimAft, m.midAft});
-    }
-    const Point3D& front = recessed ? s.innerRimFront : s.frontDeck;
-    const Point3D& back = recessed ? s.innerRimBack : s.deckBack;
-    const Point3D& side = recessed ? s.innerRimSide : s.rimSide;
-    // The imported hull is widest where its sheer's two halves meet.
-    c.aftToCG = back.x - (importedHull ? s.sheerWidest.x : s.beamStationFraction * s.boatLength);
-    c.length = back.x - front.x;
-    c.width = 2.0 * side.z;
-    d.cockpit = std::move(c);
+// ---- the cockpit: its rim is the centre line's rim part with the rim
+// points of the seams that run into it. Its sizes are measured from the
+// points as the deck editors left them, so the read-back, which places
+// the rim's front from the length, keeps a dragged front where it is. ----
+void addCockpit(Generation& g) {
+  const WizardState& s = g.s;
+  const DeckCentre& centre = g.centre;
+  GenCockpit c;
+  if (g.recessed) {
+    // The rim itself comes first, its front and back at places 2 and 8,
+    // then the recess it carries along.
+    c.rimVertices.push_back(centre.fore[2]);
+    c.rimVertices.insert(c.rimVertices.end(), g.rim.begin(), g.rim.end());
+    c.rimVertices.push_back(centre.aft[1]);
+    for (int v = centre.rimFore[0]; v <= centre.rimAft[3]; ++v) c.rimVertices.push_back(v);
+  } else {
+    for (int v = centre.rimFore[0] - 1; v <= centre.rimAft[3] + 1; ++v) c.rimVertices.push_back(v);
   }
+  for (const SeamIds& m : g.seam) {
+    if (m.cut) c.rimVertices.insert(c.rimVertices.end(), {m.midFwd, m.mid, m.rimAft, m.midAft});
+  }
+  const Point3D& front = g.recessed ? s.innerRimFront : s.frontDeck;
+  const Point3D& back = g.recessed ? s.innerRimBack : s.deckBack;
+  const Point3D& side = g.recessed ? s.innerRimSide : s.rimSide;
+  // The imported hull is widest where its sheer's two halves meet.
+  c.aftToCG = back.x - (g.importedHull ? s.sheerWidest.x : s.beamStationFraction * s.boatLength);
+  c.length = back.x - front.x;
+  c.width = 2.0 * side.z;
+  g.d.cockpit = std::move(c);
+}
 
-  // ---- the transom: half its outline, from the middle of its top edge
-  // round to the keel foot ----
-  if (transom) {
-    GenTransom t;
-    t.endPoint = h.sternEnd[0];
-    t.handle =
-        Point3D{h.sternEnd[0].x / d.length - 0.05, h.mid[N - 1].y / d.length, h.mid[N - 1].z / d.length};
-    t.vertices.push_back(stern);
-    for (std::size_t j = 0; j < seams; ++j) {
-      if (onTransom[j]) t.vertices.push_back(seam[j].end);
-    }
-    t.vertices.push_back(corner);
-    for (std::size_t i = 1; i + 1 < N; ++i) t.vertices.push_back(hull[i].last());
-    t.vertices.push_back(keel.last());
-    d.sternTransom = std::move(t);
+// ---- the transom: half its outline, from the middle of its top edge
+// round to the keel foot ----
+void addTransom(Generation& g) {
+  const HullLines& h = g.h;
+  const std::size_t N = g.N;
+  GenTransom t;
+  t.endPoint = h.sternEnd[0];
+  t.handle =
+      Point3D{h.sternEnd[0].x / g.d.length - 0.05, h.mid[N - 1].y / g.d.length, h.mid[N - 1].z / g.d.length};
+  t.vertices.push_back(g.stern);
+  for (std::size_t j = 0; j < g.seams; ++j) {
+    if (g.onTransom[j]) t.vertices.push_back(g.seam[j].end);
   }
+  t.vertices.push_back(g.corner);
+  for (std::size_t i = 1; i + 1 < N; ++i) t.vertices.push_back(g.hull[i].last());
+  t.vertices.push_back(g.keel.last());
+  g.d.sternTransom = std::move(t);
+}
 
-  const std::string fault = CheckGeneratedDesign(d);
-  if (!fault.empty()) {
-    r.message = fault;
-    return r;
-  }
-  r.design = std::move(d);
+GeneratorResult buildDesign(const WizardState& s, const GeneratorRow& row) {
+  Generation g(s, row);
+  GeneratorResult r;
+  r.message = inputRefusal(g);
+  if (r.message.empty()) r.message = sortSeams(g);
+  if (r.message.empty() && g.importedHull) r.message = buildImportedLines(g);
+  if (!r.message.empty()) return r;
+  setUpDesign(g);
+  addCentreAndSheer(g);
+  addSeamPoints(g);
+  addHullPoints(g);
+  addCentreSegments(g);
+  addSeamSegments(g);
+  addHullSegments(g);
+  addChines(g);
+  addPanels(g);
+  addFloaters(g);
+  if (g.kayak) addCockpit(g);
+  if (g.transom) addTransom(g);
+  r.message = CheckGeneratedDesign(g.d);
+  if (r.message.empty()) r.design = std::move(g.d);
   return r;
 }
 
 }  // namespace
+}  // namespace generator
 
-bool HasWizardGenerator(int code) { return findRow(code) != nullptr; }
+bool HasWizardGenerator(int code) { return generator::findRow(code) != nullptr; }
 
 GeneratorResult BuildWizardDesign(const WizardState& s) {
-  const GeneratorRow* row = findRow(s.deckStyle);
+  const generator::GeneratorRow* row = generator::findRow(s.deckStyle);
   if (!row) return GeneratorResult{std::nullopt, "This deck style cannot be built yet."};
-  return buildDesign(s, *row);
+  return generator::buildDesign(s, *row);
 }
 
 FileWriteResult GenerateWizardDesign(const WizardState& s, const std::string& path) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/app/config_paths.h"
 #include "core/datapanel/boat_values.h"
+#include "core/model/config_paths.h"
 #include "core/numbers/display_units.h"
 #include "core/numbers/numbers.h"
 #include "core/wizard/wizard_editors.h"

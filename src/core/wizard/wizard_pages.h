@@ -2,7 +2,7 @@
 // resets when the wizard is opened, the deck-style table, the seeding of the
 // hull on the bow and stern page, the checks of the name and the cockpit
 // sizes, and Next and Back on every page up to the deck page. The finish is
-// in wizard_finish.h; the editors are in wizard_editors.h.
+// in the app library (wizard_finish.h); the editors are in wizard_editors.h.
 #pragma once
 
 #include <array>

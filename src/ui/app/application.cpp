@@ -9,8 +9,8 @@
 #include <new>
 #include <QTextEdit>
 
-#include "core/app/config_paths.h"
 #include "core/app/export_file.h"
+#include "core/model/config_paths.h"
 #include "core/model/whole_file.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"

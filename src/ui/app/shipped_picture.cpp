@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 
-#include "core/app/config_paths.h"
+#include "core/model/config_paths.h"
 
 namespace kv {
 

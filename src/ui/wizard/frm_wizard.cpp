@@ -14,10 +14,10 @@
 #include <QSlider>
 #include <QStackedWidget>
 
-#include "core/app/config_paths.h"
+#include "core/app/wizard_finish.h"
+#include "core/model/config_paths.h"
 #include "core/wizard/imported_seed.h"
 #include "core/wizard/wizard_editors.h"
-#include "core/wizard/wizard_finish.h"
 #include "platform/bmp_loader.h"
 #include "platform/message_box.h"
 #include "platform/screen.h"

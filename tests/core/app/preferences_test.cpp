@@ -4,8 +4,8 @@
 
 #include <clocale>
 
-#include "core/app/config_paths.h"
 #include "core/app/workspace.h"
+#include "core/model/config_paths.h"
 #include "core/model/whole_file.h"
 #include "temp_folder.h"
 

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "core/app/design_commands.h"
+#include "core/app/wizard_finish.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
 #include "core/model/design_file_yak.h"
@@ -22,7 +23,6 @@
 #include "core/model/panel_chines.h"
 #include "core/panels/develop_panels.h"
 #include "core/wizard/deck_styles.h"
-#include "core/wizard/wizard_finish.h"
 #include "support/deck_style_state.h"
 
 namespace kv {
@@ -1729,6 +1729,20 @@ TEST(WizardGenerators, FilesMatchTheirFixtures) {
       EXPECT_EQ(la, lb) << "line " << line;
     }
     EXPECT_FALSE(std::getline(a, la)) << "the file is longer than its fixture";
+  }
+}
+
+// A generated file with plan lists ("1.4.1", "1.5") is in the saved
+// design's own form: read back and saved, it comes out byte for byte.
+TEST(WizardGenerators, APlanListFileSavesAsItWasGenerated) {
+  for (int code : {701, 801, 1601, 1701, kImportedHullDeckStyle}) {
+    for (const auto& [n, D] : {std::pair{1, 1}, {3, 3}, {2, 5}}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " n " << n << " D " << D);
+      const std::string text = WriteGeneratedDesignText(Build(FinishedState(code, n, D)));
+      const DesignReadResult back = ReadDesignText(text, DesignVersions::All);
+      ASSERT_TRUE(back.ok) << back.problem;
+      EXPECT_EQ(WriteDesignText(back.design), text);
+    }
   }
 }
 

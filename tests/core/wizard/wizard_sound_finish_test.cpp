@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/app/design_commands.h"
+#include "core/app/wizard_finish.h"
 #include "core/model/model_test_util.h"
-#include "core/wizard/wizard_finish.h"
 #include "core/wizard/wizard_generators.h"
 #include "support/deck_style_state.h"
 

@@ -1,4 +1,4 @@
-#include "core/wizard/wizard_finish.h"
+#include "core/app/wizard_finish.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/app/config_paths.h"
 #include "core/app/design_commands.h"
+#include "core/model/config_paths.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_rule.h"
 #include "core/wizard/wizard_generators.h"

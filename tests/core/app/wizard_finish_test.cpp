@@ -1,7 +1,7 @@
 // The wizard's finish with stand-in generators: where the file goes, the
 // question before a file is replaced, what a failure leaves, and that no
 // window event runs meanwhile.
-#include "core/wizard/wizard_finish.h"
+#include "core/app/wizard_finish.h"
 
 #include <gtest/gtest.h>
 

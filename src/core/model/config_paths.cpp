@@ -1,4 +1,4 @@
-#include "core/app/config_paths.h"
+#include "core/model/config_paths.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "core/app/text_file.h"
+#include "core/model/text_file.h"
 
 #include <filesystem>
 #include <fstream>
