@@ -43,7 +43,9 @@ for j in $(seq 0 $(( jobs - 1 ))); do worker "$j" & done
 wait
 total=0
 for j in $(seq 0 $(( jobs - 1 ))); do total=$(( total + $(cat "$out/runs$j" 2>/dev/null || echo 0) )); done
-fixtures=$("$binary" --gtest_list_tests | grep -c '^  ')
+# The random sequences run once per fixture; the replays of past findings
+# are not counted.
+fixtures=$("$binary" --gtest_list_tests --gtest_filter='Fixtures/*' | grep -c '^  ')
 echo "stateful.sh: $(( total * batch * fixtures )) sequences of $steps steps in ${minutes} min with $jobs jobs"
 if [ -e "$out/failed" ]; then
   grep -E -A40 'Failure|ERROR|Sanitizer' "$out/failed" | head -n 80 >&2
