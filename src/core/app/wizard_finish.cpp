@@ -1,6 +1,7 @@
 #include "core/app/wizard_finish.h"
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -42,8 +43,8 @@ class PortSwap {
  public:
   explicit PortSwap(Workspace& ws) : ws_(ws), inner_(ws.port()) {
     if (inner_) {
-      quiet_.emplace(*inner_);
-      ws_.setPort(&*quiet_);
+      quiet_ = std::make_unique<NoEventsPort>(*inner_);
+      ws_.setPort(quiet_.get());
     }
   }
   ~PortSwap() { ws_.setPort(inner_); }
@@ -53,7 +54,7 @@ class PortSwap {
  private:
   Workspace& ws_;
   ShellPort* inner_;
-  std::optional<NoEventsPort> quiet_;
+  std::unique_ptr<NoEventsPort> quiet_;
 };
 
 void say(Workspace& ws, const std::string& text) {

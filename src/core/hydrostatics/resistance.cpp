@@ -62,7 +62,7 @@ void PaintResistanceChart(PictureSurface& picture, bool designLoaded, double wat
     if (p % 5 == 0) {
       picture.setDrawStyle(DrawStyle::Dotted);
       picture.line(1.5, p, 30, p, rgb(100, 0, 0));
-      picture.text(1.5, p, " " + std::to_string(p) + "lbs");
+      picture.text(1.5, p, std::string(" ").append(std::to_string(p)).append("lbs"));
       picture.setDrawStyle(DrawStyle::Solid);
     } else {
       picture.line(1.5, p, 1.5 + 5.5 / 60, p, fore);
@@ -70,7 +70,7 @@ void PaintResistanceChart(PictureSurface& picture, bool designLoaded, double wat
   }
   for (int s = 1; s <= top; ++s) {
     picture.line(s, 0, s, 2, black);
-    picture.text(s, -1, " " + std::to_string(s) + "Knots");
+    picture.text(s, -1, std::string(" ").append(std::to_string(s)).append("Knots"));
   }
   picture.setFillStyle(FillStyle::Transparent);
   for (const ResistancePoint& p : ResistanceCurves(waterlineLength, wettedSurface, hullSpeed)) {

@@ -27,21 +27,21 @@ double explodeAngle(int panel, int panelCount) { return panel * (kPi / (panelCou
 
 MeshBuildResult checkInputs(const Design& d, const std::vector<Station>& stations) {
   const int P = d.panelCount();
-  if (P < 1) return {MeshFault::NoPanels, 0};
+  if (P < 1) return {MeshFault::NoPanels, 0, {}};
   if (const int off = firstPanelOffChineChain(d); off != 0)
     return {MeshFault::PanelChines, off, PanelChineFault(d, off)};
   for (int p = 1; p <= P; ++p) {
     for (int end = 1; end <= 2; ++end) {
       const auto& ends = d.panelEndVertices[static_cast<std::size_t>(end)];
       if (static_cast<std::size_t>(p) >= ends.size() || !d.validVertex(ends[static_cast<std::size_t>(p)]))
-        return {MeshFault::PanelEnds, p};
+        return {MeshFault::PanelEnds, p, {}};
     }
   }
   const int N = static_cast<int>(stations.size()) - 1;
-  if (N < 1) return {MeshFault::NoStations, 0};
-  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0};
+  if (N < 1) return {MeshFault::NoStations, 0, {}};
+  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0, {}};
   for (const Station& st : stations) {
-    if (st.points.size() < static_cast<std::size_t>(P) + 2) return {MeshFault::PanelChines, 0};
+    if (st.points.size() < static_cast<std::size_t>(P) + 2) return {MeshFault::PanelChines, 0, {}};
   }
   return {};
 }
