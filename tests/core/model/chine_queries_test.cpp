@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/bezier.h"
-#include "core/model/imported_curve_seam.h"
 #include "support/points.h"
 
 namespace kv {
@@ -125,11 +125,13 @@ TEST_F(TwoSegmentChine, PointAtStationWithPlanListAndCuts) {
 
 TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   b.d.chineSegments[seg1].followsImportedCurve = 1;
-  // Nothing installed: the design keeps its own heights.
-  ASSERT_FALSE(ImportedCurveInstalled());
+  b.d.importedCurveHeight = nullptr;
+  // No curves given: the design keeps its own heights.
+  ASSERT_FALSE(b.d.takesImportedHeight(1));
   const double own = ChinePointAtStation(b.d, chine1, 0.15).y;
   EXPECT_NE(own, 0.42);
-  const ImportedCurveFunction before = SetImportedCurveFunction(
+  const ImportedCurveFunction before = std::exchange(
+      b.d.importedCurveHeight,
       [](const Design&, double x, double position, std::int16_t selector, std::uint8_t skip) {
         return skip != 0 ? 0.0 : 0.42 + 0 * (x + position + selector);
       });
@@ -138,7 +140,7 @@ TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.0);
   // Segments that do not follow it are untouched.
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.3).y, 0.16);
-  SetImportedCurveFunction(before);
+  b.d.importedCurveHeight = before;
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, own);
 }
 
@@ -175,11 +177,12 @@ TEST_F(TwoSegmentChine, CutterMatchesPointAtStationBitForBit) {
   };
   check("own heights");
   b.d.chineSegments[seg1].followsImportedCurve = 1;
-  const ImportedCurveFunction before = SetImportedCurveFunction(
+  const ImportedCurveFunction before = std::exchange(
+      b.d.importedCurveHeight,
       [](const Design&, double x, double position, std::int16_t, std::uint8_t) { return x + position; });
   EXPECT_TRUE(ChineStationCutter(b.d).followsImportedCurve());
   check("imported curve");
-  SetImportedCurveFunction(before);
+  b.d.importedCurveHeight = before;
   b.d.chineSegments[seg1].followsImportedCurve = 0;
   EXPECT_FALSE(ChineStationCutter(b.d).followsImportedCurve());
 }
