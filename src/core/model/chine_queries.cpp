@@ -42,7 +42,9 @@ Controls controlsOf(const Design& d, const ChineSegment& s) {
   return Controls{pos(d, s.startVertex), pos(d, s.startHandle), pos(d, s.endHandle), pos(d, s.endVertex)};
 }
 
-bool followsImported(const Design& d, const ChineSegment& s) { return d.takesImportedHeight(s.followsImportedCurve); }
+bool followsImported(const Design& d, const ChineSegment& s) {
+  return d.takesImportedHeight(s.followsImportedCurve);
+}
 
 double importedHeight(const Design& d, const ChineSegment& s, const Point3D& at) {
   return d.importedCurveAt(at.x, at.z, s.followsImportedCurve, s.importedCurve);
