@@ -144,6 +144,25 @@ TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, own);
 }
 
+// The curves belong to the design: designs asked side by side, as the
+// painters ask theirs on several threads, each take their own, and a design
+// made anywhere follows its own imported hull (none here, so height 0).
+TEST_F(TwoSegmentChine, EachDesignFollowsItsOwnCurves) {
+  EXPECT_EQ(Design{}.importedCurveHeight, &ImportedCurveHeight);
+  const double plain = ChinePointAtStation(b.d, chine1, 0.15).y;
+  ASSERT_NE(plain, 0.0);
+  b.d.chineSegments[seg1].followsImportedCurve = 1;
+  Design given = b.d;
+  given.importedCurveHeight = [](const Design&, double, double, std::int16_t, std::uint8_t) { return 0.42; };
+  Design none = b.d;
+  none.importedCurveHeight = nullptr;
+  const ChineStationCutter cutter(given);
+  EXPECT_EQ(ChinePointAtStation(none, chine1, 0.15).y, plain);
+  EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.0);
+  EXPECT_EQ(cutter.pointAt(chine1, 0.15).y, 0.42);
+  EXPECT_EQ(ChineStationCutter(none).pointAt(chine1, 0.15).y, plain);
+}
+
 // The prepared cutter gives ChinePointAtStation's points to the last bit on
 // every kind of chine: plain, with a plan list, cut at either end, damaged ids,
 // following an imported curve; and at stations before, on and past the ends.
