@@ -55,8 +55,10 @@ double YakCurveValueAt(const ImportedDesign& yak, double modelScale, double x, d
 // (Design::importedCurveHeight), which the chine queries, the tracers and the
 // floaters ask: the design's own imported hull, 0 when it carries none (a
 // "1.5" file may mark chines to follow a hull it does not carry). Lines that
-// fell through are kept for TakeImportedCurveFallThrough. Declared with the
-// hull model.
+// fell through are kept for TakeImportedCurveFallThrough. (hull_model.h
+// declares it too, as the designs' default.)
+double ImportedCurveHeight(const Design& d, double x, double position, std::int16_t selector,
+                           std::uint8_t skip);
 
 // The lines that fell through, in calls without a `fellThrough`, since the last call,
 // and forgets them: the workspace shows them once per operation.
