@@ -223,10 +223,21 @@ bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
   PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
   if (!joint || !ed.frame.shown) return false;
   ed.edit.viewWidth = ed.frame.viewWidth;
+  ws.editStart.reset();
+  CommitSnapshot before = TakeCommitSnapshot(ws);
   const JointPressResult r = PressJoint(*joint, ed.edit, e.x, e.y);
   if (r.refusal) tell(ws, *r.refusal);
+  if (r.shapeChanged) {
+    ws.design.designModified = -1;
+    if (!KeepIfSound(ws, std::move(before), "This joint shape")) {
+      ed.edit.dragTarget = 0;
+      RebuildJointPlates(ws);
+      return true;
+    }
+  }
+  // Kept for the release, should the drag leave the design unusable.
+  if (ed.edit.dragTarget != 0) ws.editStart = r.shapeChanged ? TakeCommitSnapshot(ws) : std::move(before);
   if (!r.shapeChanged) return false;
-  ws.design.designModified = -1;
   RebuildJointPlates(ws);
   return true;
 }
@@ -246,8 +257,14 @@ bool JointEditorRelease(Workspace& ws, JointEditor& ed) {
   }
   const JointReleaseResult r = ReleaseJoint(*joint, ed.edit);
   if (r.refusal) tell(ws, *r.refusal);
-  if (r.shapeChanged) RebuildJointPlates(ws);
-  return r.shapeChanged || r.refusal.has_value();
+  bool refused = false;
+  if (ws.editStart) {
+    std::optional<CommitSnapshot> start = std::move(ws.editStart);
+    ws.editStart.reset();
+    refused = !KeepIfSound(ws, std::move(*start), "This joint shape");
+  }
+  if (r.shapeChanged || refused) RebuildJointPlates(ws);
+  return r.shapeChanged || refused || r.refusal.has_value();
 }
 
 void RebuildJointPlates(Workspace& ws) {

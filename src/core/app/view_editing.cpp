@@ -417,6 +417,10 @@ bool PutBackOutsideHull(Design& d, int vertexId, const MoveSnapshot& snap) {
       Vertex* c = vertexAt(d, v->children[static_cast<std::size_t>(k)]);
       if (c && e < snap.dragStartVertices.size()) *c = snap.dragStartVertices[e];
     }
+    // A floater put back takes its place on its chine again: the place the
+    // drag left (none, past the chine's end) would hold it off the chine
+    // from now on, and opening the saved design would move it.
+    if (IsFloater(d, vertexId) != -1) FloaterSegmentID(d, vertexId);
     return true;
   }
   const Vertex* opposite = vertexAt(d, v->oppositeHandle);

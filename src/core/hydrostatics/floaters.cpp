@@ -14,6 +14,11 @@ namespace {
 constexpr double kOnItsChine = 1e-12;
 // Hull lengths: a vertex this near a point of its chine lies on it.
 constexpr double kLiesOn = 1e-9;
+// A floater whose handles carry all of its place along with it (or more:
+// a handle listed twice) has no landing: it moves as any other.
+constexpr double kMostShared = 1.0 - 1e-6;
+// Floaters that shape each other's chines settle within these passes.
+constexpr int kMostPasses = 16;
 
 // Whether the profile segment's point at t is the vertex's place: its
 // half-breadth, and its height unless an imported curve gives that.
@@ -117,61 +122,107 @@ void FloaterSegmentID(Design& d, int vertexId) {
   TakePlace(d, d.floaters[f]);
 }
 
+namespace {
+
+// How much of a move of the floater reaches its own place on the chine:
+// the Bezier weights at t of the segment's control points that move with
+// it (the floater itself and its handles), each counted as often as it is
+// moved. 0 for a floater whose chine does not depend on it.
+double SharedWeight(const ChineSegment& seg, double t, const Vertex& v, int vertexId) {
+  const double s = 1.0 - t;
+  const int controls[4] = {seg.startVertex, seg.startHandle, seg.endHandle, seg.endVertex};
+  const double weights[4] = {s * s * s, 3.0 * s * s * t, 3.0 * s * t * t, t * t * t};
+  double shared = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    int moves = controls[k] == vertexId ? 1 : 0;
+    for (int c = 1; c <= v.childCount(); ++c) moves += v.children[c] == controls[k] ? 1 : 0;
+    shared += moves * weights[k];
+  }
+  return shared;
+}
+
+// Puts floater i on its chine; true when it moved.
+bool PlaceFloater(Design& d, int i) {
+  const Floater& f = d.floaters[i];
+  // A floater whose x lay outside its chine when its place was taken has
+  // no segment; it stays where it is rather than jumping to some curve.
+  if (!d.validVertex(f.vertex) || !d.validChine(f.chine) || !d.validSegment(f.place.segment)) return false;
+  const ChineSegment& seg = d.chineSegments[f.place.segment];
+  if (!d.validControls(seg)) return false;
+  const Point3D& p0 = d.vertices[seg.startVertex].pos;
+  const Point3D& p1 = d.vertices[seg.startHandle].pos;
+  const Point3D& p2 = d.vertices[seg.endHandle].pos;
+  const Point3D& p3 = d.vertices[seg.endVertex].pos;
+  Point3D next = BezierPoint(p0, p1, p2, p3, f.place.t);
+  Vertex& v = d.vertices[f.vertex];
+  double sharedXY = SharedWeight(seg, f.place.t, v, f.vertex);
+  double sharedZ = sharedXY;
+  if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment)) {
+    const ChineSegment& plan = d.chineSegments[f.place.planSegment];
+    if (d.validControls(plan)) {
+      next.z = BezierValue(d.vertices[plan.startVertex].pos.z, d.vertices[plan.startHandle].pos.z,
+                           d.vertices[plan.endHandle].pos.z, d.vertices[plan.endVertex].pos.z, f.place.planT);
+      sharedZ = SharedWeight(plan, f.place.planT, v, f.vertex);
+    }
+  }
+  const bool imported = d.takesImportedHeight(v.excluded);
+  const double y = imported ? d.importedCurveAt(next.x, next.z, v.excluded, v.excludedData) : next.y;
+  // The handles keep their offsets from the height the vertex really
+  // takes: on an imported curve that is the curve's, not the control
+  // points' (their difference would sink the handles at every pass).
+  double dx = next.x - v.pos.x;
+  double dy = y - v.pos.y;
+  double dz = next.z - v.pos.z;
+  // A floater that lies on its chine does not move: its place taken
+  // again from its own x gives the same point but for the last digits of
+  // rounding, and those would change the saved file at every open.
+  if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine) return false;
+  // A floater whose own handles shape its chine moves its place as it
+  // moves: the part `shared` of its move comes back, so it moves by
+  // gap / (1 - shared) and lands on the chine it reshapes, rather than
+  // creeping towards it a little more at every pass (and every open).
+  const auto landing = [](double gap, double shared) {
+    return shared > 0.0 && shared < kMostShared ? gap / (1.0 - shared) : gap;
+  };
+  const bool sharesXY = sharedXY > 0.0 && sharedXY < kMostShared;
+  const bool sharesZ = sharedZ > 0.0 && sharedZ < kMostShared;
+  dx = landing(dx, sharedXY);
+  if (!imported) dy = landing(dy, sharedXY);
+  dz = landing(dz, sharedZ);
+  const double x = sharesXY ? v.pos.x + dx : next.x;
+  const double ny = sharesXY && !imported ? v.pos.y + dy : y;
+  const double z = sharesZ ? v.pos.z + dz : next.z;
+  // A place beyond any hull (a chine that runs off, handles carried along
+  // past the bounds) is not taken: the floater and its handles stay.
+  if (!WithinHullLengths(x) || !WithinHullLengths(ny) || !WithinHullLengths(z) || !ChildrenMayMove(d, v, dx, dy, dz))
+    return false;
+  // Only the coordinates change: the selection mark rides on the tags.
+  v.pos.x = x;
+  v.pos.y = ny;
+  v.pos.z = z;
+  const int children = d.vertices[f.vertex].childCount();
+  for (int k = 1; k <= children; ++k) {
+    const int c = d.vertices[f.vertex].children[k];
+    if (!d.validVertex(c)) continue;
+    Point3D& cp = d.vertices[c].pos;
+    cp.x += dx;
+    cp.y += dy;
+    cp.z += dz;
+  }
+  return true;
+}
+
+}  // namespace
+
 void PositionFloaters(Design& d) {
+  // One floater's handles can shape another floater's chine: the floaters
+  // are placed again until none moves, so that the design the pass leaves
+  // is one the next pass (and the next open) leaves alone.
   const int count = d.floaterCount();
-  for (int i = 1; i <= count; ++i) {
-    const Floater& f = d.floaters[i];
-    // A floater whose x lay outside its chine when its place was taken has
-    // no segment; it stays where it is rather than jumping to some curve.
-    if (!d.validVertex(f.vertex) || !d.validChine(f.chine) || !d.validSegment(f.place.segment)) continue;
-    const ChineSegment& seg = d.chineSegments[f.place.segment];
-    if (!d.validControls(seg)) continue;
-    const Point3D& p0 = d.vertices[seg.startVertex].pos;
-    const Point3D& p1 = d.vertices[seg.startHandle].pos;
-    const Point3D& p2 = d.vertices[seg.endHandle].pos;
-    const Point3D& p3 = d.vertices[seg.endVertex].pos;
-    Point3D next = BezierPoint(p0, p1, p2, p3, f.place.t);
-    if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment)) {
-      const ChineSegment& plan = d.chineSegments[f.place.planSegment];
-      if (d.validControls(plan)) {
-        next.z =
-            BezierValue(d.vertices[plan.startVertex].pos.z, d.vertices[plan.startHandle].pos.z,
-                        d.vertices[plan.endHandle].pos.z, d.vertices[plan.endVertex].pos.z, f.place.planT);
-      }
-    }
-    Vertex& v = d.vertices[f.vertex];
-    const double y = d.takesImportedHeight(v.excluded)
-                         ? d.importedCurveAt(next.x, next.z, v.excluded, v.excludedData)
-                         : next.y;
-    // The handles keep their offsets from the height the vertex really
-    // takes: on an imported curve that is the curve's, not the control
-    // points' (their difference would sink the handles at every pass).
-    const double dx = next.x - v.pos.x;
-    const double dy = y - v.pos.y;
-    const double dz = next.z - v.pos.z;
-    // A floater that lies on its chine does not move: its place taken
-    // again from its own x gives the same point but for the last digits of
-    // rounding, and those would change the saved file at every open.
-    if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine)
-      continue;
-    // A place beyond any hull (a chine that runs off, handles carried along
-    // past the bounds) is not taken: the floater and its handles stay.
-    if (!WithinHullLengths(next.x) || !WithinHullLengths(y) || !WithinHullLengths(next.z) ||
-        !ChildrenMayMove(d, v, dx, dy, dz))
-      continue;
-    // Only the coordinates change: the selection mark rides on the tags.
-    v.pos.x = next.x;
-    v.pos.y = y;
-    v.pos.z = next.z;
-    const int children = d.vertices[f.vertex].childCount();
-    for (int k = 1; k <= children; ++k) {
-      const int c = d.vertices[f.vertex].children[k];
-      if (!d.validVertex(c)) continue;
-      Point3D& cp = d.vertices[c].pos;
-      cp.x += dx;
-      cp.y += dy;
-      cp.z += dz;
-    }
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    bool moved = false;
+    for (int i = 1; i <= count; ++i) moved = PlaceFloater(d, i) || moved;
+    if (!moved) break;
   }
 }
 

@@ -245,6 +245,31 @@ TEST_F(JointEditing, SplitAndDragCutThePlatesAnewAndMarkTheDesign) {
   EXPECT_EQ(rec.calls.size(), 2u);
 }
 
+// A vertex dragged beyond any boat would make a file no one could open: the
+// release takes the whole drag back and says why; the plates stay as cut.
+TEST_F(JointEditing, ADragThatWouldLeaveAnUnusableDesignIsTakenBackAtTheRelease) {
+  const JointSegment g = joint(1).segments[1];
+  ToggleAddVertexMode(ed.edit);
+  JointEditorPress(ws(), ed, at(BezierPoint(g.p0, g.p1, g.p2, g.p3, 0.5)));
+  JointEditorRelease(ws(), ed);
+  ToggleAddVertexMode(ed.edit);
+  const PuzzleJoint split = joint(1);
+  const std::vector<Point3D> plates = ws().panelLayout.dev.plateOutlines[1].endJointOutline;
+  rec.messages.clear();
+
+  Point3D to = split.segments[2].p0;
+  JointEditorPress(ws(), ed, at(to));
+  to.x += 1e6;
+  JointEditorMove(ws(), ed, at(to));
+  EXPECT_TRUE(JointEditorRelease(ws(), ed));
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(rec.messages[0].rfind("This joint shape would leave the design unusable: ", 0), 0u) << rec.messages[0];
+  EXPECT_EQ(joint(1).segments[2].p0.x, split.segments[2].p0.x);
+  EXPECT_EQ(joint(1).segments[1].p3.x, split.segments[1].p3.x);
+  EXPECT_EQ(ws().panelLayout.dev.plateOutlines[1].endJointOutline, plates);
+  EXPECT_EQ(ed.edit.dragTarget, 0);
+}
+
 // Where a point lies against the joint's chord, as the complex ratio
 // (q - start) / (end - start): unchanged when the shape moves with its ends.
 std::pair<double, double> alongChord(const PuzzleJoint& j, const Point3D& q) {

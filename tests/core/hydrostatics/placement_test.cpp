@@ -264,6 +264,45 @@ TEST(Floaters, FollowTheChineAtTheStoredParameter) {
   EXPECT_NEAR(f.pos(f.handle).y - handleBefore.y, want.y - vertexBefore.y, 1e-15);
 }
 
+// A floater whose handle shapes its own host segment, and one whose handle
+// shapes the segment of a floater placed before it: one pass lands both on
+// their chines, and the next pass (the next open) moves nothing.
+TEST(Floaters, FloatersThatShapeTheirChinesLandInOnePass) {
+  FloaterFixture f;
+  const ChineSegment seg = f.d.chineSegments[1];
+  f.d.chineSegments[1].startHandle = static_cast<std::int16_t>(f.handle);
+  // A second floater at x 0.3 placed first, and a third whose handle is the
+  // host segment's end handle, placed last.
+  const int early = static_cast<int>(f.d.vertices.size());
+  Vertex e;
+  e.pos = {0.3, 0.5, 0.5};
+  f.d.vertices.push_back(e);
+  const int late = static_cast<int>(f.d.vertices.size());
+  Vertex l;
+  l.pos = {0.8, 0.6, 0.6};
+  l.children = {0, seg.endHandle};
+  f.d.vertices.push_back(l);
+  Floater fe, fl;
+  fe.vertex = static_cast<std::int16_t>(early);
+  fe.chine = fl.chine = static_cast<std::int16_t>(f.chine);
+  fl.vertex = static_cast<std::int16_t>(late);
+  f.d.floaters.insert(f.d.floaters.begin() + 1, fe);
+  f.d.floaters.push_back(fl);
+  FloaterSegmentIDs(f.d);
+  PositionFloaters(f.d);
+  const ChineSegment& now = f.d.chineSegments[1];
+  for (const Floater& fl2 : {f.d.floaters[1], f.d.floaters[2], f.d.floaters[3]}) {
+    const Point3D on = BezierPoint(f.pos(now.startVertex), f.pos(now.startHandle), f.pos(now.endHandle),
+                                   f.pos(now.endVertex), fl2.place.t);
+    EXPECT_NEAR(f.pos(fl2.vertex).x, on.x, 1e-12);
+    EXPECT_NEAR(f.pos(fl2.vertex).y, on.y, 1e-12);
+    EXPECT_NEAR(f.pos(fl2.vertex).z, on.z, 1e-12);
+  }
+  const Design once = f.d;
+  PositionFloaters(f.d);
+  EXPECT_EQ(f.d, once);
+}
+
 TEST(Floaters, PlanListGivesTheHalfBreadth) {
   FloaterFixture f;
   HullBuilder plan(100);

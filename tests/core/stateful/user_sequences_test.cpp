@@ -428,6 +428,29 @@ class Session {
   std::vector<std::string> log_;
 };
 
+// Runs one seeded sequence; "" when every step left a sound design,
+// otherwise the failure with the steps that led to it.
+std::string RunSequence(const char* fixture, int seed, int steps) {
+  Session s(fixture, static_cast<unsigned>(seed));
+  if (!s.opened()) return std::string(fixture) + " does not open";
+  for (int i = 1; i <= steps; ++i) {
+    const std::string problem = s.step();
+    if (problem.empty()) continue;
+    std::string failure = std::string(fixture) + ", seed " + std::to_string(seed) + ", step " + std::to_string(i) +
+                          ": " + problem;
+    for (const std::string& line : s.log()) failure += "\n  " + line;
+    // The design as it was saved, for the fuzz corpus or a closer look.
+    if (const char* keep = std::getenv("KORVANEL_STATEFUL_KEEP")) {
+      Design saved = s.ws().design;
+      ResetDesignLayoutDefaults(saved);
+      test::writeBytes(std::string(keep) + "/" + std::to_string(seed) + "-" + std::to_string(i) + ".KVL",
+                       WriteDesignText(saved));
+    }
+    return failure;
+  }
+  return "";
+}
+
 class UserSequences : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UserSequences, EveryStepLeavesADesignThatSavesAndReopensUnchanged) {
@@ -435,24 +458,23 @@ TEST_P(UserSequences, EveryStepLeavesADesignThatSavesAndReopensUnchanged) {
   const int steps = EnvInt("KORVANEL_STATEFUL_STEPS", 8);
   const int first = EnvInt("KORVANEL_STATEFUL_FIRST_SEED", 1);
   for (int seed = first; seed < first + seeds; ++seed) {
-    Session s(GetParam(), static_cast<unsigned>(seed));
-    ASSERT_TRUE(s.opened());
-    for (int i = 1; i <= steps; ++i) {
-      const std::string problem = s.step();
-      if (problem.empty()) continue;
-      std::string steps;
-      for (const std::string& line : s.log()) steps += "\n  " + line;
-      ADD_FAILURE() << GetParam() << ", seed " << seed << ", step " << i << ": " << problem << steps;
-      // The design as it was saved, for the fuzz corpus or a closer look.
-      if (const char* keep = std::getenv("KORVANEL_STATEFUL_KEEP")) {
-        Design saved = s.ws().design;
-        ResetDesignLayoutDefaults(saved);
-        test::writeBytes(std::string(keep) + "/" + std::to_string(seed) + "-" + std::to_string(i) + ".KVL",
-                         WriteDesignText(saved));
-      }
-      break;
-    }
+    const std::string failure = RunSequence(GetParam(), seed, steps);
+    if (!failure.empty()) ADD_FAILURE() << failure;
   }
+}
+
+// Sequences that long runs once found unsound, replayed as they were.
+TEST(UserSequenceFindings, StaySound) {
+  struct Finding {
+    const char* fixture;
+    int seed;
+    int steps;
+  };
+  const Finding findings[] = {
+      // A floater dragged past the bow and put back kept no place on its chine.
+      {"wizard_covered_ends.kvl", 1029, 2},
+  };
+  for (const Finding& f : findings) EXPECT_EQ(RunSequence(f.fixture, f.seed, f.steps), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UserSequences,
