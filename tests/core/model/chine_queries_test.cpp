@@ -130,11 +130,11 @@ TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   ASSERT_FALSE(b.d.takesImportedHeight(1));
   const double own = ChinePointAtStation(b.d, chine1, 0.15).y;
   EXPECT_NE(own, 0.42);
-  const ImportedCurveFunction before = std::exchange(
-      b.d.importedCurveHeight,
-      [](const Design&, double x, double position, std::int16_t selector, std::uint8_t skip) {
-        return skip != 0 ? 0.0 : 0.42 + 0 * (x + position + selector);
-      });
+  const ImportedCurveFunction before =
+      std::exchange(b.d.importedCurveHeight,
+                    [](const Design&, double x, double position, std::int16_t selector, std::uint8_t skip) {
+                      return skip != 0 ? 0.0 : 0.42 + 0 * (x + position + selector);
+                    });
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.42);
   b.d.chineSegments[seg1].importedCurve = 1;
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.0);
