@@ -9,15 +9,12 @@
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/sections.h"
 #include "core/model/config_paths.h"
-#include "core/model/imported_curve_seam.h"
 #include "core/model/imported_sections.h"
 #include "core/model/whole_file.h"
 #include "core/numbers/numbers.h"
 #include "core/views/station_stepper.h"
 
 namespace kv {
-
-Workspace::Workspace() { SetImportedCurveFunction(ImportedCurveHeight); }
 
 // ---- the change signal ------------------------------------------------------------
 

@@ -104,8 +104,7 @@ struct CommitSnapshot {
 
 class Workspace {
  public:
-  // Installs the imported-hull evaluation behind the chine queries.
-  Workspace();
+  Workspace() = default;
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/model/imported_curve_seam.h"
 #include "core/model/joint_points.h"
 
 namespace kv {
@@ -48,7 +47,7 @@ std::vector<bool> HeightsThatShapeTheHull(const Design& d) {
   bool imported = false;
   for (std::size_t i = 1; i < d.chineSegments.size(); ++i)
     imported |= d.chineSegments[i].followsImportedCurve != 0;
-  if (!imported || !ImportedCurveInstalled()) return std::vector<bool>(d.vertices.size(), true);
+  if (!imported || d.importedCurveHeight == nullptr) return std::vector<bool>(d.vertices.size(), true);
   std::vector<bool> shapes(d.vertices.size(), false);
   const auto mark = [&](int v) {
     if (d.validVertex(v)) shapes[static_cast<std::size_t>(v)] = true;

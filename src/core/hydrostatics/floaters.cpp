@@ -5,7 +5,6 @@
 #include "core/hydrostatics/placement.h"
 #include "core/model/chine_queries.h"
 #include "core/model/design_bounds.h"
-#include "core/model/imported_curve_seam.h"
 
 namespace kv {
 
@@ -27,7 +26,7 @@ bool LiesAt(const Design& d, const ChineSegment& seg, double t, const Vertex& v)
   if (!d.validControls(seg)) return false;
   const Point3D p = BezierPoint(d.vertices[seg.startVertex].pos, d.vertices[seg.startHandle].pos,
                                 d.vertices[seg.endHandle].pos, d.vertices[seg.endVertex].pos, t);
-  const bool ownHeight = v.excluded == 0 || !ImportedCurveInstalled();
+  const bool ownHeight = !d.takesImportedHeight(v.excluded);
   return std::fabs(p.z - v.pos.z) <= kLiesOn && (!ownHeight || std::fabs(p.y - v.pos.y) <= kLiesOn);
 }
 
@@ -166,8 +165,8 @@ bool PlaceFloater(Design& d, int i) {
       sharedZ = SharedWeight(plan, f.place.planT, v, f.vertex);
     }
   }
-  const bool imported = v.excluded != 0 && ImportedCurveInstalled();
-  const double y = imported ? YakCurveValueAt(d, next.x, next.z, v.excluded, v.excludedData) : next.y;
+  const bool imported = d.takesImportedHeight(v.excluded);
+  const double y = imported ? d.importedCurveAt(next.x, next.z, v.excluded, v.excludedData) : next.y;
   // The handles keep their offsets from the height the vertex really
   // takes: on an imported curve that is the curve's, not the control
   // points' (their difference would sink the handles at every pass).

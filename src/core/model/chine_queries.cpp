@@ -8,7 +8,6 @@
 
 #include "core/geometry/segment_solve.h"
 #include "core/geometry/vectors.h"
-#include "core/model/imported_curve_seam.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -43,12 +42,12 @@ Controls controlsOf(const Design& d, const ChineSegment& s) {
   return Controls{pos(d, s.startVertex), pos(d, s.startHandle), pos(d, s.endHandle), pos(d, s.endVertex)};
 }
 
-bool followsImported(const ChineSegment& s) {
-  return s.followsImportedCurve != 0 && ImportedCurveInstalled();
+bool followsImported(const Design& d, const ChineSegment& s) {
+  return d.takesImportedHeight(s.followsImportedCurve);
 }
 
 double importedHeight(const Design& d, const ChineSegment& s, const Point3D& at) {
-  return YakCurveValueAt(d, at.x, at.z, s.followsImportedCurve, s.importedCurve);
+  return d.importedCurveAt(at.x, at.z, s.followsImportedCurve, s.importedCurve);
 }
 
 // The x range of the used part of a segment, both ends included.
@@ -138,7 +137,7 @@ double profileBound(const Design& d, const ChineSegment& s) {
 // The profile segment's point at x, the imported curve's height where the
 // segment follows one.
 Point3D profilePoint(const Design& d, const ChineSegment& s, Point3D result) {
-  if (followsImported(s)) result.y = importedHeight(d, s, result);
+  if (followsImported(d, s)) result.y = importedHeight(d, s, result);
   return result;
 }
 
@@ -167,7 +166,7 @@ Point3D withPlanList(const Design& d, const Chine& chine, double x, Point3D resu
           if (c.p0.x <= x && x <= c.p3.x) result.z = SegmentZAtX(c.p0, c.p1, c.p2, c.p3, x);
           break;
       }
-      if (followsImported(*s)) {
+      if (followsImported(d, *s)) {
         result.y = importedHeight(d, *s, result);
         return result;
       }

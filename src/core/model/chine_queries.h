@@ -9,8 +9,9 @@
 //
 // They sit with the model, not in core/hull with the tracers and plotters,
 // because the design file reader asks them too: a puzzle joint's points are
-// read off its chines once a file is in (joint_points.h). The imported-curve
-// seam they consult sits beside them for the same reason.
+// read off its chines once a file is in (joint_points.h). A segment marked to
+// follow an imported curve takes its heights from the curves the design
+// carries (Design::importedCurveHeight).
 #pragma once
 
 #include <cstddef>
@@ -69,8 +70,8 @@ class ChineStationCutter {
  public:
   explicit ChineStationCutter(const Design& d);
   Point3D pointAt(int chine, double x) const;
-  // True when a segment of a chine follows an imported curve, whose height
-  // comes from outside this library.
+  // True when a segment of a chine is marked to follow an imported curve,
+  // whose height comes from outside the design's segments.
   bool followsImportedCurve() const { return followsImported_; }
 
   // The points of chines 1..chineCount at every x of xs, station after

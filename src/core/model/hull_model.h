@@ -194,6 +194,20 @@ struct Plate {
   friend bool operator==(const Plate&, const Plate&) = default;
 };
 
+struct Design;
+
+// The height, in hull lengths, of an imported curve at station x (hull
+// lengths) and half-breadth `position` (hull lengths): selector 1 the
+// imported deck (upper) section, anything else the hull (lower) section; a
+// non-zero `skip` gives 0.
+using ImportedCurveFunction = double (*)(const Design& d, double x, double position, std::int16_t selector,
+                                         std::uint8_t skip);
+
+// The curves of the design's own imported hull, 0 when it carries none
+// (imported_sections.h).
+double ImportedCurveHeight(const Design& d, double x, double position, std::int16_t selector,
+                           std::uint8_t skip);
+
 // The whole hull model of one design.
 struct Design {
   double modelScale = 0.0;  // hull length in inches
@@ -257,12 +271,27 @@ struct Design {
   // absent in every other design. Present is what earlier versions called
   // yakLoaded.
   std::optional<ImportedDesign> imported;
+  // Where the chine segments and floaters marked to follow an imported curve
+  // take their heights: the imported hull's sections unless a caller gives
+  // other curves. nullptr: the marks are ignored and every segment keeps its
+  // own heights.
+  ImportedCurveFunction importedCurveHeight = ImportedCurveHeight;
 
   std::string designPath;
   std::int16_t designLoaded = 0;
   std::int16_t designModified = 0;
 
   std::int16_t yakLoaded() const { return imported ? -1 : 0; }
+
+  // Whether a segment (a selector of 0 none) takes its heights from an
+  // imported curve.
+  bool takesImportedHeight(std::int16_t selector) const {
+    return selector != 0 && importedCurveHeight != nullptr;
+  }
+  // The imported curve's height (see ImportedCurveFunction); 0 without curves.
+  double importedCurveAt(double x, double position, std::int16_t selector, std::uint8_t skip) const {
+    return importedCurveHeight != nullptr ? importedCurveHeight(*this, x, position, selector, skip) : 0.0;
+  }
 
   int vertexCount() const { return static_cast<int>(vertices.size()) - 1; }
   int chineSegmentCount() const { return static_cast<int>(chineSegments.size()) - 1; }

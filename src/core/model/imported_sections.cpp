@@ -14,7 +14,7 @@ constexpr double kControlUnit = 0.0001;
 
 enum class Member { Whole, Upper, Lower };
 
-// The lines that fell through in the seam's evaluations, until the workspace
+// The lines that fell through in ImportedCurveHeight's evaluations, until the workspace
 // takes them. Or-ed from any thread.
 std::atomic<unsigned> gFellThrough{0};
 

@@ -51,11 +51,12 @@ YakSection YakLowerSectionAt(const ImportedDesign& yak, double fraction, unsigne
 double YakCurveValueAt(const ImportedDesign& yak, double modelScale, double x, double position,
                        std::int16_t selector, std::uint8_t skip, unsigned* fellThrough = nullptr);
 
-// The evaluation the chine queries, the tracers and the floaters reach
-// through the imported-curve seam: the design's own imported hull, 0 when it
-// carries none (a "1.5" file may mark chines to follow a hull it does not
-// carry). Lines that fell through are kept for
-// TakeImportedCurveFallThrough.
+// The curves every design follows unless given others
+// (Design::importedCurveHeight), which the chine queries, the tracers and the
+// floaters ask: the design's own imported hull, 0 when it carries none (a
+// "1.5" file may mark chines to follow a hull it does not carry). Lines that
+// fell through are kept for TakeImportedCurveFallThrough. (hull_model.h
+// declares it too, as the designs' default.)
 double ImportedCurveHeight(const Design& d, double x, double position, std::int16_t selector,
                            std::uint8_t skip);
 

@@ -1,6 +1,5 @@
 #include "core/views/segment_tracer.h"
 
-#include "core/model/imported_curve_seam.h"
 #include "core/views/view_paths.h"
 
 namespace kv {
@@ -17,8 +16,8 @@ TraceResult TraceSegment(const Design& design, const ChineSegment& segment, View
         double v = 0.0;
         if (view == ViewId::Side) {
           v = by;
-          if (segment.followsImportedCurve != 0 && ImportedCurveInstalled()) {
-            v = YakCurveValueAt(design, bx, bz, segment.followsImportedCurve, segment.importedCurve);
+          if (design.takesImportedHeight(segment.followsImportedCurve)) {
+            v = design.importedCurveAt(bx, bz, segment.followsImportedCurve, segment.importedCurve);
           }
         } else {
           v = mirrored ? -bz : bz;

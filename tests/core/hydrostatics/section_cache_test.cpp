@@ -11,7 +11,6 @@
 
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/sections.h"
-#include "core/model/imported_curve_seam.h"
 #include "test_hulls.h"
 
 namespace kv {
@@ -159,15 +158,14 @@ double ImportedHeightB(const Design&, double x, double, std::int16_t, std::uint8
 TEST(SectionCache, AChineOnAnImportedCurveIsCutEveryPass) {
   Design d = testhulls::KayakOfPanels(4);
   d.chineSegments[d.chines[5].segments[1]].followsImportedCurve = 1;
-  const ImportedCurveFunction before = SetImportedCurveFunction(ImportedHeightA);
+  d.importedCurveHeight = ImportedHeightA;
   HydroState kept;
   Recompute(d, kept);
-  SetImportedCurveFunction(ImportedHeightB);
+  d.importedCurveHeight = ImportedHeightB;
   Recompute(d, kept);
   HydroState none;
   Design fresh = d;
   Recompute(fresh, none);
-  SetImportedCurveFunction(before);
   ExpectSameResults(none, kept);
 }
 

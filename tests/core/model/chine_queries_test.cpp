@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/bezier.h"
-#include "core/model/imported_curve_seam.h"
 #include "support/points.h"
 
 namespace kv {
@@ -125,21 +125,42 @@ TEST_F(TwoSegmentChine, PointAtStationWithPlanListAndCuts) {
 
 TEST_F(TwoSegmentChine, ImportedCurveSeam) {
   b.d.chineSegments[seg1].followsImportedCurve = 1;
-  // Nothing installed: the design keeps its own heights.
-  ASSERT_FALSE(ImportedCurveInstalled());
+  b.d.importedCurveHeight = nullptr;
+  // No curves given: the design keeps its own heights.
+  ASSERT_FALSE(b.d.takesImportedHeight(1));
   const double own = ChinePointAtStation(b.d, chine1, 0.15).y;
   EXPECT_NE(own, 0.42);
-  const ImportedCurveFunction before = SetImportedCurveFunction(
-      [](const Design&, double x, double position, std::int16_t selector, std::uint8_t skip) {
-        return skip != 0 ? 0.0 : 0.42 + 0 * (x + position + selector);
-      });
+  const ImportedCurveFunction before =
+      std::exchange(b.d.importedCurveHeight,
+                    [](const Design&, double x, double position, std::int16_t selector, std::uint8_t skip) {
+                      return skip != 0 ? 0.0 : 0.42 + 0 * (x + position + selector);
+                    });
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.42);
   b.d.chineSegments[seg1].importedCurve = 1;
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.0);
   // Segments that do not follow it are untouched.
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.3).y, 0.16);
-  SetImportedCurveFunction(before);
+  b.d.importedCurveHeight = before;
   EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, own);
+}
+
+// The curves belong to the design: designs asked side by side, as the
+// painters ask theirs on several threads, each take their own, and a design
+// made anywhere follows its own imported hull (none here, so height 0).
+TEST_F(TwoSegmentChine, EachDesignFollowsItsOwnCurves) {
+  EXPECT_EQ(Design{}.importedCurveHeight, &ImportedCurveHeight);
+  const double plain = ChinePointAtStation(b.d, chine1, 0.15).y;
+  ASSERT_NE(plain, 0.0);
+  b.d.chineSegments[seg1].followsImportedCurve = 1;
+  Design given = b.d;
+  given.importedCurveHeight = [](const Design&, double, double, std::int16_t, std::uint8_t) { return 0.42; };
+  Design none = b.d;
+  none.importedCurveHeight = nullptr;
+  const ChineStationCutter cutter(given);
+  EXPECT_EQ(ChinePointAtStation(none, chine1, 0.15).y, plain);
+  EXPECT_EQ(ChinePointAtStation(b.d, chine1, 0.15).y, 0.0);
+  EXPECT_EQ(cutter.pointAt(chine1, 0.15).y, 0.42);
+  EXPECT_EQ(ChineStationCutter(none).pointAt(chine1, 0.15).y, plain);
 }
 
 // The prepared cutter gives ChinePointAtStation's points to the last bit on
@@ -175,11 +196,12 @@ TEST_F(TwoSegmentChine, CutterMatchesPointAtStationBitForBit) {
   };
   check("own heights");
   b.d.chineSegments[seg1].followsImportedCurve = 1;
-  const ImportedCurveFunction before = SetImportedCurveFunction(
+  const ImportedCurveFunction before = std::exchange(
+      b.d.importedCurveHeight,
       [](const Design&, double x, double position, std::int16_t, std::uint8_t) { return x + position; });
   EXPECT_TRUE(ChineStationCutter(b.d).followsImportedCurve());
   check("imported curve");
-  SetImportedCurveFunction(before);
+  b.d.importedCurveHeight = before;
   b.d.chineSegments[seg1].followsImportedCurve = 0;
   EXPECT_FALSE(ChineStationCutter(b.d).followsImportedCurve());
 }
