@@ -108,8 +108,8 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
     QVERIFY2(!f.action(n)->isChecked(), n);
   }
   QCOMPARE(f.windowTitle(), QString(" Korvanel"));
-  QVERIFY(!f.Command1()->isVisibleTo(&f));
-  QCOMPARE(f.Text1()->text(), QString("0\""));
+  QVERIFY(!f.stationForwardButton()->isVisibleTo(&f));
+  QCOMPARE(f.stationText()->text(), QString("0\""));
 
   // A later subsystem connects its command: the entry becomes enabled.
   int runs = 0;
@@ -139,8 +139,8 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   // The stepper, once shown, lies wholly outside what shows of the strip.
   s.form1().showStationStepper(true);
   for (const QWidget* c :
-       {static_cast<QWidget*>(s.form1().Command1()), static_cast<QWidget*>(s.form1().Command2()),
-        static_cast<QWidget*>(s.form1().Text1())}) {
+       {static_cast<QWidget*>(s.form1().stationForwardButton()), static_cast<QWidget*>(s.form1().stationBackButton()),
+        static_cast<QWidget*>(s.form1().stationText())}) {
     QVERIFY(!QRect(c->mapTo(&s.form1(), QPoint(0, 0)), c->size()).intersects(s.form1().rect()));
   }
   for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
@@ -374,27 +374,27 @@ void TestMainWindow::stationStepper() {
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
   app.view.activeView = kv::ViewId::Top;
-  s.form1().Command1()->click();  // no design: only activeView changes
+  s.form1().stationForwardButton()->click();  // no design: only activeView changes
   QVERIFY(app.view.activeView == kv::ViewId::None);
   QCOMPARE(app.currentStation, 0);
 
   app.design.designLoaded = -1;
   app.design.modelScale = 200;
   app.setStationCount(16);  // stations every 12.5 inches
-  s.form1().Command2()->click();
+  s.form1().stationBackButton()->click();
   QCOMPARE(app.currentStation, 16);
-  QCOMPARE(s.form1().Text1()->text(), QString("200\""));
-  s.form1().Command1()->click();
+  QCOMPARE(s.form1().stationText()->text(), QString("200\""));
+  s.form1().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 0);
-  s.form1().Command1()->click();
-  QCOMPARE(s.form1().Text1()->text(), QString("12.5\""));
+  s.form1().stationForwardButton()->click();
+  QCOMPARE(s.form1().stationText()->text(), QString("12.5\""));
 
   // The stations window's stepper records the layout first and redraws.
   const int before = s.frmStationsView().repaintCount();
   app.layout.windowStack = {0, 1, 2, 3, 4, 5};
-  s.frmStationsView().Command1()->click();
+  s.frmStationsView().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 2);
-  QCOMPARE(s.frmStationsView().Text1()->text(), QString("25\""));
+  QCOMPARE(s.frmStationsView().stationText()->text(), QString("25\""));
   QCOMPARE(app.layout.windowStack[1], std::int16_t(4));
   QCOMPARE(s.frmStationsView().repaintCount() - before, 1);
 }
@@ -533,7 +533,7 @@ void TestMainWindow::openSaveAndLeave() {
   QVERIFY(app.designLoaded());
   QVERIFY(!app.designModified());
   QCOMPARE(s.form1().windowTitle(), QString::fromStdString("Korvanel - " + path));
-  QVERIFY(s.form1().Command1()->isVisibleTo(&s.form1()));
+  QVERIFY(s.form1().stationForwardButton()->isVisibleTo(&s.form1()));
   QVERIFY(passes >= 2);
   QVERIFY(fx.messages.empty());
 

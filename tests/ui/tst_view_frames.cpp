@@ -39,9 +39,9 @@ void TestViewFrames::namesAndPictures() {
   // over their border.
   kv::StationsViewFrame& st = s.frmStationsView();
   QCOMPARE(st.SectionEdit()->x(), st.FrontView()->x() + st.FrontView()->width());
-  QVERIFY(st.Text1()->x() < st.SectionEdit()->x());
-  QVERIFY(st.Text1()->x() + st.Text1()->width() > st.SectionEdit()->x());
-  QCOMPARE(st.Command1()->x(), st.Text1()->x() + st.Text1()->width());
+  QVERIFY(st.stationText()->x() < st.SectionEdit()->x());
+  QVERIFY(st.stationText()->x() + st.stationText()->width() > st.SectionEdit()->x());
+  QCOMPARE(st.stationForwardButton()->x(), st.stationText()->x() + st.stationText()->width());
 }
 
 void TestViewFrames::popupModesArePerWindow() {
@@ -162,7 +162,7 @@ void TestViewFrames::clicksRecordTheLayout() {
   // A release over a main view records with or without a design.
   QTest::mouseClick(s.frmBottomView().picture(), Qt::LeftButton, {}, QPoint(5, 5));
   QCOMPARE(l.windowStack[1], std::int16_t(3));
-  QTest::mouseClick(s.frmStationsView().Text1(), Qt::LeftButton);
+  QTest::mouseClick(s.frmStationsView().stationText(), Qt::LeftButton);
   QCOMPARE(l.windowStack[1], std::int16_t(4));
 }
 

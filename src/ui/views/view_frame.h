@@ -136,9 +136,9 @@ class StationsViewFrame : public ViewFrame {
   explicit StationsViewFrame(ViewHost& host);
   platform::PictureWidget* FrontView() const { return front_; }
   platform::PictureWidget* SectionEdit() const { return section_; }
-  QLineEdit* Text1() const { return text1_; }
-  QPushButton* Command1() const { return command1_; }  // ">"
-  QPushButton* Command2() const { return command2_; }  // "<"
+  QLineEdit* stationText() const { return stationText_; }
+  QPushButton* stationForwardButton() const { return stationForward_; }  // ">"
+  QPushButton* stationBackButton() const { return stationBack_; }  // "<"
 
   // Lays the pictures and the stepper out for an outer size in twips.
   void stationsLayout();
@@ -152,9 +152,9 @@ class StationsViewFrame : public ViewFrame {
  private:
   platform::PictureWidget* front_;
   platform::PictureWidget* section_;
-  QLineEdit* text1_;
-  QPushButton* command1_;
-  QPushButton* command2_;
+  QLineEdit* stationText_;
+  QPushButton* stationForward_;
+  QPushButton* stationBack_;
 };
 
 // The volume-distribution window: one picture, drawn from the hydrostatics'
