@@ -169,8 +169,8 @@ void TestMainWindow::exitWithoutChangesEndsAtOnce() {
 void TestMainWindow::exitWithChangesAsks() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.workspace().design.designLoaded = -1;
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designLoaded = true;
+  s.workspace().design.designModified = true;
   int saves = 0;
   bool saveWorks = false;
   s.saveDesign = [&] {
@@ -212,7 +212,7 @@ void TestMainWindow::exitWithChangesAsks() {
 void TestMainWindow::closingTheWindowIsLeaving() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   QVERIFY(!s.form1().close());
   QCOMPARE(fx.ended, 0);
@@ -243,7 +243,7 @@ void TestMainWindow::framesCloseLikeTheWindowsOwnWayOut() {
 
   // Under the layout window neither the strip nor the data panel closes:
   // leaving now would save the layout's station count.
-  ws.design.designModified = -1;
+  ws.design.designModified = true;
   s.form1().action("PreviewPanels")->trigger();
   QVERIFY(s.panelLayoutWindow() && s.panelLayoutWindow()->isVisible());
   QVERIFY(!s.form1().close());
@@ -299,7 +299,7 @@ void TestMainWindow::confirmBeforeReplacingADesign() {
   kv::Shell& s = fx.start();
   QVERIFY(s.confirmDiscardOrSave());  // nothing changed: no question
   QVERIFY(fx.messages.empty());
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel, MessageAnswer::No};
   QVERIFY(!s.confirmDiscardOrSave());
   QVERIFY(s.confirmDiscardOrSave());
@@ -339,7 +339,7 @@ void TestMainWindow::marksWithoutADesign() {
   QVERIFY(!f.action("Wireframe")->isChecked());
   QVERIFY(f.action("Solid")->isChecked());
 
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   f.action("ViewWaterLine")->trigger();
   QVERIFY(f.action("ViewWaterLine")->isChecked());
   QVERIFY(s.workspace().view.viewWaterLine);
@@ -378,7 +378,7 @@ void TestMainWindow::stationStepper() {
   QVERIFY(app.view.activeView == kv::ViewId::None);
   QCOMPARE(app.currentStation, 0);
 
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   app.design.modelScale = 200;
   app.setStationCount(16);  // stations every 12.5 inches
   s.form1().stationBackButton()->click();
@@ -421,7 +421,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
   fx.nextPath = user;
   s.form1().action("Load_Layout")->trigger();
   QVERIFY(fx.dialogs.empty());
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   s.form1().action("Load_Layout")->trigger();
   QCOMPARE(fx.dialogs.size(), std::size_t(1));
   QCOMPARE(fx.dialogs[0].filter, std::string("Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*"));
@@ -442,7 +442,7 @@ void TestMainWindow::saveAndLoadLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   app.layout.layoutSlots[5].visible = false;
   app.layout.windowStack = {0, 5, 4, 3, 2, 1};
   const std::string path = (fx.dir.path() + "/saved é.TXT").toStdString();
@@ -471,7 +471,7 @@ void TestMainWindow::preferencesNeedADesign() {
   kv::Shell& s = fx.start();
   s.form1().action("preferences")->trigger();
   QVERIFY(!s.preferencesWindow().isVisible());
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   s.form1().action("preferences")->trigger();
   QVERIFY(s.preferencesWindow().isVisible());
   QCOMPARE(s.preferencesWindow().windowTitle(), QString("Korvanel"));
@@ -538,7 +538,7 @@ void TestMainWindow::openSaveAndLeave() {
   QVERIFY(fx.messages.empty());
 
   // Opening again over a modified design asks first; Cancel keeps it.
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   s.form1().action("Open")->trigger();
   QCOMPARE(fx.dialogs.size(), std::size_t(2));  // no dialog after Cancel
@@ -553,7 +553,7 @@ void TestMainWindow::openSaveAndLeave() {
 
   // A design never saved: Yes asks for a name; a cancel keeps the program.
   app.design.designPath.clear();
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.nextPath.reset();
   fx.answers = {MessageAnswer::Yes};
   s.form1().action("Exit")->trigger();
@@ -563,7 +563,7 @@ void TestMainWindow::openSaveAndLeave() {
   // A garbage file: the corrupt-file message, the design kept.
   const std::string bad = (fx.dir.path() + "/bad.KVL").toStdString();
   kv::test::writeFile(bad, "1.4.1\nnonsense\n");
-  app.design.designModified = 0;
+  app.design.designModified = false;
   fx.nextPath = bad;
   fx.messages.clear();
   fx.icons.clear();
@@ -573,7 +573,7 @@ void TestMainWindow::openSaveAndLeave() {
   QVERIFY(app.designLoaded());
 
   // Save As, cancelled: no message, the design still modified.
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.messages.clear();
   fx.icons.clear();
   fx.nextPath.reset();

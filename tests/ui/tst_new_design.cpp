@@ -37,7 +37,7 @@ kv::Shell& startWithDesign(kv::test::ShellFixture& fx) {
 void TestNewDesign::askFirstAndCancelKeepsEverything() {
   kv::test::ShellFixture fx;
   kv::Shell& s = startWithDesign(fx);
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   s.form1().action("New")->trigger();
   QCOMPARE(fx.messages, std::vector<std::string>{kv::kSaveWorkQuestion});

@@ -20,7 +20,7 @@ namespace {
 
 kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
   kv::Shell& s = fx.start();
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   s.form1().action("preferences")->trigger();
   return s.preferencesWindow();
 }

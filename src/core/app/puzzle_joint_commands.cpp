@@ -226,7 +226,7 @@ bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
   const JointPressResult r = PressJoint(*joint, ed.edit, e.x, e.y);
   if (r.refusal) tell(ws, *r.refusal);
   if (!r.shapeChanged) return false;
-  ws.design.designModified = -1;
+  ws.design.designModified = true;
   RebuildJointPlates(ws);
   return true;
 }
@@ -234,7 +234,7 @@ bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
 bool JointEditorMove(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
   PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
   if (!joint || !DragJoint(*joint, ed.edit, e.x, e.y)) return false;
-  ws.design.designModified = -1;
+  ws.design.designModified = true;
   return true;
 }
 

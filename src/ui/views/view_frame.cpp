@@ -125,9 +125,9 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
   views_[MainViewIndex(ViewId::Top)] = add("mnuTopView", "Top View");
   views_[MainViewIndex(ViewId::Bottom)] = add("mnuBottomView", "Bottom View");
 
-  connect(select_, &QAction::triggered, this, [this] { chooseMode(0); });
-  connect(pan_, &QAction::triggered, this, [this] { chooseMode(1); });
-  connect(zoom_, &QAction::triggered, this, [this] { chooseMode(2); });
+  connect(select_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Select); });
+  connect(pan_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Pan); });
+  connect(zoom_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Zoom); });
   for (const ViewId v : kMainViews) {
     connect(views_[MainViewIndex(v)], &QAction::triggered, this, [this, v] { chooseView(v); });
   }
@@ -173,15 +173,17 @@ PictureMetrics MainViewFrame::metrics() const {
                         platform::twipsPerPixelY()};
 }
 
-int& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
+MouseMode& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
 
-int MainViewFrame::mouseMode() const { return modeRef(); }
+MouseMode MainViewFrame::mouseMode() const { return modeRef(); }
 
-void MainViewFrame::chooseMode(int mode) {
-  select_->setChecked(mode == 0);
-  pan_->setChecked(mode == 1);
-  zoom_->setChecked(mode == 2);
-  picture_->setCursor(mode == 1 ? Qt::SizeAllCursor : mode == 2 ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+void MainViewFrame::chooseMode(MouseMode mode) {
+  select_->setChecked(mode == MouseMode::Select);
+  pan_->setChecked(mode == MouseMode::Pan);
+  zoom_->setChecked(mode == MouseMode::Zoom);
+  picture_->setCursor(mode == MouseMode::Pan    ? Qt::SizeAllCursor
+                      : mode == MouseMode::Zoom ? Qt::SizeFDiagCursor
+                                                : Qt::ArrowCursor);
   modeRef() = mode;
 }
 
@@ -208,7 +210,7 @@ void MainViewFrame::resized() {
 
 void MainViewFrame::pressed(const MouseEvent& e) {
   if (!host_.workspace().designLoaded()) return;
-  if (e.button == 2) {
+  if (e.buttonIs(MouseButton::Right)) {
     popup_->popup(QCursor::pos());
     return;
   }

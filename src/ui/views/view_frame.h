@@ -89,8 +89,8 @@ class MainViewFrame : public ViewFrame {
   QMenu* popupMenu() const { return popup_; }
   // mnuSelect, mnuPan, mnuZoom, mnuSideView, mnuTopView, mnuBottomView.
   QAction* menuAction(const QString& name) const;
-  // The window's mouse mode: 0 Select, 1 Pan, 2 Zoom.
-  int mouseMode() const;
+  // The window's mouse mode.
+  MouseMode mouseMode() const;
   // The plane picking works in: "XY" for the side view, "XZ" otherwise.
   const char* plane() const { return id_ == ViewId::Side ? "XY" : "XZ"; }
 
@@ -104,7 +104,7 @@ class MainViewFrame : public ViewFrame {
   std::function<void(const KeyEvent&)> keyUp;
 
   // Runs a pop-up entry as if chosen: the mode entries and the view entries.
-  void chooseMode(int mode);
+  void chooseMode(MouseMode mode);
   void chooseView(ViewId view);
 
  protected:
@@ -114,7 +114,7 @@ class MainViewFrame : public ViewFrame {
   bool shows(Change what) const override;
 
  private:
-  int& modeRef() const;
+  MouseMode& modeRef() const;
   PictureMetrics metrics() const;
   void pressed(const MouseEvent& e);
   void released(const MouseEvent& e);
