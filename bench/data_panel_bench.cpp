@@ -14,7 +14,7 @@ namespace {
 
 kv::Design Kayak() {
   kv::DesignReadResult r = kv::ReadDesignFile(KORVANEL_FIXTURES "/kayak8.KVL", kv::DesignVersions::All);
-  r.design.designLoaded = -1;
+  r.design.designLoaded = true;
   return r.design;
 }
 

@@ -18,7 +18,7 @@ namespace {
 kv::Design kayak() {
   kv::DesignReadResult r = kv::ReadDesignFile(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL");
   if (!r.ok) throw std::runtime_error(r.problem);
-  r.design.designLoaded = -1;
+  r.design.designLoaded = true;
   return r.design;
 }
 

@@ -23,7 +23,7 @@ void BM_Frame1000(benchmark::State& state) {
   const auto opening = kv::Open3DView(ws);
   kv::frmRender view(ws, *opening);
   view.show();
-  kv::RenderPicture* picture = view.Picture1();
+  kv::RenderPicture* picture = view.picture();
   picture->setContinuous(false);
   view.findChild<QWidget*>("Picture1Box")->resize(1000, 1000);
   QApplication::processEvents();

@@ -75,7 +75,7 @@ class tst_render3d : public QObject {
     QCOMPARE(ws.stationCount(), before);
     v.chkStress()->click();
     QVERIFY(ws.stationCount() > before);
-    v.CmdExit()->click();
+    v.closeButton()->click();
     QCOMPARE(ws.stationCount(), before);
     QVERIFY(shell->form1().isEnabled());
     QVERIFY(!v.isVisible());
@@ -134,7 +134,7 @@ class tst_render3d : public QObject {
     Preferences p = ws.currentPreferences();
     p.stationCount = 41;
     ws.applyPreferences(p);
-    shell->renderWindow()->CmdExit()->click();
+    shell->renderWindow()->closeButton()->click();
     QCOMPARE(ws.stationCount(), 41);
     QCOMPARE(static_cast<int>(ws.hydro.stations.size()), 42);
   }
@@ -143,11 +143,11 @@ class tst_render3d : public QObject {
     open();
     frmRender& v = *shell->renderWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&v));
-    QTRY_VERIFY_WITH_TIMEOUT(v.Picture1()->framesDrawn() > 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(v.picture()->framesDrawn() > 2, 20000);
     // A grab reads a frame drawn for it; the first ones may still show an
     // empty picture, so each check waits for a frame that holds it.
     auto colourAt = [&](double fx, double fy) {
-      const QImage shot = v.Picture1()->grabFramebuffer();
+      const QImage shot = v.picture()->grabFramebuffer();
       if (shot.isNull()) return QColor();
       return QColor(shot.pixel(static_cast<int>(shot.width() * fx), static_cast<int>(shot.height() * fy)));
     };

@@ -260,7 +260,7 @@ TEST(SideViewRender, NothingToDrawLeavesThePicture) {
   };
   {
     SideFixture f;
-    f.design.designLoaded = 0;
+    f.design.designLoaded = false;
     blankPicture(f.picture);
     const Design before = f.design;
     f.paint();
@@ -382,7 +382,7 @@ TEST(StationsRender, NothingToDrawLeavesThePictures) {
   StationsFixture f;
   f.front.setBackColor(rgb(1, 2, 3));
   f.front.clear();
-  f.design.designLoaded = 0;
+  f.design.designLoaded = false;
   f.view.stationsViewWindow = ViewWindow{1, 2, 3, 4};
   f.paint();
   EXPECT_EQ(coloursIn(f.front), std::set<Rgb>{rgb(1, 2, 3)});

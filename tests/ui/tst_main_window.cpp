@@ -108,8 +108,8 @@ void TestMainWindow::menusShortcutsAndEnabledStates() {
     QVERIFY2(!f.action(n)->isChecked(), n);
   }
   QCOMPARE(f.windowTitle(), QString(" Korvanel"));
-  QVERIFY(!f.Command1()->isVisibleTo(&f));
-  QCOMPARE(f.Text1()->text(), QString("0\""));
+  QVERIFY(!f.stationForwardButton()->isVisibleTo(&f));
+  QCOMPARE(f.stationText()->text(), QString("0\""));
 
   // A later subsystem connects its command: the entry becomes enabled.
   int runs = 0;
@@ -139,8 +139,8 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   // The stepper, once shown, lies wholly outside what shows of the strip.
   s.form1().showStationStepper(true);
   for (const QWidget* c :
-       {static_cast<QWidget*>(s.form1().Command1()), static_cast<QWidget*>(s.form1().Command2()),
-        static_cast<QWidget*>(s.form1().Text1())}) {
+       {static_cast<QWidget*>(s.form1().stationForwardButton()), static_cast<QWidget*>(s.form1().stationBackButton()),
+        static_cast<QWidget*>(s.form1().stationText())}) {
     QVERIFY(!QRect(c->mapTo(&s.form1(), QPoint(0, 0)), c->size()).intersects(s.form1().rect()));
   }
   for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
@@ -169,8 +169,8 @@ void TestMainWindow::exitWithoutChangesEndsAtOnce() {
 void TestMainWindow::exitWithChangesAsks() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.workspace().design.designLoaded = -1;
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designLoaded = true;
+  s.workspace().design.designModified = true;
   int saves = 0;
   bool saveWorks = false;
   s.saveDesign = [&] {
@@ -212,7 +212,7 @@ void TestMainWindow::exitWithChangesAsks() {
 void TestMainWindow::closingTheWindowIsLeaving() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   QVERIFY(!s.form1().close());
   QCOMPARE(fx.ended, 0);
@@ -243,7 +243,7 @@ void TestMainWindow::framesCloseLikeTheWindowsOwnWayOut() {
 
   // Under the layout window neither the strip nor the data panel closes:
   // leaving now would save the layout's station count.
-  ws.design.designModified = -1;
+  ws.design.designModified = true;
   s.form1().action("PreviewPanels")->trigger();
   QVERIFY(s.panelLayoutWindow() && s.panelLayoutWindow()->isVisible());
   QVERIFY(!s.form1().close());
@@ -299,7 +299,7 @@ void TestMainWindow::confirmBeforeReplacingADesign() {
   kv::Shell& s = fx.start();
   QVERIFY(s.confirmDiscardOrSave());  // nothing changed: no question
   QVERIFY(fx.messages.empty());
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel, MessageAnswer::No};
   QVERIFY(!s.confirmDiscardOrSave());
   QVERIFY(s.confirmDiscardOrSave());
@@ -339,7 +339,7 @@ void TestMainWindow::marksWithoutADesign() {
   QVERIFY(!f.action("Wireframe")->isChecked());
   QVERIFY(f.action("Solid")->isChecked());
 
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   f.action("ViewWaterLine")->trigger();
   QVERIFY(f.action("ViewWaterLine")->isChecked());
   QVERIFY(s.workspace().view.viewWaterLine);
@@ -374,27 +374,27 @@ void TestMainWindow::stationStepper() {
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
   app.view.activeView = kv::ViewId::Top;
-  s.form1().Command1()->click();  // no design: only activeView changes
+  s.form1().stationForwardButton()->click();  // no design: only activeView changes
   QVERIFY(app.view.activeView == kv::ViewId::None);
   QCOMPARE(app.currentStation, 0);
 
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   app.design.modelScale = 200;
   app.setStationCount(16);  // stations every 12.5 inches
-  s.form1().Command2()->click();
+  s.form1().stationBackButton()->click();
   QCOMPARE(app.currentStation, 16);
-  QCOMPARE(s.form1().Text1()->text(), QString("200\""));
-  s.form1().Command1()->click();
+  QCOMPARE(s.form1().stationText()->text(), QString("200\""));
+  s.form1().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 0);
-  s.form1().Command1()->click();
-  QCOMPARE(s.form1().Text1()->text(), QString("12.5\""));
+  s.form1().stationForwardButton()->click();
+  QCOMPARE(s.form1().stationText()->text(), QString("12.5\""));
 
   // The stations window's stepper records the layout first and redraws.
   const int before = s.frmStationsView().repaintCount();
   app.layout.windowStack = {0, 1, 2, 3, 4, 5};
-  s.frmStationsView().Command1()->click();
+  s.frmStationsView().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 2);
-  QCOMPARE(s.frmStationsView().Text1()->text(), QString("25\""));
+  QCOMPARE(s.frmStationsView().stationText()->text(), QString("25\""));
   QCOMPARE(app.layout.windowStack[1], std::int16_t(4));
   QCOMPARE(s.frmStationsView().repaintCount() - before, 1);
 }
@@ -421,7 +421,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
   fx.nextPath = user;
   s.form1().action("Load_Layout")->trigger();
   QVERIFY(fx.dialogs.empty());
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   s.form1().action("Load_Layout")->trigger();
   QCOMPARE(fx.dialogs.size(), std::size_t(1));
   QCOMPARE(fx.dialogs[0].filter, std::string("Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*"));
@@ -442,7 +442,7 @@ void TestMainWindow::saveAndLoadLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
-  app.design.designLoaded = -1;
+  app.design.designLoaded = true;
   app.layout.layoutSlots[5].visible = false;
   app.layout.windowStack = {0, 5, 4, 3, 2, 1};
   const std::string path = (fx.dir.path() + "/saved é.TXT").toStdString();
@@ -471,7 +471,7 @@ void TestMainWindow::preferencesNeedADesign() {
   kv::Shell& s = fx.start();
   s.form1().action("preferences")->trigger();
   QVERIFY(!s.preferencesWindow().isVisible());
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   s.form1().action("preferences")->trigger();
   QVERIFY(s.preferencesWindow().isVisible());
   QCOMPARE(s.preferencesWindow().windowTitle(), QString("Korvanel"));
@@ -533,12 +533,12 @@ void TestMainWindow::openSaveAndLeave() {
   QVERIFY(app.designLoaded());
   QVERIFY(!app.designModified());
   QCOMPARE(s.form1().windowTitle(), QString::fromStdString("Korvanel - " + path));
-  QVERIFY(s.form1().Command1()->isVisibleTo(&s.form1()));
+  QVERIFY(s.form1().stationForwardButton()->isVisibleTo(&s.form1()));
   QVERIFY(passes >= 2);
   QVERIFY(fx.messages.empty());
 
   // Opening again over a modified design asks first; Cancel keeps it.
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   s.form1().action("Open")->trigger();
   QCOMPARE(fx.dialogs.size(), std::size_t(2));  // no dialog after Cancel
@@ -553,7 +553,7 @@ void TestMainWindow::openSaveAndLeave() {
 
   // A design never saved: Yes asks for a name; a cancel keeps the program.
   app.design.designPath.clear();
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.nextPath.reset();
   fx.answers = {MessageAnswer::Yes};
   s.form1().action("Exit")->trigger();
@@ -563,7 +563,7 @@ void TestMainWindow::openSaveAndLeave() {
   // A garbage file: the corrupt-file message, the design kept.
   const std::string bad = (fx.dir.path() + "/bad.KVL").toStdString();
   kv::test::writeFile(bad, "1.4.1\nnonsense\n");
-  app.design.designModified = 0;
+  app.design.designModified = false;
   fx.nextPath = bad;
   fx.messages.clear();
   fx.icons.clear();
@@ -573,7 +573,7 @@ void TestMainWindow::openSaveAndLeave() {
   QVERIFY(app.designLoaded());
 
   // Save As, cancelled: no message, the design still modified.
-  app.design.designModified = -1;
+  app.design.designModified = true;
   fx.messages.clear();
   fx.icons.clear();
   fx.nextPath.reset();

@@ -37,7 +37,7 @@ kv::Shell& startWithDesign(kv::test::ShellFixture& fx) {
 void TestNewDesign::askFirstAndCancelKeepsEverything() {
   kv::test::ShellFixture fx;
   kv::Shell& s = startWithDesign(fx);
-  s.workspace().design.designModified = -1;
+  s.workspace().design.designModified = true;
   fx.answers = {MessageAnswer::Cancel};
   s.form1().action("New")->trigger();
   QCOMPARE(fx.messages, std::vector<std::string>{kv::kSaveWorkQuestion});
@@ -52,7 +52,7 @@ void TestNewDesign::askFirstAndCancelKeepsEverything() {
   QCOMPARE(dlg->windowTitle(), QString("Korvanel - New"));
   dlg->field("txtPaddlerWeight")->setText("150");
   const double scale = s.workspace().design.modelScale;
-  dlg->Command2_Click();
+  dlg->cancel();
   QVERIFY(!dlg->isVisible());
   QVERIFY(s.form1().isEnabled());
   QCOMPARE(s.workspace().design.modelScale, scale);
@@ -90,7 +90,7 @@ void TestNewDesign::okChecksThenBuildsAndCloses() {
   // A failed check keeps the dialog, the design and its history.
   ws.undo.recordParameterChange(kv::ParamOp::WaterLevel, 5.0, 4.0);
   dlg->field("txtCockpitWidth")->setText("23");
-  dlg->Command1_Click();
+  dlg->ok();
   QCOMPARE(fx.messages.back(), std::string("Cockpit width cannot be greater than kayak width"));
   QVERIFY(dlg->isVisible());
   QVERIFY(ws.canUndo());
@@ -103,7 +103,7 @@ void TestNewDesign::okChecksThenBuildsAndCloses() {
        {std::pair{"-32", "The value must be greater than 0\" and not greater than 10000\""},
         std::pair{"32,5", "Please type a number"}}) {
     dlg->field("txtCockpitLength")->setText(text);
-    dlg->Command1_Click();
+    dlg->ok();
     QCOMPARE(fx.messages.back(), std::string(message));
     QVERIFY(dlg->isVisible());
     QVERIFY(ws.design == before);
@@ -112,7 +112,7 @@ void TestNewDesign::okChecksThenBuildsAndCloses() {
   dlg->field("txtCockpitLength")->setText("32");
   dlg->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
   dlg->findChild<QSlider*>("SliderLength")->setValue(240);
-  dlg->Command1_Click();
+  dlg->ok();
   QVERIFY(!dlg->isVisible());
   QVERIFY(s.form1().isEnabled());
   QVERIFY(!ws.canUndo());

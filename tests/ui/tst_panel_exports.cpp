@@ -50,10 +50,10 @@ void TestPanelExports::eachExportWritesBesideTheDesign() {
   } cases[] = {
       // The default print area holds only some of the hull plates: the
       // messages say what was left out or cut.
-      {w->Command2, &w->frmPanelDXF, "Tern_panels.dxf",
+      {w->exportDxfButton, &w->frmPanelDXF, "Tern_panels.dxf",
        "Done\n\n3 ticked items lay outside the print area and were left out."},
-      {w->Command3, &w->frmOffsets, "Tern_panels.csv", "Done!"},
-      {w->Command1, &w->frmRenderControl, "Tern.gif",
+      {w->offsetsButton, &w->frmOffsets, "Tern_panels.csv", "Done!"},
+      {w->renderButton, &w->frmRenderControl, "Tern.gif",
        "Done!\n\n6 ticked items lay wholly or partly outside the print area's whole sheets and were cut at "
        "the edge."}};
   for (const auto& c : cases) {
@@ -70,11 +70,11 @@ void TestPanelExports::eachExportWritesBesideTheDesign() {
     QVERIFY(!d->isVisible());
     QVERIFY(QFileInfo(path).size() > 100);
   }
-  QCOMPARE(w->frmRenderControl->ProgressBar1->value(), 100);
+  QCOMPARE(w->frmRenderControl->progressBar->value(), 100);
   QVERIFY(test::readFile((fx.dir.path() + "/Tern.gif").toStdString()).rfind("GIF89a", 0) == 0);
 
   // A proposed file that exists is replaced only after a question.
-  w->Command2->click();
+  w->exportDxfButton->click();
   fx.messages.clear();
   fx.answers = {platform::MessageAnswer::No};
   QFile::remove(fx.dir.path() + "/Tern_panels.dxf");
@@ -94,7 +94,7 @@ void TestPanelExports::cancelAndFailureSayNoDone() {
   test::ShellFixture fx;
   frmPrintPanels* w = openLayout(fx, fx.dir.path() + "/Skiff.KVL");
   QVERIFY(w);
-  w->Command3->click();
+  w->offsetsButton->click();
   PanelExportDialog* d = w->frmOffsets;
   const QString proposed = d->txtFilename->text();
   // A cancelled file dialog changes nothing and says nothing.
@@ -135,16 +135,16 @@ void TestPanelExports::reopeningShowsWhatTheUserGave() {
   QVERIFY(w);
   const std::string picked = (fx.dir.path() + "/plans/offsets.csv").toStdString();
   const QString typed = fx.dir.path() + "/typed.dxf";
-  w->Command3->click();
+  w->offsetsButton->click();
   fx.nextPath = picked;
   w->frmOffsets->cmdChange->click();
   w->frmOffsets->Optfrac->setChecked(true);
   w->frmOffsets->cmdCancel->click();
-  w->Command2->click();
+  w->exportDxfButton->click();
   w->frmPanelDXF->txtFilename->selectAll();
   QTest::keyClicks(w->frmPanelDXF->txtFilename, typed);
   w->frmPanelDXF->cmdCancel->click();
-  w->Command1->click();
+  w->renderButton->click();
   w->frmRenderControl->sldrScale->setValue(2);
   const QString proposedImage = w->frmRenderControl->txtFilename->text();
   w->frmRenderControl->cmdCancel->click();
@@ -153,12 +153,12 @@ void TestPanelExports::reopeningShowsWhatTheUserGave() {
   Shell& shell = *fx.shell;
   shell.form1().action("PreviewPanels")->trigger();
   w = shell.panelLayoutWindow();
-  w->Command3->click();
+  w->offsetsButton->click();
   QCOMPARE(w->frmOffsets->txtFilename->text().toStdString(), picked);
   QVERIFY(w->frmOffsets->Optfrac->isChecked());
-  w->Command2->click();
+  w->exportDxfButton->click();
   QCOMPARE(w->frmPanelDXF->txtFilename->text(), typed);
-  w->Command1->click();
+  w->renderButton->click();
   QCOMPARE(w->frmRenderControl->sldrScale->value(), 2);
   QCOMPARE(w->frmRenderControl->txtFilename->text(), proposedImage);
   w->close();
@@ -168,10 +168,10 @@ void TestPanelExports::reopeningShowsWhatTheUserGave() {
   QVERIFY(shell.openAtStart(other.toStdString()));
   shell.form1().action("PreviewPanels")->trigger();
   w = shell.panelLayoutWindow();
-  w->Command3->click();
+  w->offsetsButton->click();
   QCOMPARE(w->frmOffsets->txtFilename->text(), fx.dir.path() + "/Skiff_panels.csv");
   QVERIFY(w->frmOffsets->Optfrac->isChecked());
-  w->Command2->click();
+  w->exportDxfButton->click();
   QCOMPARE(w->frmPanelDXF->txtFilename->text(), fx.dir.path() + "/Skiff_panels.dxf");
   w->close();
 }

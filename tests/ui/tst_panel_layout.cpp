@@ -179,11 +179,11 @@ void TestPanelLayout::previewThenHighQualityShowsAWholeSideView() {
   MainViewFrame& side = shell.frmRightView();
   bool halfOpenPaint = false;
   const int sub = ws.subscribe([&](Change) {
-    if (ws.highQualityPanels == 1 && !ws.panelLayout.open) halfOpenPaint = true;
+    if (ws.highQualityPanels && !ws.panelLayout.open) halfOpenPaint = true;
   });
   platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
     fx.messages.push_back(text);
-    const bool halfOpen = ws.highQualityPanels == 1 && !ws.panelLayout.open;
+    const bool halfOpen = ws.highQualityPanels && !ws.panelLayout.open;
     const int before = side.repaintCount();
     side.resize(side.width() + 8, side.height() + 8);
     QCoreApplication::processEvents();

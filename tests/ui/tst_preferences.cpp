@@ -20,7 +20,7 @@ namespace {
 
 kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
   kv::Shell& s = fx.start();
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   s.form1().action("preferences")->trigger();
   return s.preferencesWindow();
 }
@@ -69,7 +69,7 @@ void TestPreferences::okWithOutOfRangeStations() {
     kv::frmPreferences& w = openPreferences(fx);
     w.txtNumberofSections->setText(c.stations);
     w.txtNumberofSectionsPrints->setText(c.prints);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.okButton, Qt::LeftButton);
     QCOMPARE(fx.messages, c.messages);
     QCOMPARE(int(fx.shell->workspace().prefs.stationCount), c.wantStations);
     QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), c.wantPrints);
@@ -90,7 +90,7 @@ void TestPreferences::okStoresAndWritesPrf() {
   w.txtStitchMarkLength->setText("0.5");
   w.txtNumbuttocks->setText("3.5");
   w.optGap64->click();
-  w.Command1->click();
+  w.okButton->click();
   QVERIFY(fx.messages.empty());
   // One recompute (sections, then hydrostatics), announced once: the views
   // repaint from it.
@@ -99,14 +99,14 @@ void TestPreferences::okStoresAndWritesPrf() {
   QCOMPARE(static_cast<int>(app.hydro.stations.size()), 61);
   QCOMPARE(app.currentStation, 0);
   QCOMPARE(app.design.stationCount, 60);
-  QCOMPARE(fx.shell->form1().Text1()->text(), QString("0\""));
+  QCOMPARE(fx.shell->form1().stationText()->text(), QString("0\""));
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("60\n1500\n6\n0.5\n3\n1\n6\n"));
 }
 
 void TestPreferences::untouchedOkWithTheDefaultsIsQuiet() {
   kv::test::ShellFixture fx;
   kv::frmPreferences& w = openPreferences(fx);
-  w.Command1->click();
+  w.okButton->click();
   QVERIFY(fx.messages.empty());
   QCOMPARE(int(fx.shell->workspace().prefs.stationCount), 100);
   QCOMPARE(int(fx.shell->workspace().prefs.blueprintStationCount), 1001);
@@ -130,7 +130,7 @@ void TestPreferences::refusedBoxKeepsTheWindowAndTheSettings() {
     const kv::Preferences before = fx.shell->workspace().prefs;
     (w.*c.box)->setText(c.text);
     w.txtNumberofSectionsPrints->setText("1500");
-    w.Command1->click();
+    w.okButton->click();
     QCOMPARE(fx.messages, std::vector<std::string>{c.message});
     QVERIFY(w.isVisible());
     QCOMPARE((w.*c.box)->text(), QString(c.text));
@@ -160,7 +160,7 @@ void TestPreferences::unitSwitches() {
   // Typing 10 cm stores 4 inches; the window then shows 10.16 again.
   w.txtNumberofSectionsPrints->setText("1000");
   w.txtStitchLength->setText("10");
-  w.Command1->click();
+  w.okButton->click();
   QCOMPARE(int(app.prefs.stitchSpacing), 4);
   QCOMPARE(kv::test::readFile(fx.configFile("prf")), std::string("100\n1001\n4\n0.25\n3\n2\n7\n"));
   w.fillFields();

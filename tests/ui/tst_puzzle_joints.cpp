@@ -59,20 +59,20 @@ void TestPuzzleJoints::placeJointsAndCloseOnlyWithoutOverlap() {
   QCOMPARE(w->SliderTopX->value(),
            w->SliderTopX->minimum() + (w->SliderTopX->maximum() - w->SliderTopX->minimum()) / 2);
 
-  QTreeWidgetItem* panel2 = node(w->TreeView1, "Panel 2");
+  QTreeWidgetItem* panel2 = node(w->jointTree, "Panel 2");
   QVERIFY(panel2);
-  emit w->TreeView1->itemClicked(panel2, 0);
+  emit w->jointTree->itemClicked(panel2, 0);
   QCOMPARE(ws.view.selectedPanel, 2);
-  w->Command24->click();
+  w->addJointButton->click();
   QCOMPARE(ws.design.jointCount(), 1);
-  QTreeWidgetItem* joint1 = node(w->TreeView1, "Joint 1");
-  QVERIFY(joint1 && joint1->parent() == node(w->TreeView1, "Panel 2"));
+  QTreeWidgetItem* joint1 = node(w->jointTree, "Joint 1");
+  QVERIFY(joint1 && joint1->parent() == node(w->jointTree, "Panel 2"));
   QVERIFY(joint1->font(0).bold());
   QVERIFY(ws.designModified());
 
   // The same place again: the joints touch, and neither way out lets go.
-  w->Command24->click();
-  w->Command2->click();
+  w->addJointButton->click();
+  w->closeButton->click();
   QVERIFY(w->isVisible());
   QCOMPARE(fx.messages.back(), std::string("Joints cannot overlap or touch."));
   QCloseEvent closeBox;
@@ -84,7 +84,7 @@ void TestPuzzleJoints::placeJointsAndCloseOnlyWithoutOverlap() {
   w->SliderTopX->setValue(w->SliderTopX->value() + 10);
   w->SliderBottomX->setValue(w->SliderBottomX->value() + 10);
   QCOMPARE(ws.design.puzzleJoints[2].topPosition, static_cast<double>(w->SliderTopX->value()));
-  w->Command2->click();
+  w->closeButton->click();
   QVERIFY(!w->isVisible());
   QCOMPARE(ws.view.selectedPanel, 0);
   QCOMPARE(ws.view.selectedJoint, 0);
@@ -99,8 +99,8 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   shell.form1().action("PreviewPanels")->trigger();
   frmPrintPanels* layout = shell.panelLayoutWindow();
   QVERIFY(layout && layout->isVisible());
-  QVERIFY(layout->Command4->isEnabled());
-  layout->Command4->click();
+  QVERIFY(layout->editJointsButton->isEnabled());
+  layout->editJointsButton->click();
   QCOMPARE(fx.messages.back(), std::string("Use 'Edit\\Puzzle Joints' to add joints."));
   QVERIFY(!layout->jointEditor());
   layout->close();
@@ -109,46 +109,46 @@ void TestPuzzleJoints::editorOpensFromTheLayoutAndClosesWithIt() {
   // while the plates are laid out.
   shell.form1().action("mPuzzleJoints")->trigger();
   frmPuzzleJointsAR* placement = shell.jointPlacementWindow();
-  placement->Command24->click();
+  placement->addJointButton->click();
   QCOMPARE(ws.design.jointCount(), 1);
-  placement->Command2->click();
+  placement->closeButton->click();
   shell.form1().action("PreviewPanels")->trigger();
   layout = shell.panelLayoutWindow();
-  QVERIFY(!placement->Command24->isEnabled());
+  QVERIFY(!placement->addJointButton->isEnabled());
   QVERIFY(!placement->SliderTopX->isEnabled());
   QVERIFY(!placement->SliderBottomX->isEnabled());
 
-  layout->Command4->click();
+  layout->editJointsButton->click();
   frmPuzzleJointsEDIT* editor = layout->jointEditor();
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->windowTitle(), QString("Edit Puzzle Joints"));
   QCOMPARE(ws.view.selectedJoint, 1);
-  QVERIFY(node(editor->TreeView1, "Joint 1")->font(0).bold());
-  QCOMPARE(editor->Label3->text(), QString("1/ 128\",  .0078125\" ( .1984375mm) "));
+  QVERIFY(node(editor->jointTree, "Joint 1")->font(0).bold());
+  QCOMPARE(editor->gapLabel->text(), QString("1/ 128\",  .0078125\" ( .1984375mm) "));
   QVERIFY(editor->editor().frame.shown);
 
-  editor->cmdAdd->click();
-  QVERIFY(editor->cmdAdd->isChecked());
-  editor->cmdRemove->click();
-  QVERIFY(!editor->cmdAdd->isChecked());
-  QVERIFY(editor->cmdRemove->isChecked());
+  editor->addVertexButton->click();
+  QVERIFY(editor->addVertexButton->isChecked());
+  editor->removeVertexButton->click();
+  QVERIFY(!editor->addVertexButton->isChecked());
+  QVERIFY(editor->removeVertexButton->isChecked());
 
   // The keys choose a node as a click does.
-  QTest::keyClick(editor->TreeView1, Qt::Key_Up);
-  QVERIFY(node(editor->TreeView1, "Panel 1")->font(0).bold());
-  QVERIFY(!node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QTest::keyClick(editor->jointTree, Qt::Key_Up);
+  QVERIFY(node(editor->jointTree, "Panel 1")->font(0).bold());
+  QVERIFY(!node(editor->jointTree, "Joint 1")->font(0).bold());
   QCOMPARE(ws.view.selectedJoint, 0);
   QVERIFY(!editor->editor().frame.shown);
-  QTest::keyClick(editor->TreeView1, Qt::Key_Down);
-  QVERIFY(node(editor->TreeView1, "Joint 1")->font(0).bold());
+  QTest::keyClick(editor->jointTree, Qt::Key_Down);
+  QVERIFY(node(editor->jointTree, "Joint 1")->font(0).bold());
   QCOMPARE(ws.view.selectedJoint, 1);
   QVERIFY(editor->editor().frame.shown);
 
   // A panel's node: nothing is shown, and zoom and scrolling change nothing.
-  emit editor->TreeView1->itemClicked(node(editor->TreeView1, "Panel 2"), 0);
+  emit editor->jointTree->itemClicked(node(editor->jointTree, "Panel 2"), 0);
   QCOMPARE(ws.view.selectedJoint, 0);
   QVERIFY(!editor->editor().frame.shown);
-  editor->Slider1->setValue(3);
+  editor->zoomSlider->setValue(3);
   QVERIFY(!editor->editor().frame.shown);
 
   layout->close();
@@ -164,28 +164,28 @@ void TestPuzzleJoints::aClickThatBringsTheDialogBackSelectsItsJoint() {
   frmPuzzleJointsAR* w = openPlacement(fx);
   QVERIFY(w);
   Workspace& ws = fx.shell->workspace();
-  w->Command24->click();
+  w->addJointButton->click();
   w->SliderTopX->setValue(w->SliderTopX->value() + 20);
-  w->Command24->click();
+  w->addJointButton->click();
   QCOMPARE(ws.design.jointCount(), 2);
   w->activate();
-  const QRect place = w->TreeView1->visualItemRect(node(w->TreeView1, "Joint 2"));
-  QVERIFY(w->TreeView1->viewport()->rect().contains(place.center()));
+  const QRect place = w->jointTree->visualItemRect(node(w->jointTree, "Joint 2"));
+  QVERIFY(w->jointTree->viewport()->rect().contains(place.center()));
 
   QEvent left(QEvent::WindowDeactivate);
   QApplication::sendEvent(w, &left);
-  QTest::mouseClick(w->TreeView1->viewport(), Qt::LeftButton, {}, place.center());
+  QTest::mouseClick(w->jointTree->viewport(), Qt::LeftButton, {}, place.center());
   QEvent back(QEvent::WindowActivate);
   QApplication::sendEvent(w, &back);
   QCOMPARE(ws.view.selectedJoint, 2);
-  QVERIFY(node(w->TreeView1, "Joint 2")->font(0).bold());
-  QVERIFY(!node(w->TreeView1, "Panel 1")->font(0).bold());
+  QVERIFY(node(w->jointTree, "Joint 2")->font(0).bold());
+  QVERIFY(!node(w->jointTree, "Panel 1")->font(0).bold());
 
   // Left and come back to without a click: the usual reset.
   QApplication::sendEvent(w, &left);
   QApplication::sendEvent(w, &back);
   QCOMPARE(ws.view.selectedJoint, 0);
-  QVERIFY(node(w->TreeView1, "Panel 1")->font(0).bold());
+  QVERIFY(node(w->jointTree, "Panel 1")->font(0).bold());
 }
 
 // The overlap message is the dialog's own window: back from it the user
@@ -195,9 +195,9 @@ void TestPuzzleJoints::theOverlapMessageLeavesTheDialogAsItWas() {
   frmPuzzleJointsAR* w = openPlacement(fx);
   QVERIFY(w && QTest::qWaitForWindowActive(w));
   Workspace& ws = fx.shell->workspace();
-  emit w->TreeView1->itemClicked(node(w->TreeView1, "Panel 2"), 0);
-  w->Command24->click();
-  w->Command24->click();  // the same place: the two touch
+  emit w->jointTree->itemClicked(node(w->jointTree, "Panel 2"), 0);
+  w->addJointButton->click();
+  w->addJointButton->click();  // the same place: the two touch
   QCOMPARE(ws.view.selectedJoint, 2);
 
   // The message takes the activation and gives it back when answered, as
@@ -212,12 +212,12 @@ void TestPuzzleJoints::theOverlapMessageLeavesTheDialogAsItWas() {
     QApplication::setActiveWindow(w);
     return platform::MessageAnswer::Ok;
   });
-  w->Command2->click();
+  w->closeButton->click();
   QCOMPARE(fx.messages.back(), std::string("Joints cannot overlap or touch."));
   QVERIFY(w->isVisible());
   QCOMPARE(ws.view.selectedPanel, 2);
   QCOMPARE(ws.view.selectedJoint, 2);
-  QVERIFY(node(w->TreeView1, "Joint 2")->font(0).bold());
+  QVERIFY(node(w->jointTree, "Joint 2")->font(0).bold());
 }
 
 QTEST_MAIN(TestPuzzleJoints)

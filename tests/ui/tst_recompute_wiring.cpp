@@ -98,15 +98,15 @@ void TestRecomputeWiring::stationsStepperWrapsAndShowsTheStation() {
   const int n = app.stationCount();
   kv::StationsViewFrame& st = s.frmStationsView();
   const int before = st.repaintCount();
-  st.Command2()->click();  // "<" from station 0: the last station
+  st.stationBackButton()->click();  // "<" from station 0: the last station
   QCOMPARE(app.currentStation, n);
-  QCOMPARE(st.Text1()->text().toStdString(),
+  QCOMPARE(st.stationText()->text().toStdString(),
            kv::StationReadOut(app.hydro.stations[static_cast<std::size_t>(n)].x, app.design.modelScale, 1.0,
                               "\""));
-  st.Command1()->click();  // ">" from the last: station 0
+  st.stationForwardButton()->click();  // ">" from the last: station 0
   QCOMPARE(app.currentStation, 0);
-  QCOMPARE(st.Text1()->text(), QString("0\""));
-  st.Command1()->click();
+  QCOMPARE(st.stationText()->text(), QString("0\""));
+  st.stationForwardButton()->click();
   QCOMPARE(app.currentStation, 1);
   QCOMPARE(st.repaintCount() - before, 3);
   // The current section is drawn in black over the background.
@@ -118,15 +118,15 @@ void TestRecomputeWiring::everyStationReadOutFollowsEveryRoad() {
   kv::Shell& s = fx.start();
   openKayak(fx, s);
   kv::Workspace& app = s.workspace();
-  QLineEdit* mainBox = s.form1().Text1();
-  QLineEdit* stationsBox = s.frmStationsView().Text1();
+  QLineEdit* mainBox = s.form1().stationText();
+  QLineEdit* stationsBox = s.frmStationsView().stationText();
   auto shown = [&](int station, double factor, const char* suffix) {
     return QString::fromStdString(kv::StationReadOut(app.hydro.stations[static_cast<std::size_t>(station)].x,
                                                      app.design.modelScale, factor, suffix));
   };
 
   // The main window's stepper moves the station: both boxes show it.
-  for (int i = 0; i < 3; ++i) s.form1().Command1()->click();
+  for (int i = 0; i < 3; ++i) s.form1().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 3);
   QCOMPARE(mainBox->text(), shown(3, 1.0, "\""));
   QCOMPARE(stationsBox->text(), shown(3, 1.0, "\""));
@@ -145,7 +145,7 @@ void TestRecomputeWiring::everyStationReadOutFollowsEveryRoad() {
   QCOMPARE(s.frmStationsView().FrontView()->surface().image(), metric);
 
   // Preferences OK puts the station back to 0: both boxes say so.
-  prefs.Command1->click();
+  prefs.okButton->click();
   QCOMPARE(app.currentStation, 0);
   QCOMPARE(mainBox->text(), QString("0 cm"));
   QCOMPARE(stationsBox->text(), QString("0 cm"));

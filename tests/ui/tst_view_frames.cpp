@@ -39,9 +39,9 @@ void TestViewFrames::namesAndPictures() {
   // over their border.
   kv::StationsViewFrame& st = s.frmStationsView();
   QCOMPARE(st.SectionEdit()->x(), st.FrontView()->x() + st.FrontView()->width());
-  QVERIFY(st.Text1()->x() < st.SectionEdit()->x());
-  QVERIFY(st.Text1()->x() + st.Text1()->width() > st.SectionEdit()->x());
-  QCOMPARE(st.Command1()->x(), st.Text1()->x() + st.Text1()->width());
+  QVERIFY(st.stationText()->x() < st.SectionEdit()->x());
+  QVERIFY(st.stationText()->x() + st.stationText()->width() > st.SectionEdit()->x());
+  QCOMPARE(st.stationForwardButton()->x(), st.stationText()->x() + st.stationText()->width());
 }
 
 void TestViewFrames::popupModesArePerWindow() {
@@ -49,19 +49,19 @@ void TestViewFrames::popupModesArePerWindow() {
   kv::Shell& s = fx.start();
   kv::MainViewFrame& top = s.frmTopView();
   top.menuAction("mnuPan")->trigger();
-  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 1);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, kv::MouseMode::Pan);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeAllCursor);
   QVERIFY(top.menuAction("mnuPan")->isChecked());
   QVERIFY(!top.menuAction("mnuSelect")->isChecked());
-  QCOMPARE(s.workspace().view.main(kv::ViewId::Side).mouseMode, 0);
-  QCOMPARE(s.workspace().view.main(kv::ViewId::Bottom).mouseMode, 0);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Side).mouseMode, kv::MouseMode::Select);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Bottom).mouseMode, kv::MouseMode::Select);
   QCOMPARE(s.frmRightView().picture()->cursor().shape(), Qt::ArrowCursor);
   top.menuAction("mnuZoom")->trigger();
-  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 2);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, kv::MouseMode::Zoom);
   QCOMPARE(top.picture()->cursor().shape(), Qt::SizeFDiagCursor);
   QVERIFY(!top.menuAction("mnuPan")->isChecked());
   top.menuAction("mnuSelect")->trigger();
-  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, 0);
+  QCOMPARE(s.workspace().view.main(kv::ViewId::Top).mouseMode, kv::MouseMode::Select);
   QCOMPARE(top.picture()->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -78,7 +78,7 @@ void TestViewFrames::rightClickOpensTheMenuOnlyWithADesign() {
   QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QCOMPARE(downs, 0);
 
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   QTest::mousePress(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseRelease(side.picture(), Qt::LeftButton, {}, QPoint(20, 20));
   QCOMPARE(downs, 1);
@@ -162,7 +162,7 @@ void TestViewFrames::clicksRecordTheLayout() {
   // A release over a main view records with or without a design.
   QTest::mouseClick(s.frmBottomView().picture(), Qt::LeftButton, {}, QPoint(5, 5));
   QCOMPARE(l.windowStack[1], std::int16_t(3));
-  QTest::mouseClick(s.frmStationsView().Text1(), Qt::LeftButton);
+  QTest::mouseClick(s.frmStationsView().stationText(), Qt::LeftButton);
   QCOMPARE(l.windowStack[1], std::int16_t(4));
 }
 
@@ -176,7 +176,7 @@ void TestViewFrames::volumeWindowRecomputesOnceAfterResizes() {
   QWidget* vol = s.viewWindow(kv::ViewId::VolumeGraph);
   vol->resize(vol->width() - 10, vol->height());  // no design: no timer
   QVERIFY(!s.frmVolDistView().TmrVolDistViewRedraw().isActive());
-  s.workspace().design.designLoaded = -1;
+  s.workspace().design.designLoaded = true;
   vol->resize(vol->width() - 10, vol->height());
   vol->resize(vol->width() - 10, vol->height());
   QVERIFY(s.frmVolDistView().TmrVolDistViewRedraw().isActive());

@@ -231,7 +231,7 @@ void TestWizard::checksOnTheirPages() {
 void TestWizard::aModifiedDesignIsOfferedASave() {
   Fixture fx;
   QVERIFY(fx.shell->openAtStart(KORVANEL_FIXTURES "/kayak8.KVL"));
-  fx.shell->workspace().design.designModified = -1;
+  fx.shell->workspace().design.designModified = true;
   fx.answers.push_back(MessageAnswer::Cancel);
   fx.shell->form1().action("Wizard")->trigger();
   QCOMPARE(fx.messages, std::vector<std::string>{kv::kSaveWorkQuestion});

@@ -104,7 +104,7 @@ class SetRun {
     changed_ = changed_ | Change::Undo;
   }
   void committed() {
-    d_.designModified = -1;
+    d_.designModified = true;
     changed_ = changed_ | kEdited;
   }
   // The passes ran: the views and read-outs follow.
@@ -173,7 +173,7 @@ void SetRun::hullLength(double value) {
     startTimer1(ws_);
     PositionCockpits(d_, ws_.hydro);
     ws_.GetCalculations();
-    d_.designModified = -1;
+    d_.designModified = true;
     ws_.GetCalculations();
     ws_.makesections();
     recomputed();
@@ -409,7 +409,7 @@ Change moveSelectedVertex(Workspace& ws, int axis, double value) {
   ws.makesections();
   ws.GetCalculations();
   RepositionJointPoints(d);
-  d.designModified = -1;
+  d.designModified = true;
   return kEdited | Change::Undo;
 }
 
@@ -422,7 +422,7 @@ Change moveSelectedBulkhead(Workspace& ws, double inches) {
   d.bulkheads[i].x = inches / d.modelScale;
   d.bulkheadHandles[i].x = inches;
   ws.makesections();
-  d.designModified = -1;
+  d.designModified = true;
   return Change::Design | Change::Sections | Change::Selection | Change::Undo;
 }
 

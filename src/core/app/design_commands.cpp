@@ -39,9 +39,9 @@ void takeOver(Workspace& ws, Design&& fresh, const std::string& path) {
   ws.design = std::move(fresh);
   ws.editStart.reset();
   ws.design.designPath = path;
-  ws.design.designLoaded = -1;
+  ws.design.designLoaded = true;
   if (ws.port()) ws.port()->setCaption(DesignCaption(path));
-  ws.design.designModified = 0;
+  ws.design.designModified = false;
   // The layout's drawings and panels go back to their places for the new
   // hull.
   ws.panelLayout.places = LayoutPlaces{};
@@ -67,7 +67,7 @@ bool writeTo(Workspace& ws, const std::string& path, bool rename) {
     if (ws.port()) ws.port()->setCaption(DesignCaption(path));
   }
   // Only a file written and closed without error makes the design unmodified.
-  d.designModified = 0;
+  d.designModified = false;
   ws.notify(Change::Design);
   return true;
 }

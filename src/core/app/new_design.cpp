@@ -254,8 +254,8 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
   // A single design keeps the distance between cockpits it had; the template
   // does not give it.
   fresh.cockpits[1].distanceToNext = ws.design.cockpits[1].distanceToNext;
-  fresh.designLoaded = -1;
-  fresh.designModified = 0;
+  fresh.designLoaded = true;
+  fresh.designModified = false;
   fresh.platesStale = -1;
   ws.emptyUndoRing();
   ws.editStart.reset();

@@ -35,7 +35,7 @@ bool openLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight
                 const std::function<void(int)>& progress, std::optional<LayoutMessage>& said) {
   Design& d = ws.design;
   ws.normalStationCount = d.stationCount;
-  ws.highQualityPanels = highQuality ? 1 : 0;
+  ws.highQualityPanels = highQuality;
 
   PanelDevelopmentInputs inputs;
   inputs.jointGapExponent = ws.prefs.jointGapExponent;
@@ -49,7 +49,7 @@ bool openLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelHeight
     RestoreStationCount(d, ws.hydro, settings, ws.normalStationCount);
     ws.currentStation = settings.currentStation;
     ws.GetCalculations();
-    ws.highQualityPanels = 0;
+    ws.highQualityPanels = false;
     ws.notify(Change::Sections | Change::Hydrostatics | Change::Station);
     said = LayoutMessage{out.message, true};
     return false;
@@ -101,7 +101,7 @@ bool OpenPanelLayout(Workspace& ws, bool highQuality, int pixelWidth, int pixelH
   ws.panelLayout.dev = PanelDevelopment{};
   ws.design = std::move(*before);
   before.reset();
-  ws.highQualityPanels = 0;
+  ws.highQualityPanels = false;
   HydroSettings settings = ws.hydroSettings();
   RestoreStationCount(ws.design, ws.hydro, settings, ws.normalStationCount);
   ws.currentStation = settings.currentStation;
@@ -116,7 +116,7 @@ void ClosePanelLayout(Workspace& ws) {
   ws.panelLayout.open = false;
   ws.panelLayout.picked = {};
   clearPlatePicks(ws.design);
-  ws.highQualityPanels = 0;
+  ws.highQualityPanels = false;
   ws.currentStation = 0;
   HydroSettings settings = ws.hydroSettings();
   RestoreStationCount(ws.design, ws.hydro, settings, ws.normalStationCount);
@@ -148,7 +148,7 @@ LayoutItem PanelLayoutPress(Workspace& ws, const MouseEvent& e) {
 
 bool PanelLayoutMove(Workspace& ws, const MouseEvent& e) {
   const LayoutDrag drag = DragLayoutItem(ws.panelLayout, ws.design, e.button, e.x, e.y);
-  if (drag.designChanged) ws.design.designModified = -1;
+  if (drag.designChanged) ws.design.designModified = true;
   return drag.moved;
 }
 

@@ -228,7 +228,7 @@ bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
   const JointPressResult r = PressJoint(*joint, ed.edit, e.x, e.y);
   if (r.refusal) tell(ws, *r.refusal);
   if (r.shapeChanged) {
-    ws.design.designModified = -1;
+    ws.design.designModified = true;
     if (!KeepIfSound(ws, std::move(before), "This joint shape")) {
       ed.edit.dragTarget = 0;
       RebuildJointPlates(ws);
@@ -245,7 +245,7 @@ bool JointEditorPress(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
 bool JointEditorMove(Workspace& ws, JointEditor& ed, const MouseEvent& e) {
   PuzzleJoint* joint = jointOf(ws, ws.view.selectedJoint);
   if (!joint || !DragJoint(*joint, ed.edit, e.x, e.y)) return false;
-  ws.design.designModified = -1;
+  ws.design.designModified = true;
   return true;
 }
 

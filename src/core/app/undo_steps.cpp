@@ -48,7 +48,7 @@ Change applyVertexMove(Workspace& ws, int v, const std::vector<Point3D>& values)
   ws.makesections();
   ws.GetCalculations();
   RepositionJointPoints(d);
-  d.designModified = -1;
+  d.designModified = true;
   return Change::Design | Change::Sections | Change::Hydrostatics | Change::Selection;
 }
 
@@ -62,7 +62,7 @@ Change applyBulkheadMove(Workspace& ws, int b, double inches) {
   d.bulkheads[static_cast<std::size_t>(b)].x = inches / d.modelScale;
   d.bulkheadHandles[static_cast<std::size_t>(b)].x = inches;
   ws.view.selectedBulkhead = b;
-  d.designModified = -1;
+  d.designModified = true;
   // Timer1 rebuilds the bulkhead's section.
   return Change::Design | Change::Selection;
 }
@@ -75,7 +75,7 @@ Change applyTransomMove(Workspace& ws, int which, double x) {
   RepositionJointPoints(d);
   RepositionTransomVertices(d);
   PositionFloaters(d);
-  d.designModified = -1;
+  d.designModified = true;
   return Change::Design | Change::Selection;
 }
 

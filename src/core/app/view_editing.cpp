@@ -156,7 +156,7 @@ void pickAt(Workspace& ws, ViewId view, double x, double y) {
   }
   if (hit.kind != PickKind::None) {
     ws.view.dragActive = true;
-    d.designModified = -1;
+    d.designModified = true;
     // Kept for the release, should the drag leave the design unusable.
     ws.editStart = TakeCommitSnapshot(ws);
   }
@@ -251,15 +251,15 @@ void releaseSideItems(Workspace& ws) {
   if (ws.view.waterlineHandle.tag1 == -1) {
     if (moved) ws.undo.recordParameterChange(ParamOp::WaterLevelDragged, ws.view.waterlineHandle.y, start.y);
     ws.autoDetect = false;
-    d.designModified = -1;
+    d.designModified = true;
   }
   if (d.bowTransomPresent == 1 && d.bowTransom.handle.tag1 != 0 && moved) {
     ws.undo.recordTransomMove(0, d.bowTransom.handle.x, start.x);
-    d.designModified = -1;
+    d.designModified = true;
   }
   if (d.sternTransomPresent == 1 && d.sternTransom.handle.tag1 != 0 && moved) {
     ws.undo.recordTransomMove(1, d.sternTransom.handle.x, start.x);
-    d.designModified = -1;
+    d.designModified = true;
   }
   if (ws.passInputs.autoPositionCockpits) {
     PositionCockpits(d, ws.hydro);
@@ -270,7 +270,7 @@ void releaseSideItems(Workspace& ws) {
     if (d.bulkheadHandles[static_cast<std::size_t>(i)].picked != -1 || !moved) continue;
     KeepBulkheadInsideHull(d, i);
     ws.undo.recordBulkheadMove(i, d.bulkheadHandles[static_cast<std::size_t>(i)].x, start.x);
-    d.designModified = -1;
+    d.designModified = true;
   }
   if (d.flotationSwitch == 1) {
     if (d.bowCompartmentOn != 0) KeepSeatInsideHull(d, d.bowFlotationCompartment, SeatKind::BowCompartment);
@@ -292,7 +292,7 @@ void releaseVertex(Workspace& ws, ViewId view) {
   // moved: Undo and Redo never put a vertex outside the hull.
   if (ws.edit.dragMoved && movedSinceSnapshot(d, v, ws.moveSnapshot)) {
     ws.undo.recordVertexMove(d, v, ws.moveSnapshot.dragStartVertices);
-    d.designModified = -1;
+    d.designModified = true;
   }
   if (view == ViewId::Side) PositionFloaters(d);
   RepositionJointPoints(d);
@@ -508,22 +508,22 @@ void ViewMouseDown(Workspace& ws, ViewId view, const MouseEvent& e, const Pictur
     ws.edit.lastY = e.y;
   }
   // A press outside any design, or during a run of arrow keys, does nothing.
-  if (!ws.designLoaded() || ws.nudgeActive || e.button == 2) return;
+  if (!ws.designLoaded() || ws.nudgeActive || e.buttonIs(MouseButton::Right)) return;
   MainViewState& v = ws.view.main(view);
   PanZoomDrag& drag = dragOf(ws, view);
   const int cx = CursorUnits(e.px, m.twipsPerPixelX);
   const int cy = CursorUnits(e.py, m.twipsPerPixelY);
-  const int mode = e.button == 4 ? 1 : v.mouseMode;
-  if (mode == 1) {
+  const MouseMode mode = e.buttonIs(MouseButton::Middle) ? MouseMode::Pan : v.mouseMode;
+  if (mode == MouseMode::Pan) {
     drag.panning = true;
     drag.panStartX = cx;
     drag.panStartY = cy;
-  } else if (mode == 2) {
+  } else if (mode == MouseMode::Zoom) {
     drag.zooming = true;
     drag.zoomStartX = cx;
     drag.zoomStartY = cy;
     v.zoomCentre = {e.x, e.y};
-  } else if (mode == 0 && !ws.viewsReadOnly()) {
+  } else if (mode == MouseMode::Select && !ws.viewsReadOnly()) {
     // While the panel layout is open the hull stays as its plans show it:
     // the views still pan and zoom, but nothing is picked.
     pickAt(ws, view, e.x, e.y);
@@ -560,12 +560,12 @@ void ViewMouseMove(Workspace& ws, ViewId view, const MouseEvent& e, const Pictur
     ws.notify(Change::Cursor | pictureOf(view));
     return;
   }
-  if (v.mouseMode == 2 && drag.zooming) {
+  if (v.mouseMode == MouseMode::Zoom && drag.zooming) {
     v.zoomDelta.y = (CursorUnits(e.py, m.twipsPerPixelY) - drag.zoomStartY) * 0.02;
     ws.notify(Change::Cursor | pictureOf(view));
     return;
   }
-  if (v.mouseMode != 0 || !(ws.design.modelScale > 0.0)) {
+  if (v.mouseMode != MouseMode::Select || !(ws.design.modelScale > 0.0)) {
     ws.notify(Change::Cursor);
     return;
   }
@@ -689,7 +689,7 @@ void ViewKeyUp(Workspace& ws, ViewId view, const KeyEvent& e) {
     PositionFloaters(d);
     ws.undo.recordVertexMove(d, vertex, ws.moveSnapshot.dragStartVertices);
     RepositionJointPoints(d);
-    d.designModified = -1;
+    d.designModified = true;
     ws.refreshDelayTicks = 0;
     ed.keyRepeatCount = 0;
     if (ws.port()) ws.port()->startNudgeRecomputeTimer();
@@ -705,7 +705,7 @@ void ViewKeyUp(Workspace& ws, ViewId view, const KeyEvent& e) {
     ws.makesections();
     ws.undo.recordBulkheadMove(bulkhead, d.bulkheadHandles[static_cast<std::size_t>(bulkhead)].x,
                                snapshotPos(ws.moveSnapshot).x);
-    d.designModified = -1;
+    d.designModified = true;
     ws.refreshDelayTicks = 0;
     ed.keyRepeatCount = 0;
     changed = changed | Change::Design | Change::Sections | Change::Selection | Change::Undo;

@@ -137,7 +137,7 @@ class Workspace {
 
   int currentStation = 0;
   int normalStationCount = 100;
-  int highQualityPanels = 0;
+  bool highQualityPanels = false;  // the layout opening or open is developed in high quality
   // The panel layout (panel_layout_commands.h): its state and the places of
   // what it shows, which the exports and the joint editor read. While it is
   // open the hull must not change under the plans: the view windows are
@@ -206,8 +206,8 @@ class Workspace {
   bool changeUnderWay() const { return changesUnderWay_ > 0; }
 
   // ---- state read by many --------------------------------------------------------
-  bool designLoaded() const { return design.designLoaded != 0; }
-  bool designModified() const { return design.designModified != 0; }
+  bool designLoaded() const { return design.designLoaded; }
+  bool designModified() const { return design.designModified; }
   // The station count in force: the design's (a design file carries its
   // own), set from the preferences at start-up and by the Preferences
   // window's OK.

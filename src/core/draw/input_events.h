@@ -6,14 +6,20 @@
 
 namespace kv {
 
+// The mouse buttons, as the bits of MouseEvent::button.
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
 // A press, move, release or double click over a picture.
 struct MouseEvent {
-  int button = 0;  // 1 left, 2 right, 4 middle; for a move, the buttons held
+  int button = 0;  // MouseButton bits; for a move, the buttons held
   int shift = 0;   // 1 Shift, 2 Ctrl, 4 Alt
   int px = 0;      // position in pixels
   int py = 0;
   double x = 0.0;  // position in the surface's user units
   double y = 0.0;
+  // That button and no other: the one pressed or released, or for a move
+  // the only one held.
+  bool buttonIs(MouseButton b) const { return button == static_cast<int>(b); }
 };
 
 // A key, by the key codes the view windows have always used (37..40 the

@@ -7,7 +7,7 @@
 namespace kv {
 
 bool AddBulkhead(Design& d, HydroState& s, HydroSettings& settings) {
-  if (d.designLoaded == 0 || d.modelScale == 0.0) return false;
+  if (!d.designLoaded || d.modelScale == 0.0) return false;
   const int n = d.bulkheadCount();
   const std::size_t size = static_cast<std::size_t>(n) + 2;
   // The three lists stay in step, whatever a file left in the other two.
@@ -27,20 +27,20 @@ bool AddBulkhead(Design& d, HydroState& s, HydroSettings& settings) {
   d.bulkheadPrintPlacement[k] = place;
   // A new bulkhead is a change to the design like any other: leaving without
   // saving must ask.
-  d.designModified = -1;
+  d.designModified = true;
   makesections(d, s, settings);
   return true;
 }
 
 bool RemoveBulkhead(Design& d, HydroState& s, HydroSettings& settings) {
-  if (d.designLoaded == 0) return false;
+  if (!d.designLoaded) return false;
   if (d.bulkheadCount() > 0) {
     // The three lists stay in step; a later Add makes a fresh entry anyway.
     const std::size_t size = d.bulkheads.size() - 1;
     d.bulkheads.resize(size);
     if (d.bulkheadHandles.size() > size) d.bulkheadHandles.resize(size);
     if (d.bulkheadPrintPlacement.size() > size) d.bulkheadPrintPlacement.resize(size);
-    d.designModified = -1;
+    d.designModified = true;
   }
   makesections(d, s, settings);
   return true;

@@ -406,7 +406,7 @@ double TracedBeamForReadOuts(const Design& d, const HydroSettings& settings) {
 void GetCalculations(Design& d, HydroState& s, const HydroSettings& settings) {
   ResetWaterplaneOutline(s);
   // A design of no length has nothing to measure.
-  if (d.designLoaded == 0 || !(d.modelScale != 0.0) || !std::isfinite(d.modelScale)) return;
+  if (!d.designLoaded || !(d.modelScale != 0.0) || !std::isfinite(d.modelScale)) return;
   const double L = d.modelScale;
 
   // The cockpits placed from the previous pass's centre of buoyancy and

@@ -146,7 +146,7 @@ void makesections(Design& d, HydroState& s, HydroSettings& settings, bool dragAc
 }
 
 void makesectionsWITHVERTICES(Design& d, HydroState& s, HydroSettings& settings) {
-  if (d.designLoaded == 0) return;
+  if (!d.designLoaded) return;
   s.uniformStationCount = d.stationCount;
   std::vector<StationEntry> sorted = VertexStationList(d, d.stationCount);
   d.stationCount = static_cast<int>(sorted.size()) - 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/draw/input_events.h"
 #include "core/geometry/vectors.h"
 #include "core/numbers/numbers.h"
 #include "core/panels/plates.h"
@@ -132,7 +133,7 @@ LayoutDrag DragLayoutItem(PanelLayout& layout, Design& d, int buttons, double x,
   auto plateDrag = [&](std::vector<Plate>& plates, std::vector<PlateOutline>& outlines) -> LayoutDrag {
     if (i < 1 || at >= plates.size()) return {};
     Plate& plate = plates[at];
-    if (buttons == 1) {
+    if (buttons == static_cast<int>(MouseButton::Left)) {
       plate.layoutPos.x = x;
       plate.layoutPos.y = y;
     } else {

@@ -278,8 +278,8 @@ struct Design {
   ImportedCurveFunction importedCurveHeight = ImportedCurveHeight;
 
   std::string designPath;
-  std::int16_t designLoaded = 0;
-  std::int16_t designModified = 0;
+  bool designLoaded = false;    // a design was opened or made
+  bool designModified = false;  // changed since it was opened, made or last saved
 
   std::int16_t yakLoaded() const { return imported ? -1 : 0; }
 

@@ -160,7 +160,7 @@ PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> statio
 PanelDevelopmentOutcome DevelopPanelsForLayout(Design& d, HydroState& s, HydroSettings& settings,
                                                bool highQuality, int blueprintStationCount,
                                                PanelDevelopmentInputs inputs, PanelDevelopment& dev) {
-  if (d.designLoaded == 0) return PanelDevelopmentOutcome{false, "There is no design to develop.", false};
+  if (!d.designLoaded) return PanelDevelopmentOutcome{false, "There is no design to develop.", false};
   if (highQuality) d.stationCount = blueprintStationCount;
   makesectionsWITHVERTICES(d, s, settings);
   GetCalculations(d, s, settings);

@@ -88,7 +88,7 @@ std::pair<Point3D, Point3D> JointPointsAt(const Design& d, int panel, double top
 
 int AddPuzzleJoint(Design& d, int panel, double topPosition, double bottomPosition) {
   d.platesStale = -1;
-  d.designModified = -1;
+  d.designModified = true;
   PuzzleJoint j;
   j.active = -1;
   j.topPosition = topPosition;
@@ -110,7 +110,7 @@ int AddPuzzleJoint(Design& d, int panel, double topPosition, double bottomPositi
 bool RemovePuzzleJoint(Design& d, int j) {
   if (j < 1 || j > d.jointCount()) return false;
   d.platesStale = -1;
-  d.designModified = -1;
+  d.designModified = true;
   d.puzzleJoints.erase(d.puzzleJoints.begin() + j);
   return true;
 }
@@ -118,7 +118,7 @@ bool RemovePuzzleJoint(Design& d, int j) {
 bool MovePuzzleJoint(Design& d, int j, double topPosition, double bottomPosition) {
   if (j < 1 || j > d.jointCount()) return false;
   PuzzleJoint& joint = d.puzzleJoints[static_cast<std::size_t>(j)];
-  d.designModified = -1;
+  d.designModified = true;
   joint.topPosition = topPosition;
   joint.bottomPosition = bottomPosition;
   std::tie(joint.topPoint, joint.bottomPoint) = JointPointsAt(d, joint.panel, topPosition, bottomPosition);

@@ -241,7 +241,7 @@ namespace {
 PlanRepaintStatus paintPlanView(const PlanViewTraits& traits, PictureSurface& picture,
                                 const PlanViewContext& ctx, PlanViewResult& result) {
   if (ctx.view.main(traits.view).minimized) return PlanRepaintStatus::Minimized;
-  if (ctx.design.designLoaded == 0) return PlanRepaintStatus::NoDesign;
+  if (!ctx.design.designLoaded) return PlanRepaintStatus::NoDesign;
   if (!DrawPlanFrame(traits, picture, ctx, result)) return PlanRepaintStatus::FrameFailed;
   const FittedWindow& frame = *result.frame;
   if (!PaintPlanPanels(traits, picture, ctx, frame.window, &result.tracedBeam))

@@ -27,6 +27,10 @@ struct ViewXY {
   friend bool operator==(const ViewXY&, const ViewXY&) = default;
 };
 
+// The mode a main view's pop-up menu sets: what a left-button drag does.
+// The middle button pans whatever the mode.
+enum class MouseMode { Select, Pan, Zoom };
+
 // What one main view (side, top or bottom) keeps between repaints. The
 // three views keep the same records; what differs between them is how they
 // fit and draw, which their painters hold.
@@ -43,7 +47,7 @@ struct MainViewState {
   ViewXY zoomCentre;  // inches: where the last zoom drag began
   // Inches: a handle's marker radius; the pick radius is twice it.
   double markerSize = 0.0;
-  int mouseMode = 0;       // the pop-up menu's mode: 0 Select, 1 Pan, 2 Zoom
+  MouseMode mouseMode = MouseMode::Select;
   bool minimized = false;  // the window is minimised: its repaint draws nothing
   friend bool operator==(const MainViewState&, const MainViewState&) = default;
 };

@@ -103,7 +103,7 @@ void Shell::loadMainWindow() {
   ws_.nudgeActive = false;
   ws_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
   ws_.currentStation = 0;
-  form1_->Text1()->setText(QString::fromStdString(ws_.currentStationText()));
+  form1_->stationText()->setText(QString::fromStdString(ws_.currentStationText()));
   syncMenuMarks();
 
   const QWidget* section = stations_->SectionEdit();
@@ -273,8 +273,8 @@ void Shell::showChange(Change what) {
 
 void Shell::showStation() {
   const QString text = QString::fromStdString(ws_.currentStationText());
-  form1_->Text1()->setText(text);
-  stations_->Text1()->setText(text);
+  form1_->stationText()->setText(text);
+  stations_->stationText()->setText(text);
 }
 
 void Shell::dockDataPanel(bool shown) {

@@ -71,21 +71,21 @@ Form1::Form1(Workspace& ws) : QMainWindow(nullptr), ws_(ws) {
   const double tx = platform::twipsPerPixelX();
   const double ty = platform::twipsPerPixelY();
   const int top = twipsToPixels(240, ty);
-  command2_ = new QPushButton("<", client);
-  command2_->setObjectName("Command2");
-  command2_->setGeometry(0, top, twipsToPixels(255, tx), twipsToPixels(255, ty));
-  text1_ = new QLineEdit(client);
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);
-  text1_->setGeometry(command2_->width(), top, twipsToPixels(975, tx), twipsToPixels(285, ty));
-  command1_ = new QPushButton(">", client);
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(text1_->x() + text1_->width(), top, command2_->width(), command2_->height());
+  stationBack_ = new QPushButton("<", client);
+  stationBack_->setObjectName("Command2");
+  stationBack_->setGeometry(0, top, twipsToPixels(255, tx), twipsToPixels(255, ty));
+  stationText_ = new QLineEdit(client);
+  stationText_->setObjectName("Text1");
+  stationText_->setReadOnly(true);
+  stationText_->setGeometry(stationBack_->width(), top, twipsToPixels(975, tx), twipsToPixels(285, ty));
+  stationForward_ = new QPushButton(">", client);
+  stationForward_->setObjectName("Command1");
+  stationForward_->setGeometry(stationText_->x() + stationText_->width(), top, stationBack_->width(), stationBack_->height());
   showStationStepper(false);
-  connect(command1_, &QPushButton::clicked, this, [this] {
+  connect(stationForward_, &QPushButton::clicked, this, [this] {
     if (onStationStep) onStationStep(true);
   });
-  connect(command2_, &QPushButton::clicked, this, [this] {
+  connect(stationBack_, &QPushButton::clicked, this, [this] {
     if (onStationStep) onStationStep(false);
   });
 
@@ -150,9 +150,9 @@ void Form1::setCommand(const QString& name, std::function<void()> command) {
 }
 
 void Form1::showStationStepper(bool visible) {
-  command1_->setVisible(visible);
-  command2_->setVisible(visible);
-  text1_->setVisible(visible);
+  stationForward_->setVisible(visible);
+  stationBack_->setVisible(visible);
+  stationText_->setVisible(visible);
 }
 
 double Form1::stripHeightTwips() const {

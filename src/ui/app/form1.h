@@ -39,9 +39,9 @@ class Form1 : public QMainWindow {
 
   // The station stepper: "<", the station text, ">". Hidden until a design
   // is opened or made.
-  QPushButton* Command1() const { return command1_; }
-  QPushButton* Command2() const { return command2_; }
-  QLineEdit* Text1() const { return text1_; }
+  QPushButton* stationForwardButton() const { return stationForward_; }
+  QPushButton* stationBackButton() const { return stationBack_; }
+  QLineEdit* stationText() const { return stationText_; }
   void showStationStepper(bool visible);
   // The strip's outer height in twips: its frame and its menu bar and
   // nothing more, so the stepper lies below what shows of the window (it is
@@ -81,9 +81,9 @@ class Form1 : public QMainWindow {
   std::map<QString, QMenu*> menus_;
   std::map<QString, QMetaObject::Connection> connections_;
   QStringList order_;
-  QPushButton* command1_;
-  QPushButton* command2_;
-  QLineEdit* text1_;
+  QPushButton* stationForward_;
+  QPushButton* stationBack_;
+  QLineEdit* stationText_;
   platform::Timer timer1_;
   platform::Timer timer3_;
 };

@@ -90,14 +90,14 @@ frmNew::frmNew(Workspace& ws) : QWidget(nullptr), ws_(ws) {
                      addField(single, "txtCockpitAftToCG", "Cockpit Aft to Paddlers Center of Gravity"));
   auto* group = new QGroupBox("Number of Hull Panels", single);
   auto* groupRow = new QHBoxLayout(group);
-  opt4_ = new QRadioButton("4 Panels", group);
-  opt6_ = new QRadioButton("6 Panels", group);
-  opt8_ = new QRadioButton("8 Panels", group);
-  opt4_->setObjectName("opt4hullpan");
-  opt6_->setObjectName("opt6hullpan");
-  opt8_->setObjectName("opt8hullpan");
-  opt6_->setChecked(true);
-  for (QRadioButton* r : {opt4_, opt6_, opt8_}) groupRow->addWidget(r);
+  fourPanels_ = new QRadioButton("4 Panels", group);
+  sixPanels_ = new QRadioButton("6 Panels", group);
+  eightPanels_ = new QRadioButton("8 Panels", group);
+  fourPanels_->setObjectName("opt4hullpan");
+  sixPanels_->setObjectName("opt6hullpan");
+  eightPanels_->setObjectName("opt8hullpan");
+  sixPanels_->setChecked(true);
+  for (QRadioButton* r : {fourPanels_, sixPanels_, eightPanels_}) groupRow->addWidget(r);
   singleForm->addRow(group);
   singleForm->addRow(boatPicture("Picture1", ws_.programFolder, "new_single.png", single));
   tabs_->addTab(single, "Single Cockpit Kayak");
@@ -126,15 +126,15 @@ frmNew::frmNew(Workspace& ws) : QWidget(nullptr), ws_(ws) {
   progress_->setRange(0, 100);
   progress_->setValue(0);
   bottom->addWidget(progress_, 1);
-  auto* ok = new QPushButton("Ok", this);
-  ok->setObjectName("Command1");
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("Command2");
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
+  auto* okButton = new QPushButton("Ok", this);
+  okButton->setObjectName("Command1");
+  auto* cancelButton = new QPushButton("Cancel", this);
+  cancelButton->setObjectName("Command2");
+  bottom->addWidget(okButton);
+  bottom->addWidget(cancelButton);
   outer->addLayout(bottom);
-  connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
+  connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
 
   // The default texts, in the units in force.
   for (const ConvertedText& t : startupConvertedTexts()) {
@@ -195,7 +195,7 @@ void frmNew::convertUnits(const DisplayUnits& from, const DisplayUnits& to) {
 NewDesignEntries frmNew::entries() const {
   NewDesignEntries e;
   e.tandem = tabs_->currentIndex() == 1;
-  e.panelCount = opt4_->isChecked() ? 4 : opt8_->isChecked() ? 8 : 6;
+  e.panelCount = fourPanels_->isChecked() ? 4 : eightPanels_->isChecked() ? 8 : 6;
   const auto text = [this](const char* name) { return field(name)->text().toStdString(); };
   e.length = text("txtLength");
   e.width = text("txtBeam");
@@ -215,7 +215,7 @@ NewDesignEntries frmNew::entries() const {
   return e;
 }
 
-void frmNew::Command1_Click() {
+void frmNew::ok() {
   if (building_) return;
   const NewDesignEntries e = entries();
   if (const std::optional<std::string> refused = CheckNewDesignEntries(e)) {
@@ -233,7 +233,7 @@ void frmNew::Command1_Click() {
   if (built) leave();
 }
 
-void frmNew::Command2_Click() {
+void frmNew::cancel() {
   if (building_) return;
   leave();
 }

@@ -38,8 +38,8 @@ class frmNew : public QWidget {
   QLineEdit* field(const std::string& name) const;
 
   // "Ok" and "Cancel".
-  void Command1_Click();
-  void Command2_Click();
+  void ok();
+  void cancel();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -58,9 +58,9 @@ class frmNew : public QWidget {
   QLabel* labelFeet_ = nullptr;
   QLabel* lblBeam_ = nullptr;
   QTabWidget* tabs_ = nullptr;
-  QRadioButton* opt4_ = nullptr;
-  QRadioButton* opt6_ = nullptr;
-  QRadioButton* opt8_ = nullptr;
+  QRadioButton* fourPanels_ = nullptr;
+  QRadioButton* sixPanels_ = nullptr;
+  QRadioButton* eightPanels_ = nullptr;
   QProgressBar* progress_ = nullptr;
   int subscription_ = 0;
   bool building_ = false;

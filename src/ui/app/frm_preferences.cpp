@@ -88,9 +88,9 @@ frmPreferences::frmPreferences(Workspace& app) : QWidget(nullptr, Qt::Tool), app
   unitRow->addWidget(OptCm);
   grid->addWidget(units, row, 0);
 
-  Command1 = new QPushButton("Ok", this);
-  Command1->setObjectName("Command1");
-  grid->addWidget(Command1, row, 1, Qt::AlignBottom);
+  okButton = new QPushButton("Ok", this);
+  okButton->setObjectName("Command1");
+  grid->addWidget(okButton, row, 1, Qt::AlignBottom);
 
   // The window's design size, or more where our fonts need it.
   const QSize need = sizeHint().expandedTo(QSize(w, h));
@@ -103,7 +103,7 @@ frmPreferences::frmPreferences(Workspace& app) : QWidget(nullptr, Qt::Tool), app
   connect(optGap128, &QRadioButton::clicked, this, [this] { app_.prefs.jointGapExponent = 7; });
   connect(OptCm, &QRadioButton::clicked, this, [this] { switchToMetric(); });
   connect(OptInches, &QRadioButton::clicked, this, [this] { switchToEnglish(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+  connect(okButton, &QPushButton::clicked, this, [this] { ok(); });
 }
 
 void frmPreferences::changeEvent(QEvent* event) {

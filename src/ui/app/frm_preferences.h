@@ -28,7 +28,7 @@ class frmPreferences : public QWidget {
   QRadioButton* optGap128;
   QRadioButton* OptInches;  // "English"
   QRadioButton* OptCm;      // "Metric"
-  QPushButton* Command1;    // "Ok"
+  QPushButton* okButton;    // "Ok"
 
   // Fills the fields from the current settings (each activation does).
   void fillFields();

@@ -78,11 +78,11 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
       ws_.exportChoices.imageScale = value;
       updateScaleLabel(false);
     });
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(place(120, 1200, 5295, 375));
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName("ProgressBar1");
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setGeometry(place(120, 1200, 5295, 375));
     cmdRun->setText("Render");
     cmdRun->setObjectName("Command3");
     cmdRun->setGeometry(place(5520, 1200, 1335, 375));
@@ -220,8 +220,8 @@ std::string PanelExportDialog::runExport(const std::string& path) {
   const std::string message = ExportFullSizeImage(
       ws_, tile, plan, path,
       [this](int percent) {
-        ProgressBar1->setValue(percent);
-        ProgressBar1->repaint();
+        progressBar->setValue(percent);
+        progressBar->repaint();
       },
       [&tile](int y, std::uint8_t* blue) { tile.blueRow(y, blue); });
   if (onBusy) onBusy(false);

@@ -35,7 +35,7 @@ class PanelExportDialog : public QWidget {
   // The image's controls.
   QSlider* sldrScale = nullptr;
   QLabel* lblScale = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
+  QProgressBar* progressBar = nullptr;
   // The offsets' number formats.
   QRadioButton* OptDec = nullptr;
   QRadioButton* Optfrac = nullptr;

@@ -64,15 +64,15 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   const int pictureHeight = kClientHeight * 19 / 20 - kBarSize;
   const int pictureWidth = kClientWidth - kColumnWidth - kBarSize;
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName("TreeView1");
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setGeometry(0, 0, kColumnWidth, 170);
+  panelTree = new QTreeWidget(this);
+  panelTree->setObjectName("TreeView1");
+  panelTree->setHeaderHidden(true);
+  panelTree->setGeometry(0, 0, kColumnWidth, 170);
 
-  Command4 = new QPushButton("Edit Puzzle Joints", this);
-  Command4->setObjectName("Command4");
-  Command4->setGeometry(4, 174, kColumnWidth - 8, 24);
-  connect(Command4, &QPushButton::clicked, this, [this] { showJointEditor(); });
+  editJointsButton = new QPushButton("Edit Puzzle Joints", this);
+  editJointsButton->setObjectName("Command4");
+  editJointsButton->setGeometry(4, 174, kColumnWidth - 8, 24);
+  connect(editJointsButton, &QPushButton::clicked, this, [this] { showJointEditor(); });
 
   int y = 204;
   int separators = 0;
@@ -138,19 +138,19 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
   };
   PanelView->onMouseUp = [this](const MouseEvent&) { PanelLayoutRelease(ws_); };
 
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
-  VScroll1->setObjectName("VScroll1");
-  VScroll1->setGeometry(kColumnWidth + pictureWidth, pictureTop, kBarSize, pictureHeight);
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setObjectName("HScroll1");
-  HScroll1->setGeometry(kColumnWidth, pictureTop + pictureHeight, pictureWidth, kBarSize);
-  for (QScrollBar* bar : {HScroll1, VScroll1}) {
+  verticalScroll = new QScrollBar(Qt::Vertical, this);
+  verticalScroll->setObjectName("VScroll1");
+  verticalScroll->setGeometry(kColumnWidth + pictureWidth, pictureTop, kBarSize, pictureHeight);
+  horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+  horizontalScroll->setObjectName("HScroll1");
+  horizontalScroll->setGeometry(kColumnWidth, pictureTop + pictureHeight, pictureWidth, kBarSize);
+  for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
     bar->setRange(0, 200);
     bar->setPageStep(10);
     bar->setValue(100);
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      ws_.panelLayout.hScroll = HScroll1->value();
-      ws_.panelLayout.vScroll = VScroll1->value();
+      ws_.panelLayout.hScroll = horizontalScroll->value();
+      ws_.panelLayout.vScroll = verticalScroll->value();
       drawpanels();
     });
   }
@@ -174,9 +174,9 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
 
   int x = kColumnWidth + 290;
   for (auto [button, caption, name, dialog, kind] :
-       {std::tuple{&Command1, "Render", "Command1", &frmRenderControl, PanelExport::Image},
-        std::tuple{&Command2, "Export Dxf", "Command2", &frmPanelDXF, PanelExport::Dxf},
-        std::tuple{&Command3, "Panel Offsets", "Command3", &frmOffsets, PanelExport::Offsets}}) {
+       {std::tuple{&renderButton, "Render", "Command1", &frmRenderControl, PanelExport::Image},
+        std::tuple{&exportDxfButton, "Export Dxf", "Command2", &frmPanelDXF, PanelExport::Dxf},
+        std::tuple{&offsetsButton, "Panel Offsets", "Command3", &frmOffsets, PanelExport::Offsets}}) {
     *button = new QPushButton(caption, this);
     (*button)->setObjectName(name);
     (*button)->setGeometry(x, bottomRow, 110, 24);
@@ -225,7 +225,7 @@ bool frmPrintPanels::load(bool highQuality, const std::function<void(int)>& prog
     const QSignalBlocker quiet(box);
     box->setChecked(box == boxes[static_cast<std::size_t>(LayoutBox::Deck)]);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{HScroll1, VScroll1, sliderScale}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{horizontalScroll, verticalScroll, sliderScale}) {
     const QSignalBlocker quiet(w);
     if (w == sliderScale)
       sliderScale->setValue(0);
@@ -238,8 +238,8 @@ bool frmPrintPanels::load(bool highQuality, const std::function<void(int)>& prog
 }
 
 void frmPrintPanels::buildTree() {
-  TreeView1->clear();
-  auto* root = new QTreeWidgetItem(TreeView1, QStringList{"Panels"});
+  panelTree->clear();
+  auto* root = new QTreeWidgetItem(panelTree, QStringList{"Panels"});
   std::vector<QTreeWidgetItem*> panels{nullptr};
   for (int i = 1; i <= ws_.design.panelCount(); ++i)
     panels.push_back(new QTreeWidgetItem(root, QStringList{"Panel" + numberText(i)}));
@@ -249,25 +249,25 @@ void frmPrintPanels::buildTree() {
         p >= 1 && p < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(p)] : root;
     new QTreeWidgetItem(parent, QStringList{"Plate" + numberText(j)});
   }
-  TreeView1->expandAll();
+  panelTree->expandAll();
   // The plate whose number is the selected joint's is marked; with no such
   // plate, none is.
   const int marked = ws_.view.selectedJoint;
   if (marked >= 1 && marked <= ws_.design.plateCount()) {
     const auto found =
-        TreeView1->findItems("Plate" + numberText(marked), Qt::MatchExactly | Qt::MatchRecursive);
+        panelTree->findItems("Plate" + numberText(marked), Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) {
       QFont bold = found.first()->font(0);
       bold.setBold(true);
       found.first()->setFont(0, bold);
-      TreeView1->setCurrentItem(found.first());
+      panelTree->setCurrentItem(found.first());
     }
   }
 }
 
 // Row r in the tree's order of creation: the panels 1.., then the plates.
 void frmPrintPanels::selectTreeRow(int row) {
-  QTreeWidgetItem* root = TreeView1->topLevelItem(0);
+  QTreeWidgetItem* root = panelTree->topLevelItem(0);
   if (!root) return;
   const int panels = ws_.design.panelCount();
   QTreeWidgetItem* item = nullptr;
@@ -275,10 +275,10 @@ void frmPrintPanels::selectTreeRow(int row) {
     item = root->child(row - 1);
   } else {
     const QString text = "Plate" + numberText(row - panels);
-    const auto found = TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = panelTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     if (!found.isEmpty()) item = found.first();
   }
-  if (item) TreeView1->setCurrentItem(item);
+  if (item) panelTree->setCurrentItem(item);
 }
 
 void frmPrintPanels::drawpanels() {

@@ -48,16 +48,16 @@ class frmPrintPanels : public QWidget {
   std::function<void()> onClosed;
 
   platform::PictureWidget* PanelView = nullptr;
-  QTreeWidget* TreeView1 = nullptr;
-  QScrollBar* HScroll1 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
+  QTreeWidget* panelTree = nullptr;
+  QScrollBar* horizontalScroll = nullptr;
+  QScrollBar* verticalScroll = nullptr;
   QSlider* sliderScale = nullptr;
   QLabel* lblLowQualityWarning = nullptr;
   std::array<QCheckBox*, kLayoutBoxCount> boxes{};
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
+  QPushButton* renderButton = nullptr;
+  QPushButton* exportDxfButton = nullptr;
+  QPushButton* offsetsButton = nullptr;
+  QPushButton* editJointsButton = nullptr;
   // The export dialogs, made on first use and closed with this window.
   PanelExportDialog* frmRenderControl = nullptr;
   PanelExportDialog* frmPanelDXF = nullptr;

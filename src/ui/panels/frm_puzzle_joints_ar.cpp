@@ -27,12 +27,12 @@ frmPuzzleJointsAR::frmPuzzleJointsAR(Workspace& ws, QWidget* parent) : QWidget(p
   setFixedSize(px(11970), px(2715));
   move(px(5355), px(7200));
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName("TreeView1");
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setGeometry(0, 0, px(2175), px(2175));
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
-  TreeView1->viewport()->installEventFilter(this);
+  jointTree = new QTreeWidget(this);
+  jointTree->setObjectName("TreeView1");
+  jointTree->setHeaderHidden(true);
+  jointTree->setGeometry(0, 0, px(2175), px(2175));
+  connect(jointTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+  jointTree->viewport()->installEventFilter(this);
 
   auto* frame = new QGroupBox("Add Joint", this);
   frame->setGeometry(px(2280), px(120), px(9615), px(2055));
@@ -58,22 +58,22 @@ frmPuzzleJointsAR::frmPuzzleJointsAR(Workspace& ws, QWidget* parent) : QWidget(p
     });
   }
 
-  for (auto [button, caption, name, left] : {std::tuple{&Command3, "Remove Joint", "Command3", 0},
-                                             std::tuple{&Command24, "Add Joint", "Command24", 1320},
-                                             std::tuple{&Command2, "Close", "Command2", 10680}}) {
+  for (auto [button, caption, name, left] : {std::tuple{&removeJointButton, "Remove Joint", "Command3", 0},
+                                             std::tuple{&addJointButton, "Add Joint", "Command24", 1320},
+                                             std::tuple{&closeButton, "Close", "Command2", 10680}}) {
     *button = new QPushButton(caption, this);
     (*button)->setObjectName(name);
     (*button)->setGeometry(px(left), px(2280), px(1215), px(375));
   }
-  connect(Command24, &QPushButton::clicked, this, [this] {
+  connect(addJointButton, &QPushButton::clicked, this, [this] {
     const int id = AddJointAtSliders(ws_, SliderTopX->value(), SliderBottomX->value());
     if (id != 0) rebuildJointTree(JointNodeKey(id));
   });
-  connect(Command3, &QPushButton::clicked, this, [this] {
+  connect(removeJointButton, &QPushButton::clicked, this, [this] {
     RemoveSelectedJoint(ws_);
     rebuildJointTree(QString());
   });
-  connect(Command2, &QPushButton::clicked, this, [this] {
+  connect(closeButton, &QPushButton::clicked, this, [this] {
     if (CloseJointPlacement(ws_)) hide();
   });
 
@@ -96,7 +96,7 @@ bool frmPuzzleJointsAR::eventFilter(QObject* watched, QEvent* e) {
   // A click that brings the dialog back may reach the tree before the
   // window hears of its activation. The reset runs first, so it neither
   // drops the clicked node nor undoes its selection afterwards.
-  if (watched == TreeView1->viewport() && !activated_ &&
+  if (watched == jointTree->viewport() && !activated_ &&
       (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
     activate();
   return QWidget::eventFilter(watched, e);
@@ -118,14 +118,14 @@ void frmPuzzleJointsAR::activate() {
 }
 
 void frmPuzzleJointsAR::rebuildJointTree(const QString& boldKey) {
-  const QSignalBlocker quiet(TreeView1);
-  FillJointTree(TreeView1, ws_.design);
-  MarkJointTreeNode(TreeView1, boldKey);
+  const QSignalBlocker quiet(jointTree);
+  FillJointTree(jointTree, ws_.design);
+  MarkJointTreeNode(jointTree, boldKey);
 }
 
 void frmPuzzleJointsAR::nodeClicked(QTreeWidgetItem* item) {
   const JointTreeNode n = ReadJointTreeNode(item);
-  MarkJointTreeNode(TreeView1, n.panel || n.joint ? item->data(0, Qt::UserRole).toString() : QString());
+  MarkJointTreeNode(jointTree, n.panel || n.joint ? item->data(0, Qt::UserRole).toString() : QString());
   if (n.panel) {
     showSliders(SelectJointPanel(ws_, n.number));
   } else if (n.joint) {
@@ -155,8 +155,8 @@ void frmPuzzleJointsAR::slidersChangedByUser() {
 
 void frmPuzzleJointsAR::updateButtons() {
   const bool editable = JointPlacementEditable(ws_);
-  Command24->setEnabled(editable && ws_.design.validPanel(ws_.view.selectedPanel));
-  Command3->setEnabled(editable);
+  addJointButton->setEnabled(editable && ws_.design.validPanel(ws_.view.selectedPanel));
+  removeJointButton->setEnabled(editable);
   SliderTopX->setEnabled(editable);
   SliderBottomX->setEnabled(editable);
 }

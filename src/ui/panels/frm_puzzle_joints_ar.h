@@ -25,12 +25,12 @@ class frmPuzzleJointsAR : public QWidget {
   // Every time the dialog comes to the front: panel 1 selected, no joint.
   void activate();
 
-  QTreeWidget* TreeView1 = nullptr;
+  QTreeWidget* jointTree = nullptr;
   QSlider* SliderTopX = nullptr;
   QSlider* SliderBottomX = nullptr;
-  QPushButton* Command3 = nullptr;   // "Remove Joint"
-  QPushButton* Command24 = nullptr;  // "Add Joint"
-  QPushButton* Command2 = nullptr;   // "Close"
+  QPushButton* removeJointButton = nullptr;   // "Remove Joint"
+  QPushButton* addJointButton = nullptr;  // "Add Joint"
+  QPushButton* closeButton = nullptr;   // "Close"
 
  protected:
   bool event(QEvent* e) override;

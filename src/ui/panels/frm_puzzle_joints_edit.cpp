@@ -30,13 +30,13 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Workspace& ws, QWidget* parent) : QWidg
   label2->setObjectName("Label2");
   // Wide enough for the texts in the desktop's font, left of the buttons.
   label2->setGeometry(8, px(120), 110, px(255));
-  Label3 = new QLabel(this);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(120, px(120), px(6000) - 124, px(255));
+  gapLabel = new QLabel(this);
+  gapLabel->setObjectName("Label3");
+  gapLabel->setGeometry(120, px(120), px(6000) - 124, px(255));
 
   for (auto [button, tip, name, left, mark] :
-       {std::tuple{&cmdAdd, "Add Vertex", "cmdAdd", 6000, "+"},
-        std::tuple{&cmdRemove, "Remove Vertex", "cmdRemove", 6480, "-"}}) {
+       {std::tuple{&addVertexButton, "Add Vertex", "addVertexButton", 6000, "+"},
+        std::tuple{&removeVertexButton, "Remove Vertex", "removeVertexButton", 6480, "-"}}) {
     *button = new QToolButton(this);
     (*button)->setObjectName(name);
     (*button)->setToolTip(tip);
@@ -44,11 +44,11 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Workspace& ws, QWidget* parent) : QWidg
     (*button)->setCheckable(true);
     (*button)->setGeometry(px(left), px(120), px(450), px(450));
   }
-  connect(cmdAdd, &QToolButton::clicked, this, [this] {
+  connect(addVertexButton, &QToolButton::clicked, this, [this] {
     ToggleAddVertexMode(ed_.edit);
     showModes();
   });
-  connect(cmdRemove, &QToolButton::clicked, this, [this] {
+  connect(removeVertexButton, &QToolButton::clicked, this, [this] {
     ToggleRemoveVertexMode(ed_.edit);
     showModes();
   });
@@ -56,75 +56,75 @@ frmPuzzleJointsEDIT::frmPuzzleJointsEDIT(Workspace& ws, QWidget* parent) : QWidg
   auto* label1 = new QLabel("Zoom", this);
   label1->setObjectName("Label1");
   label1->setGeometry(px(7080), px(120), px(495), px(255));
-  Slider1 = new QSlider(Qt::Horizontal, this);
-  Slider1->setObjectName("Slider1");
-  Slider1->setGeometry(px(7560), px(120), px(3255), px(375));
-  Slider1->setRange(1, 10);
-  Slider1->setPageStep(2);
-  Slider1->setSingleStep(1);
-  Slider1->setValue(ed_.view.zoom);
+  zoomSlider = new QSlider(Qt::Horizontal, this);
+  zoomSlider->setObjectName("Slider1");
+  zoomSlider->setGeometry(px(7560), px(120), px(3255), px(375));
+  zoomSlider->setRange(1, 10);
+  zoomSlider->setPageStep(2);
+  zoomSlider->setSingleStep(1);
+  zoomSlider->setValue(ed_.view.zoom);
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName("TreeView1");
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setGeometry(0, px(600), px(2175), px(6615));
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+  jointTree = new QTreeWidget(this);
+  jointTree->setObjectName("TreeView1");
+  jointTree->setHeaderHidden(true);
+  jointTree->setGeometry(0, px(600), px(2175), px(6615));
+  connect(jointTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
   // The keys move the current node without a click: it is chosen as a
   // click chooses it, so the mark and the picture go with it.
-  connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+  connect(jointTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item && !item->font(0).bold()) nodeClicked(item);
   });
 
-  Picture1 = new platform::PictureWidget(this);
-  Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(px(2160), px(600), px(8535), px(6615));
-  Picture1->onMouseDown = [this](const MouseEvent& e) {
+  jointPicture = new platform::PictureWidget(this);
+  jointPicture->setObjectName("Picture1");
+  jointPicture->setGeometry(px(2160), px(600), px(8535), px(6615));
+  jointPicture->onMouseDown = [this](const MouseEvent& e) {
     if (JointEditorPress(ws_, ed_, e)) redrawJointEditor();
   };
-  Picture1->onMouseMove = [this](const MouseEvent& e) {
+  jointPicture->onMouseMove = [this](const MouseEvent& e) {
     if (JointEditorMove(ws_, ed_, e)) redrawJointEditor();
   };
-  Picture1->onMouseUp = [this](const MouseEvent&) {
+  jointPicture->onMouseUp = [this](const MouseEvent&) {
     if (JointEditorRelease(ws_, ed_)) redrawJointEditor();
   };
 
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
-  VScroll1->setObjectName("VScroll1");
-  VScroll1->setGeometry(px(10680), px(600), px(255), px(6615));
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setObjectName("HScroll1");
-  HScroll1->setGeometry(px(2160), px(7200), px(8535), px(255));
-  for (QScrollBar* bar : {HScroll1, VScroll1}) {
+  verticalScroll = new QScrollBar(Qt::Vertical, this);
+  verticalScroll->setObjectName("VScroll1");
+  verticalScroll->setGeometry(px(10680), px(600), px(255), px(6615));
+  horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+  horizontalScroll->setObjectName("HScroll1");
+  horizontalScroll->setGeometry(px(2160), px(7200), px(8535), px(255));
+  for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
     bar->setRange(0, 100);
     bar->setSingleStep(1);
     bar->setPageStep(ed_.view.zoom);
     bar->setValue(50);
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      ed_.view.hScroll = HScroll1->value();
-      ed_.view.vScroll = VScroll1->value();
+      ed_.view.hScroll = horizontalScroll->value();
+      ed_.view.vScroll = verticalScroll->value();
       redrawJointEditor();
     });
   }
-  connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
+  connect(zoomSlider, &QSlider::valueChanged, this, [this](int value) {
     ed_.view.zoom = value;
-    HScroll1->setPageStep(value);
-    VScroll1->setPageStep(value);
+    horizontalScroll->setPageStep(value);
+    verticalScroll->setPageStep(value);
     redrawJointEditor();
   });
 }
 
 bool frmPuzzleJointsEDIT::load() {
   if (!OpenJointEditor(ws_, ed_)) return false;
-  for (QWidget* w : std::initializer_list<QWidget*>{Slider1, HScroll1, VScroll1}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{zoomSlider, horizontalScroll, verticalScroll}) {
     const QSignalBlocker quiet(w);
-    if (w == Slider1)
-      Slider1->setValue(ed_.view.zoom);
+    if (w == zoomSlider)
+      zoomSlider->setValue(ed_.view.zoom);
     else
       static_cast<QScrollBar*>(w)->setValue(50);
   }
-  HScroll1->setPageStep(ed_.view.zoom);
-  VScroll1->setPageStep(ed_.view.zoom);
-  Label3->setText(
+  horizontalScroll->setPageStep(ed_.view.zoom);
+  verticalScroll->setPageStep(ed_.view.zoom);
+  gapLabel->setText(
       QString::fromStdString(JointGapText(EffectiveJointGapExponent(ws_.prefs.jointGapExponent))));
   showModes();
   buildTree();
@@ -133,16 +133,16 @@ bool frmPuzzleJointsEDIT::load() {
 }
 
 void frmPuzzleJointsEDIT::buildTree() {
-  const QSignalBlocker quiet(TreeView1);
-  FillJointTree(TreeView1, ws_.design);
+  const QSignalBlocker quiet(jointTree);
+  FillJointTree(jointTree, ws_.design);
   // The node of the joint the picture shows is marked.
-  MarkJointTreeNode(TreeView1,
+  MarkJointTreeNode(jointTree,
                     ws_.view.selectedJoint != 0 ? JointNodeKey(ws_.view.selectedJoint) : QString());
 }
 
 void frmPuzzleJointsEDIT::nodeClicked(QTreeWidgetItem* item) {
   const JointTreeNode n = ReadJointTreeNode(item);
-  MarkJointTreeNode(TreeView1, n.panel || n.joint ? item->data(0, Qt::UserRole).toString() : QString());
+  MarkJointTreeNode(jointTree, n.panel || n.joint ? item->data(0, Qt::UserRole).toString() : QString());
   if (n.panel) {
     SelectEditorPanel(ws_, n.number);
     redrawJointEditor();
@@ -152,34 +152,34 @@ void frmPuzzleJointsEDIT::nodeClicked(QTreeWidgetItem* item) {
 }
 
 void frmPuzzleJointsEDIT::showModes() {
-  cmdAdd->setChecked(ed_.edit.addVertexMode);
-  cmdRemove->setChecked(ed_.edit.removeVertexMode);
-  Picture1->setCursor(ed_.edit.addVertexMode || ed_.edit.removeVertexMode ? Qt::CrossCursor
+  addVertexButton->setChecked(ed_.edit.addVertexMode);
+  removeVertexButton->setChecked(ed_.edit.removeVertexMode);
+  jointPicture->setCursor(ed_.edit.addVertexMode || ed_.edit.removeVertexMode ? Qt::CrossCursor
                                                                           : Qt::ArrowCursor);
 }
 
 void frmPuzzleJointsEDIT::redrawJointEditor() {
-  if (Picture1->surface().pixelWidth() != Picture1->width() ||
-      Picture1->surface().pixelHeight() != Picture1->height())
-    Picture1->surface().resize(Picture1->width(), Picture1->height());
-  RedrawJointEditor(ws_, ed_, Picture1->surface());
-  Picture1->update();
+  if (jointPicture->surface().pixelWidth() != jointPicture->width() ||
+      jointPicture->surface().pixelHeight() != jointPicture->height())
+    jointPicture->surface().resize(jointPicture->width(), jointPicture->height());
+  RedrawJointEditor(ws_, ed_, jointPicture->surface());
+  jointPicture->update();
 }
 
 void frmPuzzleJointsEDIT::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (!Picture1) return;
-  const int availableWidth = width() - VScroll1->width() - Picture1->x();
+  if (!jointPicture) return;
+  const int availableWidth = width() - verticalScroll->width() - jointPicture->x();
   if (availableWidth > 10) {
-    VScroll1->move(width() - VScroll1->width(), VScroll1->y());
-    Picture1->resize(availableWidth, Picture1->height());
-    HScroll1->resize(availableWidth, HScroll1->height());
+    verticalScroll->move(width() - verticalScroll->width(), verticalScroll->y());
+    jointPicture->resize(availableWidth, jointPicture->height());
+    horizontalScroll->resize(availableWidth, horizontalScroll->height());
   }
-  const int availableHeight = height() - HScroll1->height() - Picture1->y();
+  const int availableHeight = height() - horizontalScroll->height() - jointPicture->y();
   if (availableHeight > 10) {
-    HScroll1->move(HScroll1->x(), height() - HScroll1->height());
-    Picture1->resize(Picture1->width(), availableHeight);
-    VScroll1->resize(VScroll1->width(), availableHeight);
+    horizontalScroll->move(horizontalScroll->x(), height() - horizontalScroll->height());
+    jointPicture->resize(jointPicture->width(), availableHeight);
+    verticalScroll->resize(verticalScroll->width(), availableHeight);
   }
   redrawJointEditor();
 }

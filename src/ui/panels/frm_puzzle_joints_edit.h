@@ -32,14 +32,14 @@ class frmPuzzleJointsEDIT : public QWidget {
 
   const JointEditor& editor() const { return ed_; }
 
-  QLabel* Label3 = nullptr;  // the gap text
-  QToolButton* cmdAdd = nullptr;
-  QToolButton* cmdRemove = nullptr;
-  QSlider* Slider1 = nullptr;  // zoom
-  QTreeWidget* TreeView1 = nullptr;
-  platform::PictureWidget* Picture1 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
-  QScrollBar* HScroll1 = nullptr;
+  QLabel* gapLabel = nullptr;  // the gap text
+  QToolButton* addVertexButton = nullptr;
+  QToolButton* removeVertexButton = nullptr;
+  QSlider* zoomSlider = nullptr;  // zoom
+  QTreeWidget* jointTree = nullptr;
+  platform::PictureWidget* jointPicture = nullptr;
+  QScrollBar* verticalScroll = nullptr;
+  QScrollBar* horizontalScroll = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -62,15 +62,15 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
   picture_ = new RenderPicture(*this);
   pictureBox_ = QWidget::createWindowContainer(picture_, this);
   pictureBox_->setObjectName("Picture1Box");
-  frame1_ = new QWidget(this);
-  frame1_->setObjectName("Frame1");
-  frame1_->resize(twipsToPixels(kFrameWidthTwips, tx), twipsToPixels(kFrameHeightTwips, ty));
+  controls_ = new QWidget(this);
+  controls_->setObjectName("Frame1");
+  controls_->resize(twipsToPixels(kFrameWidthTwips, tx), twipsToPixels(kFrameHeightTwips, ty));
 
   // A caption and its slider.
   auto slider = [&](const char* caption, const double(&label)[4], const char* name, int low, int high,
                     int value, const double(&at)[4]) {
-    place(new QLabel(caption, frame1_), label[0], label[1], label[2], label[3]);
-    auto* s = new QSlider(Qt::Horizontal, frame1_);
+    place(new QLabel(caption, controls_), label[0], label[1], label[2], label[3]);
+    auto* s = new QSlider(Qt::Horizontal, controls_);
     s->setObjectName(name);
     s->setRange(low, high);
     s->setValue(value);
@@ -81,15 +81,15 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
   explodeSlider_ = slider("Explode", {90, 540, 855, 315}, "SliderExplode", 0, 100, 0, {810, 510, 2325, 435});
 
   for (const CheckSpec& c : kDisplayChecks) {
-    auto* box = new QCheckBox(c.caption, frame1_);
+    auto* box = new QCheckBox(c.caption, controls_);
     box->setObjectName(c.name);
     box->setChecked(c.checked);
     place(box, c.left, c.top, c.width, c.height);
   }
-  stress_ = new QCheckBox("Stress Analysis", frame1_);
+  stress_ = new QCheckBox("Stress Analysis", controls_);
   stress_->setObjectName("chkStress");
   place(stress_, 4500, 660 + 60, 1605, 255);
-  thickness_ = new QComboBox(frame1_);
+  thickness_ = new QComboBox(controls_);
   thickness_->setObjectName("cmbMaterialThickness");
   for (int i = 0; i < kThicknessEntryCount; ++i)
     thickness_->addItem(QString::fromStdString(thicknessEntryText(i)));
@@ -101,19 +101,19 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
     const int right = thickness_->x() + thickness_->width();
     thickness_->setGeometry(stressRight, thickness_->y(), right - stressRight, thickness_->height());
   }
-  auto* wire = new QPushButton("DXF Wire Frame", frame1_);
+  auto* wire = new QPushButton("DXF Wire Frame", controls_);
   wire->setObjectName("Command4");
   place(wire, 6720, 120, 1455, 375);
-  auto* model = new QPushButton(" DXF Model", frame1_);
+  auto* model = new QPushButton(" DXF Model", controls_);
   model->setObjectName("Command3");
   place(model, 8280, 120, 1455, 375);
-  bendRadius_ = new QLabel("Minimum Bend Radius ", frame1_);
+  bendRadius_ = new QLabel("Minimum Bend Radius ", controls_);
   bendRadius_->setObjectName("lblBendRadius");
   bendRadius_->setToolTip("AC43.13-1B Table 1-2");
   place(bendRadius_, 8100, 660, 2955, 225);
-  exit_ = new QPushButton("Close", frame1_);
-  exit_->setObjectName("CmdExit");
-  place(exit_, 9840, 120, 855, 375);
+  closeButton_ = new QPushButton("Close", controls_);
+  closeButton_->setObjectName("CmdExit");
+  place(closeButton_, 9840, 120, 855, 375);
 
   options_.thicknessEntry = kDefaultThicknessEntry;
   options_.explodeDistance = (explodeSlider_->value() + 5) * 0.001;
@@ -127,7 +127,7 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
   connect(explodeSlider_, &QSlider::valueChanged, this, &frmRender::explodeChanged);
   connect(stress_, &QCheckBox::clicked, this, &frmRender::stressClicked);
   connect(thickness_, &QComboBox::activated, this, &frmRender::thicknessChosen);
-  connect(exit_, &QPushButton::clicked, this, &frmRender::closeView);
+  connect(closeButton_, &QPushButton::clicked, this, &frmRender::closeView);
   connect(model, &QPushButton::clicked, this, &frmRender::exportModel);
   connect(wire, &QPushButton::clicked, this, &frmRender::exportWireFrame);
 
@@ -149,12 +149,12 @@ void frmRender::layOut() {
   // the control strip, both centred.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int height = screen ? screen->availableGeometry().height() : 1000;
-  const int frameHeight = frame1_->height();
+  const int frameHeight = controls_->height();
   const int width = static_cast<int>(1.1 * height);
   setFixedSize(width, height);
   const int side = std::max(1, height - frameHeight);
   pictureBox_->setGeometry((width - side) / 2, 0, side, side);
-  frame1_->move((width - frame1_->width()) / 2, side);
+  controls_->move((width - controls_->width()) / 2, side);
   move(x(), 0);
 }
 

@@ -62,14 +62,14 @@ class frmRender : public QWidget {
   MeshOptions meshOptions() const { return options_; }
 
   // ---- controls (tests drive them) -----------------------------------------------
-  QSlider* Slider1() const { return zoomSlider_; }
-  QSlider* SliderExplode() const { return explodeSlider_; }
+  QSlider* zoomSlider() const { return zoomSlider_; }
+  QSlider* explodeSlider() const { return explodeSlider_; }
   QCheckBox* chkStress() const { return stress_; }
   QComboBox* cmbMaterialThickness() const { return thickness_; }
   QLabel* lblBendRadius() const { return bendRadius_; }
   QCheckBox* checkBox(const char* name) const;
-  RenderPicture* Picture1() const { return picture_; }
-  QPushButton* CmdExit() const { return exit_; }
+  RenderPicture* picture() const { return picture_; }
+  QPushButton* closeButton() const { return closeButton_; }
 
   // The Close button: restores the stations and closes.
   void closeView();
@@ -108,13 +108,13 @@ class frmRender : public QWidget {
 
   RenderPicture* picture_ = nullptr;
   QWidget* pictureBox_ = nullptr;  // holds the picture's window
-  QWidget* frame1_ = nullptr;
+  QWidget* controls_ = nullptr;
   QSlider* zoomSlider_ = nullptr;
   QSlider* explodeSlider_ = nullptr;
   QCheckBox* stress_ = nullptr;
   QComboBox* thickness_ = nullptr;
   QLabel* bendRadius_ = nullptr;
-  QPushButton* exit_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace kv

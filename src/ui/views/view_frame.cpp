@@ -125,9 +125,9 @@ MainViewFrame::MainViewFrame(ViewHost& host, ViewId id, const QString& objectNam
   views_[MainViewIndex(ViewId::Top)] = add("mnuTopView", "Top View");
   views_[MainViewIndex(ViewId::Bottom)] = add("mnuBottomView", "Bottom View");
 
-  connect(select_, &QAction::triggered, this, [this] { chooseMode(0); });
-  connect(pan_, &QAction::triggered, this, [this] { chooseMode(1); });
-  connect(zoom_, &QAction::triggered, this, [this] { chooseMode(2); });
+  connect(select_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Select); });
+  connect(pan_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Pan); });
+  connect(zoom_, &QAction::triggered, this, [this] { chooseMode(MouseMode::Zoom); });
   for (const ViewId v : kMainViews) {
     connect(views_[MainViewIndex(v)], &QAction::triggered, this, [this, v] { chooseView(v); });
   }
@@ -173,15 +173,17 @@ PictureMetrics MainViewFrame::metrics() const {
                         platform::twipsPerPixelY()};
 }
 
-int& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
+MouseMode& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
 
-int MainViewFrame::mouseMode() const { return modeRef(); }
+MouseMode MainViewFrame::mouseMode() const { return modeRef(); }
 
-void MainViewFrame::chooseMode(int mode) {
-  select_->setChecked(mode == 0);
-  pan_->setChecked(mode == 1);
-  zoom_->setChecked(mode == 2);
-  picture_->setCursor(mode == 1 ? Qt::SizeAllCursor : mode == 2 ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
+void MainViewFrame::chooseMode(MouseMode mode) {
+  select_->setChecked(mode == MouseMode::Select);
+  pan_->setChecked(mode == MouseMode::Pan);
+  zoom_->setChecked(mode == MouseMode::Zoom);
+  picture_->setCursor(mode == MouseMode::Pan    ? Qt::SizeAllCursor
+                      : mode == MouseMode::Zoom ? Qt::SizeFDiagCursor
+                                                : Qt::ArrowCursor);
   modeRef() = mode;
 }
 
@@ -208,7 +210,7 @@ void MainViewFrame::resized() {
 
 void MainViewFrame::pressed(const MouseEvent& e) {
   if (!host_.workspace().designLoaded()) return;
-  if (e.button == 2) {
+  if (e.buttonIs(MouseButton::Right)) {
     popup_->popup(QCursor::pos());
     return;
   }
@@ -228,20 +230,20 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
   front_->setObjectName("FrontView");
   section_ = new platform::PictureWidget(this);
   section_->setObjectName("SectionEdit");
-  text1_ = new QLineEdit("0", this);
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);  // a read-out: typing changes nothing
-  text1_->setAlignment(Qt::AlignCenter);
-  command1_ = new QPushButton(">", this);
-  command1_->setObjectName("Command1");
-  command2_ = new QPushButton("<", this);
-  command2_->setObjectName("Command2");
+  stationText_ = new QLineEdit("0", this);
+  stationText_->setObjectName("Text1");
+  stationText_->setReadOnly(true);  // a read-out: typing changes nothing
+  stationText_->setAlignment(Qt::AlignCenter);
+  stationForward_ = new QPushButton(">", this);
+  stationForward_->setObjectName("Command1");
+  stationBack_ = new QPushButton("<", this);
+  stationBack_->setObjectName("Command2");
 
   const double tx = platform::twipsPerPixelX();
   const double ty = platform::twipsPerPixelY();
-  text1_->resize(twipsToPixels(975, tx), twipsToPixels(285, ty));
-  command1_->resize(twipsToPixels(255, tx), twipsToPixels(255, ty));
-  command2_->resize(command1_->size());
+  stationText_->resize(twipsToPixels(975, tx), twipsToPixels(285, ty));
+  stationForward_->resize(twipsToPixels(255, tx), twipsToPixels(255, ty));
+  stationBack_->resize(stationForward_->size());
 
   for (platform::PictureWidget* p : {front_, section_}) {
     p->onMouseMove = [this](const MouseEvent& e) { StationsMouseMove(host_.workspace(), e.x, e.y); };
@@ -250,9 +252,9 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
       if (!inResize_ && host_.workspace().designLoaded()) repaint();
     };
   }
-  text1_->installEventFilter(this);
-  connect(command1_, &QPushButton::clicked, this, [this] { stepStation(true); });
-  connect(command2_, &QPushButton::clicked, this, [this] { stepStation(false); });
+  stationText_->installEventFilter(this);
+  connect(stationForward_, &QPushButton::clicked, this, [this] { stepStation(true); });
+  connect(stationBack_, &QPushButton::clicked, this, [this] { stepStation(false); });
 
   // The window's design size, then its load step: the layout without the
   // size check, without recording and without painting.
@@ -266,16 +268,16 @@ void StationsViewFrame::stationsLayout() {
   const double tx = platform::twipsPerPixelX();
   const double ty = platform::twipsPerPixelY();
   const StationsLayout l =
-      ComputeStationsLayout(in.width() * tx, in.height() * ty, text1_->width() * tx, command2_->width() * tx);
+      ComputeStationsLayout(in.width() * tx, in.height() * ty, stationText_->width() * tx, stationBack_->width() * tx);
   const int frontWidth = twipsToPixels(l.frontWidth, tx);
   const int height = twipsToPixels(l.pictureHeight, ty);
   front_->setGeometry(in.x() + twipsToPixels(l.frontLeft, tx), in.y(), frontWidth, height);
   section_->setGeometry(in.x() + frontWidth, in.y(), in.width() - frontWidth, height);
-  text1_->move(in.x() + twipsToPixels(l.textLeft, tx), in.y());
-  command1_->move(in.x() + twipsToPixels(l.forwardLeft, tx), in.y());
-  command2_->move(in.x() + twipsToPixels(l.backLeft, tx), in.y());
+  stationText_->move(in.x() + twipsToPixels(l.textLeft, tx), in.y());
+  stationForward_->move(in.x() + twipsToPixels(l.forwardLeft, tx), in.y());
+  stationBack_->move(in.x() + twipsToPixels(l.backLeft, tx), in.y());
   for (QWidget* c :
-       {static_cast<QWidget*>(text1_), static_cast<QWidget*>(command1_), static_cast<QWidget*>(command2_)}) {
+       {static_cast<QWidget*>(stationText_), static_cast<QWidget*>(stationForward_), static_cast<QWidget*>(stationBack_)}) {
     c->raise();
   }
 }
@@ -304,7 +306,7 @@ ViewFrame::Repaint StationsViewFrame::prepareRepaint() {
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(ViewId::Stations);
+  if (watched == stationText_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(ViewId::Stations);
   return ViewFrame::eventFilter(watched, event);
 }
 

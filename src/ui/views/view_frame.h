@@ -89,8 +89,8 @@ class MainViewFrame : public ViewFrame {
   QMenu* popupMenu() const { return popup_; }
   // mnuSelect, mnuPan, mnuZoom, mnuSideView, mnuTopView, mnuBottomView.
   QAction* menuAction(const QString& name) const;
-  // The window's mouse mode: 0 Select, 1 Pan, 2 Zoom.
-  int mouseMode() const;
+  // The window's mouse mode.
+  MouseMode mouseMode() const;
   // The plane picking works in: "XY" for the side view, "XZ" otherwise.
   const char* plane() const { return id_ == ViewId::Side ? "XY" : "XZ"; }
 
@@ -104,7 +104,7 @@ class MainViewFrame : public ViewFrame {
   std::function<void(const KeyEvent&)> keyUp;
 
   // Runs a pop-up entry as if chosen: the mode entries and the view entries.
-  void chooseMode(int mode);
+  void chooseMode(MouseMode mode);
   void chooseView(ViewId view);
 
  protected:
@@ -114,7 +114,7 @@ class MainViewFrame : public ViewFrame {
   bool shows(Change what) const override;
 
  private:
-  int& modeRef() const;
+  MouseMode& modeRef() const;
   PictureMetrics metrics() const;
   void pressed(const MouseEvent& e);
   void released(const MouseEvent& e);
@@ -136,9 +136,9 @@ class StationsViewFrame : public ViewFrame {
   explicit StationsViewFrame(ViewHost& host);
   platform::PictureWidget* FrontView() const { return front_; }
   platform::PictureWidget* SectionEdit() const { return section_; }
-  QLineEdit* Text1() const { return text1_; }
-  QPushButton* Command1() const { return command1_; }  // ">"
-  QPushButton* Command2() const { return command2_; }  // "<"
+  QLineEdit* stationText() const { return stationText_; }
+  QPushButton* stationForwardButton() const { return stationForward_; }  // ">"
+  QPushButton* stationBackButton() const { return stationBack_; }  // "<"
 
   // Lays the pictures and the stepper out for an outer size in twips.
   void stationsLayout();
@@ -152,9 +152,9 @@ class StationsViewFrame : public ViewFrame {
  private:
   platform::PictureWidget* front_;
   platform::PictureWidget* section_;
-  QLineEdit* text1_;
-  QPushButton* command1_;
-  QPushButton* command2_;
+  QLineEdit* stationText_;
+  QPushButton* stationForward_;
+  QPushButton* stationBack_;
 };
 
 // The volume-distribution window: one picture, drawn from the hydrostatics'

@@ -153,7 +153,7 @@ TEST(SetButtons, LengthTwelveToThreeSixtyInches) {
     SetButtonClick(k.ws, ParamOp::HullLength, c.text);
     EXPECT_EQ(k.d().modelScale, c.length) << c.text;
     EXPECT_TRUE(k.messages.empty()) << c.text << (k.messages.empty() ? "" : k.messages[0]);
-    EXPECT_EQ(k.d().designModified, -1) << c.text;  // refused or not
+    EXPECT_TRUE(k.d().designModified) << c.text;  // refused or not
     EXPECT_EQ(k.ws.canUndo(), c.length != 204) << c.text;
   }
   // In centimetres: 381 cm is 150 in.
@@ -181,7 +181,7 @@ TEST(SetButtons, WidthAndHeightScaleTheBarge) {
   EXPECT_NEAR(b.ws.hydro.hullHeight, 10, 1e-9);
   EXPECT_EQ(b.ws.hydro.readOuts["txtKayakHeight"], "10");
   EXPECT_TRUE(b.messages.empty());
-  EXPECT_EQ(b.d().designModified, -1);
+  EXPECT_TRUE(b.d().designModified);
 }
 
 TEST(SetButtons, WidthAndHeightRefuseAHullWithoutOne) {
@@ -191,7 +191,7 @@ TEST(SetButtons, WidthAndHeightRefuseAHullWithoutOne) {
   b.ws.hydro.hullHeight = -1;
   SetButtonClick(b.ws, ParamOp::Height, "30");
   EXPECT_EQ(b.messages, (std::vector<std::string>{kNoWidthMessage, kNoHeightMessage}));
-  EXPECT_EQ(b.d().designModified, 0);
+  EXPECT_FALSE(b.d().designModified);
   EXPECT_FALSE(b.ws.canUndo());
 }
 
@@ -239,7 +239,7 @@ TEST(SetButtons, PlainValuesAreStoredAsTyped) {
     SetButtonClick(k.ws, c.op, c.text);
     const double got = c.plain ? k.d().*c.plain : k.d().cockpits[c.cockpit].*c.field;
     EXPECT_EQ(got, c.value) << c.text;
-    EXPECT_EQ(k.d().designModified, -1) << c.text;
+    EXPECT_TRUE(k.d().designModified) << c.text;
   }
   Kayak k;
   SetButtonClick(k.ws, ParamOp::Paddler2Weight, "90");
@@ -290,7 +290,7 @@ TEST(Detect, AnUnreachableTargetSaysSo) {
   EXPECT_EQ(b.calls, (std::vector<std::string>{"Timer1", "message", "[Design|Hydro]"}));
   EXPECT_EQ(b.messages, (std::vector<std::string>{kWaterlineNotFoundMessage}));
   EXPECT_FALSE(b.ws.canUndo());
-  EXPECT_EQ(b.d().designModified, 0);
+  EXPECT_FALSE(b.d().designModified);
   // A search already running starts none.
   b.ws.searchingWaterline = true;
   b.calls.clear();
@@ -338,7 +338,7 @@ TEST(SetButtons, UndoAndRedoBringBackExactlyWhatWasThereInCentimetres) {
     EXPECT_EQ(k.d().cargoWeight, after.cargoWeight) << what;
     EXPECT_EQ(k.d().cockpits[1].width, after.cockpits[1].width) << what;
     EXPECT_EQ(k.d().cockpits[2].aftToCG, after.cockpits[2].aftToCG) << what;
-    EXPECT_EQ(k.d().designModified, -1) << what;
+    EXPECT_TRUE(k.d().designModified) << what;
   }
 }
 
@@ -407,7 +407,7 @@ TEST(UndoSteps, AtTheEndsOnlyTheMenuHears) {
   k.ws.undoStep();
   k.ws.redoStep();
   EXPECT_EQ(k.calls, (std::vector<std::string>{"[Undo]", "[Undo]"}));
-  EXPECT_EQ(k.d().designModified, 0);
+  EXPECT_FALSE(k.d().designModified);
 }
 
 TEST(UndoSteps, AfterTheRingWrapsThe999NewestComeBack) {
@@ -474,7 +474,7 @@ TEST(TypedCoordinates, InchesAndCentimetres) {
     EXPECT_DOUBLE_EQ(d.vertices[v].pos.x, c.x) << c.text;
     EXPECT_EQ(d.vertices[v].pos.y, p.y);
     EXPECT_NEAR(d.vertices[d.vertices[v].children[1]].pos.x - h.x, c.x - p.x, 1e-12);
-    EXPECT_EQ(d.designModified, -1);
+    EXPECT_TRUE(d.designModified);
     EXPECT_TRUE(k.messages.empty());
   }
 }
@@ -588,7 +588,7 @@ TEST(DataPanelBoxes, CheckBoxesSetWhatThePassesAndPaintersRead) {
   EXPECT_TRUE(k.ws.passInputs.autoPositionCockpits);
   EXPECT_EQ(k.calls[0], "[View]");  // a half angle only repaints
   EXPECT_FALSE(k.ws.canUndo());
-  EXPECT_EQ(k.d().designModified, 0);
+  EXPECT_FALSE(k.d().designModified);
 }
 
 TEST(DataPanelBoxes, ACompartmentNeverPlacedIsPlacedAtTheWaterLine) {

@@ -42,7 +42,7 @@ Design& openedCopy(const char* fixture, test::ScratchDir& dir, Recorder& rec) {
   rec.calls.clear();
   d.vertices[3].pos.tag1 = -1;
   d.vertices[3].moveMark = -1;
-  d.designModified = -1;
+  d.designModified = true;
   return d;
 }
 
@@ -52,7 +52,7 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   std::filesystem::copy_file(fixturePath("v1_4_1.KVL"), path);
   Recorder rec;
   Design& d = rec.ws.design;
-  d.designModified = -1;
+  d.designModified = true;
   ASSERT_TRUE(OpenDesign(rec.ws, path));
   // The busy cursor shows from the read until the design is shown.
   EXPECT_EQ(rec.calls,
@@ -64,8 +64,8 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
   EXPECT_EQ(rec.ws.currentStation, 0);
   EXPECT_EQ(rec.caption, "Korvanel - " + path);
   EXPECT_EQ(d.designPath, path);
-  EXPECT_EQ(d.designLoaded, -1);
-  EXPECT_EQ(d.designModified, 0);
+  EXPECT_TRUE(d.designLoaded);
+  EXPECT_FALSE(d.designModified);
   // The joint lists the file stores are emptied; the joints stay.
   EXPECT_EQ(d.jointCount(), 1);
   EXPECT_EQ(d.panelJointLists, (std::vector<std::string>(4)));
@@ -88,7 +88,7 @@ TEST(OpenDesign, NoViewKeepsTheOldDesignsEditing) {
   for (const auto& load : loads) {
     ws.view.activeView = ViewId::Top;
     ws.view.dragActive = true;
-    ws.view.main(ViewId::Side).mouseMode = 1;
+    ws.view.main(ViewId::Side).mouseMode = MouseMode::Pan;
     ws.edit.drags[0].panning = true;
     ws.edit.nudgeVertex = 4;
     ws.nudgeActive = true;
@@ -98,7 +98,7 @@ TEST(OpenDesign, NoViewKeepsTheOldDesignsEditing) {
     EXPECT_FALSE(ws.editInProgress());
     EXPECT_EQ(ws.edit.nudgeVertex, -1);
     EXPECT_EQ(ws.draggedVertex, -1);
-    EXPECT_EQ(ws.view.main(ViewId::Side).mouseMode, 1);
+    EXPECT_EQ(ws.view.main(ViewId::Side).mouseMode, MouseMode::Pan);
   }
 }
 
@@ -323,7 +323,7 @@ TEST(SaveDesign, WritesClearsAndRedraws) {
   Design& d = openedCopy("v1_3_1.KVL", dir, rec);
   ASSERT_TRUE(SaveDesign(rec.ws));
   EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "[Design]"}));
-  EXPECT_EQ(d.designModified, 0);
+  EXPECT_FALSE(d.designModified);
   EXPECT_EQ(d.vertices[3].pos.tag1, 0);
   EXPECT_EQ(d.vertices[3].moveMark, 0);
   const std::string bytes = test::readBytes(d.designPath);
@@ -356,7 +356,7 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
   // A cancel is no failure: no message, no caption, nothing written.
   EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog"}));
   EXPECT_TRUE(rec.messages.empty());
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   EXPECT_EQ(d.designPath, "");
   EXPECT_EQ(d.vertices[3].pos.tag1, 0);
   EXPECT_EQ(
@@ -373,7 +373,7 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
 
   // Save As on a named design, cancelled: the name and the caption stay.
   const std::string named = d.designPath;
-  d.designModified = -1;
+  d.designModified = true;
   rec.caption = "unchanged";
   rec.savePath.reset();
   rec.calls.clear();
@@ -382,7 +382,7 @@ TEST(SaveDesign, AnUnnamedDesignAsksAndACancelChangesNothingButTheResets) {
   EXPECT_TRUE(rec.messages.empty());
   EXPECT_EQ(d.designPath, named);
   EXPECT_EQ(rec.caption, "unchanged");
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
 }
 
 TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
@@ -416,7 +416,7 @@ TEST(SaveDesign, AFailedWriteNamesTheFileAndKeepsTheDesignModified) {
     EXPECT_FALSE(SaveDesignAs(rec.ws));
     EXPECT_EQ(rec.calls, (Calls{"[Undo]", "[Selection]", "dialog", "message"}));
     EXPECT_EQ(rec.messages.back(), "Failed to save to the file: '" + target + "'. " + why + " [!]");
-    EXPECT_EQ(d.designModified, -1);
+    EXPECT_TRUE(d.designModified);
     EXPECT_EQ(d.designPath, original);
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder/inner")));
@@ -436,7 +436,7 @@ TEST(SaveDesign, AValueThatIsNoNumberIsNotWrittenAsZero) {
   EXPECT_FALSE(SaveDesign(rec.ws));
   EXPECT_EQ(rec.messages.back(),
             "Failed to save to the file: '" + d.designPath + "'. A value to be written is not a number. [!]");
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   EXPECT_EQ(test::readBytes(d.designPath), before);
   // What the file does not hold does not stop a save.
   d.vertices[5].pos.y = 0.05;
@@ -484,8 +484,8 @@ TEST(OpenWizardFile, ReadsAdjustsAndSavesInTheCurrentFormat) {
                               "[Selection]", "[Design]", "[Design|Hydro]"}));
   EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
   EXPECT_EQ(d.designPath, path);
-  EXPECT_EQ(d.designLoaded, -1);
-  EXPECT_EQ(d.designModified, 0);
+  EXPECT_TRUE(d.designLoaded);
+  EXPECT_FALSE(d.designModified);
   EXPECT_EQ(d.flotationSwitch, 0);
   EXPECT_EQ(d.platesStale, -1);
   EXPECT_EQ(d.jointCount(), 0);

@@ -164,8 +164,8 @@ TEST(BuildNewDesign, ReplacesTheDesignWholeWithTheTypedLoad) {
   EXPECT_EQ(ws.selectedVertex, -1);
   EXPECT_EQ(rec.caption, "Korvanel");
   EXPECT_EQ(d.designPath, "");
-  EXPECT_EQ(d.designLoaded, -1);
-  EXPECT_EQ(d.designModified, 0);
+  EXPECT_TRUE(d.designLoaded);
+  EXPECT_FALSE(d.designModified);
   EXPECT_EQ(d.platesStale, -1);
   EXPECT_EQ(d.paddlerWeights[1], 190.0);
   // The tandem tab's second paddler is kept (a single's load leaves it out).

@@ -33,7 +33,7 @@ TEST_F(PanelLayoutCommands, HighQualityTakesThePlanCountAndClosingGivesItBackOnc
   EXPECT_TRUE(ws.viewsReadOnly());
   // The plan count, and a station more at every vertex.
   EXPECT_GE(ws.stationCount(), 400);
-  EXPECT_EQ(ws.highQualityPanels, 1);
+  EXPECT_TRUE(ws.highQualityPanels);
   // The stations window keeps drawing about the normal count of outlines.
   EXPECT_EQ(ws.hydroSettings().outlineCount, normal);
   EXPECT_EQ(ws.panelLayout.dev.panelCount(), 8);
@@ -46,7 +46,7 @@ TEST_F(PanelLayoutCommands, HighQualityTakesThePlanCountAndClosingGivesItBackOnc
   ClosePanelLayout(ws);
   EXPECT_FALSE(ws.viewsReadOnly());
   EXPECT_EQ(ws.stationCount(), normal);
-  EXPECT_EQ(ws.highQualityPanels, 0);
+  EXPECT_FALSE(ws.highQualityPanels);
   EXPECT_EQ(ws.hydroSettings().outlineCount, 0);
   ws.design.stationCount = 7;  // a second close must not touch it
   ClosePanelLayout(ws);

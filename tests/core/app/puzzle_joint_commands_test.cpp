@@ -173,7 +173,7 @@ class JointEditing : public PuzzleJointCommands {
     ASSERT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
     ASSERT_TRUE(OpenJointEditor(ws(), ed));
     RedrawJointEditor(ws(), ed, surface);
-    ws().design.designModified = 0;
+    ws().design.designModified = false;
     rec.calls.clear();
   }
   // The editor picture's mouse at a flat-panel point.
@@ -225,7 +225,7 @@ TEST_F(JointEditing, SplitAndDragCutThePlatesAnewAndMarkTheDesign) {
   EXPECT_TRUE(JointEditorPress(ws(), ed, at(mid)));
   JointEditorRelease(ws(), ed);
   EXPECT_EQ(joint(1).segmentCount(), 2);
-  EXPECT_EQ(ws().design.designModified, -1);
+  EXPECT_TRUE(ws().design.designModified);
   EXPECT_EQ(rec.calls, std::vector<std::string>{"[Design]"});
   ToggleAddVertexMode(ed.edit);
 

@@ -61,7 +61,7 @@ TEST(MainWindow, StationStepper) {
   EXPECT_EQ(ws.currentStation, 0);
   EXPECT_TRUE(seen.empty());
 
-  ws.design.designLoaded = -1;
+  ws.design.designLoaded = true;
   ws.design.modelScale = 200;
   for (auto [from, forward, to] : {std::tuple{100, true, 0}, {5, true, 6}, {0, false, 100}, {5, false, 4}}) {
     ws.currentStation = from;

@@ -167,7 +167,7 @@ TEST(ViewDrag, SideDragCarriesTheHandlesAndUndoBringsItBack) {
   Kayak k;
   const int v = k.freePoint();
   ASSERT_NE(v, -1);
-  k.d().designModified = 0;
+  k.d().designModified = false;
   const Design before = k.d();
   const int child = k.d().vertices[static_cast<std::size_t>(v)].children[1];
   const double childY = k.pos(child).y;
@@ -274,7 +274,7 @@ TEST(ViewPanZoom, MiddleButtonPansInEveryModeAndZoomStaysInItsRange) {
   Kayak k;
   MainViewState& side = k.ws.view.main(ViewId::Side);
   side.window = ViewWindow{200, 0, 50, -50};
-  side.mouseMode = 2;
+  side.mouseMode = MouseMode::Zoom;
   const double before = k.pos(1).x;
   // 150 pixels right: the window moves 150 pixels' worth left (200 in over 800 px).
   ViewMouseDown(k.ws, ViewId::Side, k.at(0, 0, 4, 100, 100), kPicture);

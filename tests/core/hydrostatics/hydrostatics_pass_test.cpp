@@ -109,7 +109,7 @@ TEST(HydrostaticsPass, WedgeCentresHalveVolumeAndWaterplane) {
 
 TEST(HydrostaticsPass, WithoutDesignOnlyTheOutlineIsMade) {
   PassRun r{BoxBarge(100, 20, 20, 5)};
-  r.d.designLoaded = 0;
+  r.d.designLoaded = false;
   r.s.readOuts["txtLWL"] = "keep";
   r.run();
   EXPECT_EQ(r.s.waterplaneSamples, 1000);

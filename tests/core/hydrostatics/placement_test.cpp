@@ -397,7 +397,7 @@ TEST(Bulkheads, AddAtTwelveInchSpacingAndRemoveTheLast) {
   EXPECT_EQ(d.bulkheads[1].x, 12 / 100.0);
   EXPECT_EQ(d.bulkheadHandles[1].x, 100 * (12 / 100.0));
   EXPECT_EQ(d.bulkheadPrintPlacement[1], (Point2D{25, 60, 0}));
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   ASSERT_EQ(d.bulkheads[1].points.size(), 4u);  // the stations were recomputed
   for (int i = 2; i <= 4; ++i) AddBulkhead(d, s, u);
   d.bulkheads[2].x = 0.9;  // dragged elsewhere
@@ -406,10 +406,10 @@ TEST(Bulkheads, AddAtTwelveInchSpacingAndRemoveTheLast) {
   EXPECT_EQ(d.bulkheads[2].x, 0.9);
   EXPECT_EQ(d.bulkheadPrintPlacement[5], (Point2D{125, 60, 0}));
   // Three left after two removals; adding again gives a new third at 36 in.
-  d.designModified = 0;
+  d.designModified = false;
   RemoveBulkhead(d, s, u);
   RemoveBulkhead(d, s, u);
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   ASSERT_EQ(d.bulkheadCount(), 3);
   AddBulkhead(d, s, u);
   EXPECT_DOUBLE_EQ(d.bulkheads[4].x * 100, 48);
@@ -424,7 +424,7 @@ TEST(Bulkheads, AddAtTwelveInchSpacingAndRemoveTheLast) {
   Design empty = BoxBarge(100, 20, 20, 5);
   EXPECT_TRUE(RemoveBulkhead(empty, s, u));
   EXPECT_EQ(empty.bulkheadCount(), 0);
-  EXPECT_EQ(empty.designModified, 0);
+  EXPECT_FALSE(empty.designModified);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(Stations, AChineEndingShortStillClosesOnTheSternVertex) {
 
 TEST(Stations, ExtentsCountHandlesAndExcludeImportedHeightsOnlyInTheEvenPass) {
   SectionRun r{BoxBarge(100, 20, 20, 5)};
-  r.d.designLoaded = -1;
+  r.d.designLoaded = true;
   // A handle beyond the hull widens the extents.
   const int sheerStart = r.d.chineSegments[1].startVertex;
   r.d.vertices[r.d.chineSegments[1].startHandle].pos.z = 0.3;
@@ -171,7 +171,7 @@ TEST(VertexStations, CurvePointsAndJointsGetStations) {
 
 TEST(VertexStations, ASecondCallSpacesByTheRaisedCount) {
   SectionRun r{VertexStationHull()};
-  r.d.designLoaded = -1;
+  r.d.designLoaded = true;
   makesectionsWITHVERTICES(r.d, r.s, r.u);
   makesectionsWITHVERTICES(r.d, r.s, r.u);
   EXPECT_EQ(r.s.uniformStationCount, 8);

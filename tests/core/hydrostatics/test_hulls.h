@@ -19,7 +19,7 @@ class HullBuilder {
  public:
   explicit HullBuilder(double modelScale) {
     d.modelScale = modelScale;
-    d.designLoaded = -1;
+    d.designLoaded = true;
     d.stationCount = 10;
     d.sheerChine = 1;
     for (auto& list : d.panelEndVertices) list.assign(1, 0);

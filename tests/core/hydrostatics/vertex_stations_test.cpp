@@ -74,7 +74,7 @@ std::vector<StationEntry> ReferenceList(const Design& d, int evenCount) {
 // too) over them and joints at the same few x.
 Design RandomDesign(std::mt19937& rng, int evenCount, bool withNaN) {
   Design d;
-  d.designLoaded = -1;
+  d.designLoaded = true;
   d.modelScale = 200.0;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<double> xs = {
@@ -161,7 +161,7 @@ TEST(VertexStationList, ChineTextsOfEveryVertexAreThoseOfEachVertex) {
 // and behind smaller x values: the entry the sort puts first survives.
 TEST(VertexStationList, CoincidingJointsAndStationsOnALongList) {
   Design d;
-  d.designLoaded = -1;
+  d.designLoaded = true;
   d.modelScale = 100.0;
   for (int v = 1; v <= 300; ++v) {
     Vertex vx;

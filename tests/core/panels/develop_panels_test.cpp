@@ -25,7 +25,7 @@ std::string fixture(const std::string& name) { return std::string(KORVANEL_FIXTU
 Design openFixture(const std::string& name) {
   DesignReadResult r = ReadDesignFile(fixture(name));
   EXPECT_TRUE(r.ok) << r.problem;
-  r.design.designLoaded = -1;
+  r.design.designLoaded = true;
   return r.design;
 }
 
@@ -240,7 +240,7 @@ TEST(DevelopPanels, PlatesAreMadeOnceThenKeptUntilAJointIsAdded) {
   EXPECT_EQ(d.plates[4].layoutPos, (Point2D{15, 40, 0}));
 
   Design none;
-  none.designLoaded = -1;
+  none.designLoaded = true;
   const testpanels::Development empty = testpanels::Develop(none);
   ASSERT_TRUE(empty.outcome.developed) << empty.outcome.message;
   EXPECT_EQ(none.plateCount(), 0);
@@ -261,7 +261,7 @@ TEST(DevelopPanels, PlatesSurviveSavingAndReopening) {
   DesignReadResult reopened = ReadDesignText(WriteDesignText(d));
   ASSERT_TRUE(reopened.ok) << reopened.problem;
   Design& back = reopened.design;
-  back.designLoaded = -1;
+  back.designLoaded = true;
   EXPECT_EQ(back.platesStale, 0);
   EXPECT_EQ(back.plates, d.plates);
   EXPECT_EQ(back.mirroredPlates, d.mirroredPlates);
@@ -296,7 +296,7 @@ TEST(DevelopPanels, PlatesSurviveSavingAndReopening) {
   spoiled.plates[5].endJoint = 1;
   DesignReadResult odd = ReadDesignText(WriteDesignText(spoiled));
   ASSERT_TRUE(odd.ok);
-  odd.design.designLoaded = -1;
+  odd.design.designLoaded = true;
   const testpanels::Development reset = testpanels::Develop(odd.design);
   ASSERT_TRUE(reset.outcome.developed);
   EXPECT_TRUE(reset.outcome.plateLayoutReset);

@@ -106,7 +106,7 @@ TEST(AddPuzzleJoint, ANewJointIsUnshapedAndThePlatesAreMadeAnew) {
   const int id = AddPuzzleJoint(d, 2, 40, 42);
   EXPECT_EQ(id, 1);
   EXPECT_EQ(d.platesStale, -1);
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   EXPECT_EQ(d.plateCount(), d.panelCount() + 1);
   EXPECT_EQ(d.plates[1], Plate{});
   EXPECT_EQ(d.panelJointLists, std::vector<std::string>(3));
@@ -133,13 +133,13 @@ TEST(RemovePuzzleJoint, LaterJointsMoveDownWithAllTheyHold) {
   d.puzzleJoints[3].segments.push_back(JointSegment{test::P(1), test::P(2), test::P(3), test::P(4), 5.0});
   const PuzzleJoint third = d.puzzleJoints[3];
   d.platesStale = 0;
-  d.designModified = 0;
+  d.designModified = false;
 
   ASSERT_TRUE(RemovePuzzleJoint(d, 2));
   EXPECT_EQ(d.jointCount(), 2);
   EXPECT_EQ(d.puzzleJoints[2], third);
   EXPECT_EQ(d.platesStale, -1);
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   EXPECT_FALSE(RemovePuzzleJoint(d, 0));
   EXPECT_FALSE(RemovePuzzleJoint(d, 3));
   EXPECT_EQ(d.jointCount(), 2);
@@ -149,14 +149,14 @@ TEST(MovePuzzleJoint, PositionsAndPointsFollowAndTheEndsAreToBeReseated) {
   Design d = testpanels::VerticalSideHull(1.0, 40);
   AddPuzzleJoint(d, 1, 20, 20);
   d.platesStale = 0;
-  d.designModified = 0;
+  d.designModified = false;
   ASSERT_TRUE(MovePuzzleJoint(d, 1, 30, 33));
   const PuzzleJoint& j = d.puzzleJoints[1];
   EXPECT_EQ(j.pointsRecomputed, -1);
   EXPECT_EQ(j.panel, 1);
   EXPECT_DOUBLE_EQ(j.topPoint.x, 30.0);
   EXPECT_DOUBLE_EQ(j.bottomPoint.x, 33.0);
-  EXPECT_EQ(d.designModified, -1);
+  EXPECT_TRUE(d.designModified);
   EXPECT_EQ(d.platesStale, 0);
   EXPECT_FALSE(MovePuzzleJoint(d, 2, 30, 33));
 }

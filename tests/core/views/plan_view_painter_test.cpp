@@ -75,7 +75,7 @@ TEST_F(PlanViewPainter, MinimizedChangesNothing) {
 }
 
 TEST_F(PlanViewPainter, WithoutADesignNothingIsWorkedOut) {
-  design.designLoaded = 0;
+  design.designLoaded = false;
   EXPECT_EQ(Bottom(), PlanRepaintStatus::NoDesign);
   EXPECT_TRUE(picture.calls.empty());
   EXPECT_FALSE(last.fit);

@@ -46,7 +46,7 @@ inline int AddSegment(Design& d, int p0, int p1, int p2, int p3) {
 inline Design MakeKayak(int chineCount = kKayakChines) {
   Design d;
   d.modelScale = 200.0;
-  d.designLoaded = -1;
+  d.designLoaded = true;
   d.stationCount = 20;
   const int bow = AddVertex(d, 0.0, 0.09, 0.0);
   const int stern = AddVertex(d, 1.0, 0.085, 0.0);

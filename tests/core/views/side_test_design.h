@@ -27,7 +27,7 @@ inline Design MakeKayak(int panels = 4) {
   Design d;
   d.modelScale = 200;
   d.stationCount = 20;
-  d.designLoaded = -1;
+  d.designLoaded = true;
   d.waterLevel = 0;
   const int chines = panels + 1;
   for (int c = 1; c <= chines; ++c) {

@@ -16,13 +16,13 @@ TEST(ViewState, EachMainViewHasItsOwnState) {
     EXPECT_EQ(MainViewIndex(id), i);
     EXPECT_TRUE(IsMainView(id));
     view.main(id).markerSize = i + 1.0;
-    view.main(id).mouseMode = i;
+    view.main(id).mouseMode = static_cast<MouseMode>(i);
   }
   for (int i = 0; i < kMainViewCount; ++i) {
     const ViewState& constView = view;
     EXPECT_EQ(constView.main(kMainViews[i]).markerSize, i + 1.0);
     EXPECT_EQ(&constView.main(kMainViews[i]), &view.mainViews[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(view.main(kMainViews[i]).mouseMode, i);
+    EXPECT_EQ(view.main(kMainViews[i]).mouseMode, static_cast<MouseMode>(i));
   }
   for (ViewId other : {ViewId::None, ViewId::Stations, ViewId::SectionEditor, ViewId::VolumeGraph}) {
     EXPECT_FALSE(IsMainView(other));
