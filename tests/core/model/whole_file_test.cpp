@@ -180,7 +180,9 @@ TEST(WriteFailure, AFailedReplacementSaysWhyAndLeavesNothing) {
     file.write("never");
     const FileWriteResult r = file.commit();
     EXPECT_FALSE(r);
-    if (c.error != 0) EXPECT_EQ(r.error, c.error);
+    if (c.error != 0) {
+      EXPECT_EQ(r.error, c.error);
+    }
     EXPECT_EQ(ReplaceFileContents(c.path, "never").error, r.error);
   }
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder.KVL", "plain"}));
@@ -199,8 +201,11 @@ TEST(WriteFailure, TheMessageShortensALongPathInTheMiddle) {
   EXPECT_EQ(shown.rfind("/start/", 0), 0u);
   EXPECT_EQ(shown.substr(shown.size() - 10), "/kayak.KVL");
   EXPECT_NE(shown.find("..."), std::string::npos);
-  for (std::size_t i = 0; i + 1 < shown.size(); ++i)  // every two-byte character whole
-    if (static_cast<unsigned char>(shown[i]) == 0xC3) EXPECT_EQ(static_cast<unsigned char>(shown[i + 1]), 0xA9);
+  for (std::size_t i = 0; i + 1 < shown.size(); ++i) {  // every two-byte character whole
+    if (static_cast<unsigned char>(shown[i]) == 0xC3) {
+      EXPECT_EQ(static_cast<unsigned char>(shown[i + 1]), 0xA9);
+    }
+  }
   EXPECT_NE(static_cast<unsigned char>(shown[shown.find("...") + 3]), 0xA9);
   const std::string message = WriteFailedMessage("Failed to save to the file: ", longPath, EACCES);
   EXPECT_LT(message.size(), 250u);

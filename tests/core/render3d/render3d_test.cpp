@@ -178,7 +178,7 @@ TEST(MeshStore, BuildFaultsLeaveTheStoreAndNameTheCause) {
   expectFault(k.d, {}, MeshFault::NoStations);
   EXPECT_EQ(meshFaultMessage(InitKayakVerts(swapped, k.s.stations, MeshOptions{}, m)),
             "Could not initialize 3D View. Panel 3 does not lie between chines 3 and 4.");
-  EXPECT_EQ(meshFaultMessage({MeshFault::StationLimit, 0}),
+  EXPECT_EQ(meshFaultMessage({MeshFault::StationLimit, 0, {}}),
             "Could not initialize 3D View. Try reducing the number of stations.");
 }
 
