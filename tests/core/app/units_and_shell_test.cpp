@@ -13,18 +13,18 @@ namespace {
 
 TEST(DisplayUnits, StartupTextsInMetric) {
   const DisplayUnits m = metricUnits();
-  auto text = [&](const char* window, const char* control) {
+  auto text = [&](StartWindow window, StartBox box) {
     for (const auto& t : startupConvertedTexts()) {
-      if (std::string(t.window) == window && std::string(t.control) == control) return startupText(t, m);
+      if (t.window == window && t.box == box) return startupText(t, m);
     }
     return std::string("missing");
   };
-  EXPECT_EQ(text("frmNew", "txtLength"), "518.16");
-  EXPECT_EQ(text("frmNew", "txtPaddlerWeight"), "86.1825503");
-  EXPECT_EQ(text("frmInfo", "txtStartMeasuredFrom"), "91.44");
-  EXPECT_EQ(text("frmInfo", "txtEndMeasuredFrom"), "91.44");
-  EXPECT_EQ(text("frmWizard", "txtCockpitLength"), "83.82");
-  EXPECT_EQ(text("frmInfo", "txtCargoWeight"), "0");
+  EXPECT_EQ(text(StartWindow::NewDesign, StartBox::Length), "518.16");
+  EXPECT_EQ(text(StartWindow::NewDesign, StartBox::PaddlerWeight), "86.1825503");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::StartMeasuredFrom), "91.44");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::EndMeasuredFrom), "91.44");
+  EXPECT_EQ(text(StartWindow::Wizard, StartBox::CockpitLength), "83.82");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::CargoWeight), "0");
   for (const auto& t : startupConvertedTexts()) EXPECT_EQ(startupText(t, inchUnits()), t.defaultText);
 }
 
