@@ -181,7 +181,7 @@ void Workspace::setDataPanelDocked(bool docked) {
 }
 
 void Workspace::setDataMark(bool shown) {
-  viewDataMark = shown;
+  viewDataMark_ = shown;
   notify(Change::WindowLayout);
 }
 

@@ -139,8 +139,7 @@ class Workspace {
   // the workspace's own fields; hydroSettings() gathers them all.
   PassInputs passInputs;
 
-  // Menu marks not kept in the view state.
-  bool viewDataMark = false;  // View > Data
+  // Menu marks not kept in the view state (View > Data's: dataMark()).
   bool showButtocks = false;  // View > Buttocks
 
   // The selection (selectedBulkhead lives in the view state).
@@ -291,6 +290,7 @@ class Workspace {
   void swapWindowSlots(int a, int b);
   void setDataPanelDocked(bool docked);
   void setDataMark(bool shown);
+  bool dataMark() const { return viewDataMark_; }  // View > Data
 
   // The panel layout window's check boxes and scroll bars; announce
   // PanelLayout.
@@ -376,6 +376,7 @@ class Workspace {
   void takeBack(const HydroSettings& settings) { currentStation = settings.currentStation; }
 
   ShellPort* port_ = nullptr;
+  bool viewDataMark_ = false;
   unsigned fallThroughShown_ = 0;  // imported-hull lines already reported for this design
   int changesUnderWay_ = 0;
   Change heldChanges_ = Change::None;

@@ -108,7 +108,7 @@ void Shell::loadMainWindow() {
 }
 
 void Shell::syncMenuMarks() {
-  form1_->action("ViewData")->setChecked(ws_.viewDataMark);
+  form1_->action("ViewData")->setChecked(ws_.dataMark());
   form1_->action("ViewWaterLine")->setChecked(ws_.view.viewWaterLine);
   form1_->action("Buttocks")->setChecked(ws_.showButtocks);
   form1_->action("ShowPanelNumbers")->setChecked(ws_.view.showPanelNumbers);

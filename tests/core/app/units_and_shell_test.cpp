@@ -171,7 +171,7 @@ TEST(Workspace, WhatTheWindowsSetIsAnnounced) {
       {"the data panel docked", [](Workspace& ws) { ws.setDataPanelDocked(true); }, Change::WindowLayout,
        [](const Workspace& ws) { return ws.windowLayout.showDataPanel; }},
       {"View > Data", [](Workspace& ws) { ws.setDataMark(true); }, Change::WindowLayout,
-       [](const Workspace& ws) { return ws.viewDataMark; }},
+       [](const Workspace& ws) { return ws.dataMark(); }},
       {"a layout box", [](Workspace& ws) { ws.setPanelLayoutBox(LayoutBox::Bulkheads, true); },
        Change::PanelLayout, [](const Workspace& ws) { return ws.panelLayout.box(LayoutBox::Bulkheads); }},
       {"the layout scrolled", [](Workspace& ws) { ws.scrollPanelLayout(20, 180); }, Change::PanelLayout,
