@@ -87,10 +87,10 @@ class tst_render3d : public QObject {
   void aFrameCloseIsTheCloseButton() {
     QVERIFY(shell->openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
     shell->form1().action("ViewData")->trigger();
-    QVERIFY(shell->frmInfo->isVisible());
+    QVERIFY(shell->dataPanel().isVisible());
     int before = 0;
     open(&before);
-    QVERIFY(!shell->frmInfo->isEnabled());
+    QVERIFY(!shell->dataPanel().isEnabled());
     frmRender& v = *shell->renderWindow();
     QVERIFY(v.close());
     QVERIFY(!v.isVisible());
@@ -98,7 +98,7 @@ class tst_render3d : public QObject {
     QCOMPARE(ws.stationCount(), before);
     QCOMPARE(static_cast<int>(ws.hydro.stations.size()), before + 1);
     QVERIFY(shell->form1().isEnabled());
-    QVERIFY(shell->frmInfo->isEnabled());
+    QVERIFY(shell->dataPanel().isEnabled());
     for (const char* name : {"Wizard", "Open", "Save", "Render3D", "PrintPanels"})
       QVERIFY2(shell->form1().action(name)->isEnabled(), name);
     const MeshStore drawn = v.mesh();

@@ -68,7 +68,7 @@ void TestDataPanel::viewDataDocksThePanelWithEveryReadOut() {
   s.form1().action("ViewData")->trigger();
   QVERIFY(p.isVisible());
   QVERIFY(s.form1().action("ViewData")->isChecked());
-  QVERIFY(s.workspace().layout.showDataPanel);
+  QVERIFY(s.workspace().windowLayout.showDataPanel);
   const kv::WindowRect panel = kv::outerRectTwips(&p);
   QCOMPARE(panel.left, 0.0);
   QCOMPARE(panel.top, 0.0);
@@ -76,11 +76,13 @@ void TestDataPanel::viewDataDocksThePanelWithEveryReadOut() {
   QVERIFY(kv::outerRectTwips(&s.frmRightView()).left >= panel.width - 1);
   QVERIFY(kv::outerRectTwips(&s.form1()).left >= panel.width - 1);
   // Every read-out of the pass is on the panel, as the pass wrote it.
-  for (const auto& [name, text] : s.workspace().hydro.readOuts) {
-    QVERIFY2(p.control(QString::fromStdString(name)), name.c_str());
-    QCOMPARE(textOf(p, name.c_str()), QString::fromStdString(text));
+  for (const kv::DataPanel::ReadOutControl& c : kv::DataPanel::readOutControls()) {
+    const kv::ReadOuts::Text& text = s.workspace().hydro.readOuts.*c.text;
+    if (!text) continue;
+    QVERIFY2(p.control(c.control), c.control);
+    QCOMPARE(textOf(p, c.control), QString::fromStdString(*text));
   }
-  QCOMPARE(textOf(p, "txtLWL"), QString::fromStdString(s.workspace().hydro.readOuts.at("txtLWL")));
+  QCOMPARE(textOf(p, "txtLWL"), QString::fromStdString(s.workspace().hydro.readOuts.waterlineLength.value()));
   QVERIFY(!textOf(p, "txtLWL").isEmpty());
   QCOMPARE(textOf(p, "txtCockpitWidth"), QString("16.5"));
   QCOMPARE(textOf(p, "lblWeight1"), QString("lbs"));
@@ -88,7 +90,7 @@ void TestDataPanel::viewDataDocksThePanelWithEveryReadOut() {
 
   s.form1().action("ViewData")->trigger();
   QVERIFY(!p.isVisible());
-  QVERIFY(!s.workspace().layout.showDataPanel);
+  QVERIFY(!s.workspace().windowLayout.showDataPanel);
   QCOMPARE(kv::outerRectTwips(&s.form1()).left, 0.0);
 }
 
@@ -104,7 +106,7 @@ void TestDataPanel::typedValuesReachTheDesignAndTheReadOuts() {
   QCOMPARE(textOf(p, "txtCargoWeight"), QString("70"));
   QVERIFY(textOf(p, "txtTargetDisplacement") != target);
   QCOMPARE(textOf(p, "txtTargetDisplacement"),
-           QString::fromStdString(ws.hydro.readOuts.at("txtTargetDisplacement")));
+           QString::fromStdString(ws.hydro.readOuts.targetDisplacement.value()));
   QVERIFY(ws.designModified());
   QVERIFY(s.form1().action("Undo")->isEnabled());
 
@@ -116,7 +118,7 @@ void TestDataPanel::typedValuesReachTheDesignAndTheReadOuts() {
   QTest::mouseClick(p.checkBox("chkAutoDetect"), Qt::LeftButton);
   QVERIFY(ws.autoDetect);
   QCOMPARE(std::round(ws.hydro.displacement * 100), std::round(ws.hydro.targetDisplacement * 100));
-  QCOMPARE(textOf(p, "txtDisplacement"), QString::fromStdString(ws.hydro.readOuts.at("txtDisplacement")));
+  QCOMPARE(textOf(p, "txtDisplacement"), QString::fromStdString(ws.hydro.readOuts.displacement.value()));
 
   // A cockpit's width places its rim.
   typeAndSet(p, "txtCockpitWidth", "Command8", "18");
@@ -251,7 +253,7 @@ void TestDataPanel::aLayoutThatDocksThePanelShowsItAtStart() {
   QVERIFY(QDir().mkpath(QString::fromStdString(fx.configFolder())));
   kv::test::writeFile(fx.configFile(kv::kDefaultLayoutFileName), kv::formatLayout(layout));
   kv::Shell& s = fx.start();
-  QVERIFY(s.workspace().layout.showDataPanel);
+  QVERIFY(s.workspace().windowLayout.showDataPanel);
   QVERIFY(s.dataPanel().isVisible());
   QVERIFY(s.form1().action("ViewData")->isChecked());
   const double width = kv::outerRectTwips(&s.dataPanel()).width;

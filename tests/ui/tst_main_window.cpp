@@ -155,7 +155,7 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
 
   // Recording right after applying keeps the default fractions (to a pixel).
   s.RecordLayout(kv::ViewId::Side);
-  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].top - 0.25) < 0.01);
+  QVERIFY(std::abs(s.workspace().windowLayout.layoutSlots[2].top - 0.25) < 0.01);
 }
 
 void TestMainWindow::exitWithoutChangesEndsAtOnce() {
@@ -233,13 +233,13 @@ void TestMainWindow::framesCloseLikeTheWindowsOwnWayOut() {
 
   // The data panel: as View > Data unticked.
   s.form1().action("ViewData")->trigger();
-  QVERIFY(s.frmInfo->isVisible());
-  s.frmInfo->close();
-  QVERIFY(!s.frmInfo->isVisible());
+  QVERIFY(s.dataPanel().isVisible());
+  s.dataPanel().close();
+  QVERIFY(!s.dataPanel().isVisible());
   QVERIFY(!s.form1().action("ViewData")->isChecked());
-  QVERIFY(!ws.layout.showDataPanel);
+  QVERIFY(!ws.windowLayout.showDataPanel);
   s.form1().action("ViewData")->trigger();
-  QVERIFY(s.frmInfo->isVisible());
+  QVERIFY(s.dataPanel().isVisible());
 
   // Under the layout window neither the strip nor the data panel closes:
   // leaving now would save the layout's station count.
@@ -247,14 +247,14 @@ void TestMainWindow::framesCloseLikeTheWindowsOwnWayOut() {
   s.form1().action("PreviewPanels")->trigger();
   QVERIFY(s.panelLayoutWindow() && s.panelLayoutWindow()->isVisible());
   QVERIFY(!s.form1().close());
-  s.frmInfo->close();
-  QVERIFY(s.frmInfo->isVisible());
+  s.dataPanel().close();
+  QVERIFY(s.dataPanel().isVisible());
   QVERIFY(fx.messages.empty());
   QCOMPARE(fx.ended, 0);
 
   QVERIFY(s.panelLayoutWindow()->close());
   QCOMPARE(ws.stationCount(), stations);
-  QVERIFY(s.form1().isEnabled() && s.frmInfo->isEnabled());
+  QVERIFY(s.form1().isEnabled() && s.dataPanel().isEnabled());
   for (const char* name : {"New", "Wizard", "Open", "Render3D", "PreviewPanels", "AddBulkhead"})
     QVERIFY2(s.form1().action(name)->isEnabled(), name);
 }
@@ -283,8 +283,8 @@ void TestMainWindow::shortcutsStayOutOfOtherWindowsAndTextBoxes() {
   s.form1().action("ViewData")->trigger();
   const bool buttocks = ws.showButtocks;
   QLineEdit* typed = s.dataPanel().box("txtWaterLevel");
-  s.frmInfo->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(s.frmInfo));
+  s.dataPanel().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&s.dataPanel()));
   typed->setFocus();
   QTest::keyClick(typed, Qt::Key_B, Qt::ControlModifier);
   QCOMPARE(ws.showButtocks, buttocks);
@@ -391,11 +391,11 @@ void TestMainWindow::stationStepper() {
 
   // The stations window's stepper records the layout first and redraws.
   const int before = s.frmStationsView().repaintCount();
-  app.layout.windowStack = {0, 1, 2, 3, 4, 5};
+  app.windowLayout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmStationsView().stationForwardButton()->click();
   QCOMPARE(app.currentStation, 2);
   QCOMPARE(s.frmStationsView().stationText()->text(), QString("25\""));
-  QCOMPARE(app.layout.windowStack[1], std::int16_t(4));
+  QCOMPARE(app.windowLayout.windowStack[1], std::int16_t(4));
   QCOMPARE(s.frmStationsView().repaintCount() - before, 1);
 }
 
@@ -411,7 +411,7 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
 
   // Restore Default works without a design.
   s.form1().action("Restore_Default")->trigger();
-  QCOMPARE(app.layout, mine);
+  QCOMPARE(app.windowLayout, mine);
   QVERIFY(!s.viewWindow(kv::ViewId::Bottom)->isVisible());
 
   // Load Layout needs a design; a truncated user file gives the defaults in
@@ -427,15 +427,15 @@ void TestMainWindow::restoreDefaultAndBadUserLayout() {
   QCOMPARE(fx.dialogs[0].filter, std::string("Txt Files (*.TXT)|*.TXT|All Files (*.*)|*.*"));
   QCOMPARE(fx.dialogs[0].defaultExtension, std::string("TXT"));
   QVERIFY(!fx.dialogs[0].save);
-  QCOMPARE(app.layout.layoutSlots, kv::defaultLayout().layoutSlots);
+  QCOMPARE(app.windowLayout.layoutSlots, kv::defaultLayout().layoutSlots);
   QVERIFY(s.viewWindow(kv::ViewId::Bottom)->isVisible());
   QCOMPARE(kv::test::readFile(def), keep);
 
   // A cancelled dialog changes nothing.
   fx.nextPath.reset();
-  app.layout.layoutSlots[2].visible = false;
+  app.windowLayout.layoutSlots[2].visible = false;
   s.form1().action("Load_Layout")->trigger();
-  QVERIFY(!app.layout.layoutSlots[2].visible);
+  QVERIFY(!app.windowLayout.layoutSlots[2].visible);
 }
 
 void TestMainWindow::saveAndLoadLayout() {
@@ -443,22 +443,22 @@ void TestMainWindow::saveAndLoadLayout() {
   kv::Shell& s = fx.start();
   kv::Workspace& app = s.workspace();
   app.design.designLoaded = true;
-  app.layout.layoutSlots[5].visible = false;
-  app.layout.windowStack = {0, 5, 4, 3, 2, 1};
+  app.windowLayout.layoutSlots[5].visible = false;
+  app.windowLayout.windowStack = {0, 5, 4, 3, 2, 1};
   const std::string path = (fx.dir.path() + "/saved é.TXT").toStdString();
   fx.nextPath = path;
   s.form1().action("Save_Current_Layout")->trigger();
   QCOMPARE(fx.dialogs.size(), std::size_t(1));
   QVERIFY(fx.dialogs[0].save);
   QCOMPARE(fx.dialogs[0].filter, std::string("TXT Files (*.TXT)|*.TXT|All Files (*.*)|*.*"));
-  const kv::WindowLayout saved = app.layout;
+  const kv::WindowLayout saved = app.windowLayout;
   QCOMPARE(kv::test::readFile(path), kv::formatLayout(saved));
 
   s.form1().action("Restore_Default")->trigger();
   QVERIFY(s.viewWindow(kv::ViewId::VolumeGraph)->isVisible());
   s.form1().action("Load_Layout")->trigger();
   QVERIFY(!s.viewWindow(kv::ViewId::VolumeGraph)->isVisible());
-  QCOMPARE(app.layout.layoutSlots, saved.layoutSlots);
+  QCOMPARE(app.windowLayout.layoutSlots, saved.layoutSlots);
 
   // A folder that cannot be written: a message, nothing else.
   fx.nextPath = (fx.dir.path() + "/no/such/folder.TXT").toStdString();

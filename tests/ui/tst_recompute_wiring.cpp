@@ -67,8 +67,8 @@ void TestRecomputeWiring::openFillsTheReadOutsAndPaintsEveryView() {
   QVERIFY(app.hydro.waterlineLength > 0);
   QVERIFY(app.hydro.displacement > 0);
   QVERIFY(app.hydro.maxTracedBeam > 0);
-  QVERIFY(QString::fromStdString(app.hydro.readOuts.at("txtLWL")).endsWith("\""));
-  QVERIFY(app.hydro.readOuts.at("txtLWL") != "0\"");
+  QVERIFY(QString::fromStdString(app.hydro.readOuts.waterlineLength.value()).endsWith("\""));
+  QVERIFY(app.hydro.readOuts.waterlineLength.value() != "0\"");
 
   for (const kv::platform::PictureWidget* p :
        {s.frmRightView().picture(), s.frmTopView().picture(), s.frmBottomView().picture(),

@@ -93,26 +93,26 @@ void TestViewFrames::switchingViewsSwapsTheirPlaces() {
   kv::Shell& s = fx.start();
   const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
   const kv::WindowRect topBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Top));
-  s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
+  s.workspace().windowLayout.windowStack = {0, 1, 2, 3, 4, 5};
 
   // "Top View" in the top view's own menu changes no window.
   s.frmTopView().menuAction("mnuTopView")->trigger();
   QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), topBefore);
-  QCOMPARE(s.workspace().layout.windowStack[1], std::int16_t(2));
+  QCOMPARE(s.workspace().windowLayout.windowStack[1], std::int16_t(2));
 
-  s.workspace().layout.windowStack = {0, 1, 2, 3, 4, 5};
+  s.workspace().windowLayout.windowStack = {0, 1, 2, 3, 4, 5};
   s.frmRightView().menuAction("mnuTopView")->trigger();
   QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Top)), sideBefore);
   QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Side)), topBefore);
-  QCOMPARE(s.workspace().layout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
-  QCOMPARE(s.workspace().layout.layoutSlots[2].top, 0.0);
-  QVERIFY(std::abs(s.workspace().layout.layoutSlots[1].top - 0.25) < 0.01);
+  QCOMPARE(s.workspace().windowLayout.windowStack, (std::array<std::int16_t, 6>{0, 2, 1, 3, 4, 5}));
+  QCOMPARE(s.workspace().windowLayout.layoutSlots[2].top, 0.0);
+  QVERIFY(std::abs(s.workspace().windowLayout.layoutSlots[1].top - 0.25) < 0.01);
 }
 
 void TestViewFrames::switchingToAHiddenView() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  s.workspace().layout.layoutSlots[3].visible = false;
+  s.workspace().windowLayout.layoutSlots[3].visible = false;
   s.ApplyLayout();
   QVERIFY(!s.viewWindow(kv::ViewId::Bottom)->isVisible());
   const kv::WindowRect sideBefore = kv::outerRectTwips(s.viewWindow(kv::ViewId::Side));
@@ -120,7 +120,7 @@ void TestViewFrames::switchingToAHiddenView() {
   QVERIFY(s.viewWindow(kv::ViewId::Bottom)->isVisible());
   QVERIFY(!s.viewWindow(kv::ViewId::Side)->isVisible());
   QCOMPARE(kv::outerRectTwips(s.viewWindow(kv::ViewId::Bottom)), sideBefore);
-  QVERIFY(!s.workspace().layout.layoutSlots[1].visible);
+  QVERIFY(!s.workspace().windowLayout.layoutSlots[1].visible);
 }
 
 void TestViewFrames::resizeRecordsUnlessApplying() {
@@ -129,31 +129,31 @@ void TestViewFrames::resizeRecordsUnlessApplying() {
   QWidget* top = s.viewWindow(kv::ViewId::Top);
   const int paintsBefore = s.frmTopView().repaintCount();
   auto paints = [&] { return s.frmTopView().repaintCount() - paintsBefore; };
-  const kv::WindowLayout before = s.workspace().layout;
+  const kv::WindowLayout before = s.workspace().windowLayout;
 
-  s.workspace().applyingLayout = true;
+  s.setApplyingLayout(true);
   top->resize(top->width() / 2, top->height());
   QCOMPARE(paints(), 1);  // repainted, not recorded
-  QCOMPARE(s.workspace().layout, before);
+  QCOMPARE(s.workspace().windowLayout, before);
   QCOMPARE(s.frmTopView().picture()->width(), top->width() - 2);
 
-  s.workspace().applyingLayout = false;
+  s.setApplyingLayout(false);
   top->resize(top->width(), top->height() / 2);
   QCOMPARE(paints(), 2);
-  QCOMPARE(s.workspace().layout.windowStack[1], std::int16_t(2));
-  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].height - 0.125) < 0.01);
-  QVERIFY(std::abs(s.workspace().layout.layoutSlots[2].width - 0.5) < 0.01);
+  QCOMPARE(s.workspace().windowLayout.windowStack[1], std::int16_t(2));
+  QVERIFY(std::abs(s.workspace().windowLayout.layoutSlots[2].height - 0.125) < 0.01);
+  QVERIFY(std::abs(s.workspace().windowLayout.layoutSlots[2].width - 0.5) < 0.01);
 
   // A stations window of 500 twips or less changes nothing, not even the layout.
-  const kv::WindowLayout now = s.workspace().layout;
+  const kv::WindowLayout now = s.workspace().windowLayout;
   s.viewWindow(kv::ViewId::Stations)->resize(20, 20);
-  QCOMPARE(s.workspace().layout, now);
+  QCOMPARE(s.workspace().windowLayout, now);
 }
 
 void TestViewFrames::clicksRecordTheLayout() {
   kv::test::ShellFixture fx;
   kv::Shell& s = fx.start();
-  kv::WindowLayout& l = s.workspace().layout;
+  kv::WindowLayout& l = s.workspace().windowLayout;
   l.windowStack = {0, 1, 2, 3, 4, 5};
   QTest::mouseClick(s.frmStationsView().FrontView(), Qt::LeftButton, {}, QPoint(5, 30));
   QCOMPARE(l.windowStack, (std::array<std::int16_t, 6>{0, 4, 1, 2, 3, 5}));

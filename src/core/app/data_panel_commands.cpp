@@ -285,23 +285,23 @@ void SetRun::plain(ParamOp op, double value) {
 
 const std::array<SetButtonInfo, kSetButtonCount>& setButtons() {
   static const std::array<SetButtonInfo, kSetButtonCount> table = {{
-      {ParamOp::WaterLevel, "Command1", "txtWaterLevel", UnitKind::Length},
-      {ParamOp::HullLength, "Command5", "txtKayakLength", UnitKind::Length},
-      {ParamOp::Width, "Command10", "txtKayakWidth", UnitKind::Length},
-      {ParamOp::Height, "Command23", "txtKayakHeight", UnitKind::Length},
-      {ParamOp::EntryStation, "Command6", "txtStartMeasuredFrom", UnitKind::Length},
-      {ParamOp::ExitStation, "Command11", "txtEndMeasuredFrom", UnitKind::Length},
-      {ParamOp::Paddler1Weight, "Command2", "txtPaddlerWeight", UnitKind::Weight},
-      {ParamOp::Paddler2Weight, "Command13", "TxtPaddler2Weight", UnitKind::Weight},
-      {ParamOp::CargoWeight, "Command3", "txtCargoWeight", UnitKind::Weight},
-      {ParamOp::MaterialWeight, "Command4", "txtMaterialWeightPerSquareFoot", UnitKind::ArealWeight},
-      {ParamOp::CockpitDistance, "Command12", "txtDistanceBetweenCockpits", UnitKind::Length},
-      {ParamOp::Cockpit1Length, "Command7", "txtCockpitLength", UnitKind::Length},
-      {ParamOp::Cockpit1Width, "Command8", "txtCockpitWidth", UnitKind::Length},
-      {ParamOp::Cockpit1AftToCG, "Command9", "txtCockpitAftToCG", UnitKind::Length},
-      {ParamOp::Cockpit2Length, "Command14", "txtCockpit2Length", UnitKind::Length},
-      {ParamOp::Cockpit2Width, "Command15", "txtCockpit2Width", UnitKind::Length},
-      {ParamOp::Cockpit2AftToCG, "Command16", "txtCockpit2AfttoCG", UnitKind::Length},
+      {ParamOp::WaterLevel, "water level", UnitKind::Length},
+      {ParamOp::HullLength, "hull length", UnitKind::Length},
+      {ParamOp::Width, "hull width", UnitKind::Length},
+      {ParamOp::Height, "hull height", UnitKind::Length},
+      {ParamOp::EntryStation, "entry measured from", UnitKind::Length},
+      {ParamOp::ExitStation, "exit measured from", UnitKind::Length},
+      {ParamOp::Paddler1Weight, "paddler weight", UnitKind::Weight},
+      {ParamOp::Paddler2Weight, "second paddler weight", UnitKind::Weight},
+      {ParamOp::CargoWeight, "cargo weight", UnitKind::Weight},
+      {ParamOp::MaterialWeight, "material weight", UnitKind::ArealWeight},
+      {ParamOp::CockpitDistance, "distance between cockpits", UnitKind::Length},
+      {ParamOp::Cockpit1Length, "cockpit length", UnitKind::Length},
+      {ParamOp::Cockpit1Width, "cockpit width", UnitKind::Length},
+      {ParamOp::Cockpit1AftToCG, "cockpit aft to centre of gravity", UnitKind::Length},
+      {ParamOp::Cockpit2Length, "second cockpit length", UnitKind::Length},
+      {ParamOp::Cockpit2Width, "second cockpit width", UnitKind::Length},
+      {ParamOp::Cockpit2AftToCG, "second cockpit aft to centre of gravity", UnitKind::Length},
   }};
   return table;
 }
@@ -474,31 +474,47 @@ void SetSelectedCoordinate(Workspace& ws, int axis, std::string_view text) {
   if (KeepIfSound(ws, std::move(before), "This coordinate")) ws.notify(changed);
 }
 
-std::map<std::string, std::string> dataPanelInputTexts(const Workspace& ws) {
+std::map<ParamOp, std::string> dataPanelInputTexts(const Workspace& ws) {
   const Design& d = ws.design;
   const double len = ws.units.lengthUnitFactor;
   const double wt = ws.units.weightUnitFactor;
   const Cockpit& c1 = d.cockpits[1];
   const Cockpit& c2 = d.cockpits[2];
   return {
-      {"txtKayakLength", formatShownNumber(d.modelScale * len)},
-      {"txtKayakWidth", formatShownNumber(roundHalfEven(ws.hydro.maxTracedBeam * len, 3))},
-      {"txtPaddlerWeight", formatShownNumber(d.paddlerWeights[1] * wt)},
-      {"TxtPaddler2Weight", formatShownNumber(d.paddlerWeights[2] * wt)},
-      {"txtCargoWeight", formatShownNumber(d.cargoWeight * wt)},
-      {"txtMaterialWeightPerSquareFoot",
-       formatShownNumber(d.woodWeightPerSqFt * ws.units.arealWeightUnitFactor)},
-      {"txtWaterLevel", formatShownNumber(d.waterLevel * len)},
-      {"txtDistanceBetweenCockpits", formatShownNumber(c1.distanceToNext * len)},
-      {"txtCockpitAftToCG", formatShownNumber(c1.aftToCG * len)},
-      {"txtCockpitWidth", formatShownNumber(c1.width * len)},
-      {"txtCockpitLength", formatShownNumber(c1.length * len)},
-      {"txtCockpit2AfttoCG", formatShownNumber(c2.aftToCG * len)},
-      {"txtCockpit2Width", formatShownNumber(c2.width * len)},
-      {"txtCockpit2Length", formatShownNumber(c2.length * len)},
-      {"txtStartMeasuredFrom", ws.passInputs.startMeasuredFrom},
-      {"txtEndMeasuredFrom", ws.passInputs.endMeasuredFrom},
+      {ParamOp::HullLength, formatShownNumber(d.modelScale * len)},
+      {ParamOp::Width, formatShownNumber(roundHalfEven(ws.hydro.maxTracedBeam * len, 3))},
+      {ParamOp::Paddler1Weight, formatShownNumber(d.paddlerWeights[1] * wt)},
+      {ParamOp::Paddler2Weight, formatShownNumber(d.paddlerWeights[2] * wt)},
+      {ParamOp::CargoWeight, formatShownNumber(d.cargoWeight * wt)},
+      {ParamOp::MaterialWeight, formatShownNumber(d.woodWeightPerSqFt * ws.units.arealWeightUnitFactor)},
+      {ParamOp::WaterLevel, formatShownNumber(d.waterLevel * len)},
+      {ParamOp::CockpitDistance, formatShownNumber(c1.distanceToNext * len)},
+      {ParamOp::Cockpit1AftToCG, formatShownNumber(c1.aftToCG * len)},
+      {ParamOp::Cockpit1Width, formatShownNumber(c1.width * len)},
+      {ParamOp::Cockpit1Length, formatShownNumber(c1.length * len)},
+      {ParamOp::Cockpit2AftToCG, formatShownNumber(c2.aftToCG * len)},
+      {ParamOp::Cockpit2Width, formatShownNumber(c2.width * len)},
+      {ParamOp::Cockpit2Length, formatShownNumber(c2.length * len)},
+      {ParamOp::EntryStation, ws.passInputs.startMeasuredFrom},
+      {ParamOp::ExitStation, ws.passInputs.endMeasuredFrom},
   };
+}
+
+std::optional<std::string> setBoxText(const Workspace& ws, ParamOp op) {
+  const ReadOuts& r = ws.hydro.readOuts;
+  const ReadOuts::Text* readOut = op == ParamOp::WaterLevel       ? &r.waterLevel
+                                  : op == ParamOp::HullLength     ? &r.hullLength
+                                  : op == ParamOp::Width          ? &r.hullWidth
+                                  : op == ParamOp::Height         ? &r.hullHeight
+                                  : op == ParamOp::Paddler1Weight ? &r.paddler1Weight
+                                  : op == ParamOp::Paddler2Weight ? &r.paddler2Weight
+                                  : op == ParamOp::CargoWeight    ? &r.cargoWeight
+                                  : op == ParamOp::MaterialWeight ? &r.materialWeight
+                                                                  : nullptr;
+  if (readOut && *readOut) return *readOut;
+  const auto inputs = dataPanelInputTexts(ws);
+  if (const auto i = inputs.find(op); i != inputs.end()) return i->second;
+  return std::nullopt;
 }
 
 // ---- check boxes ------------------------------------------------------------------

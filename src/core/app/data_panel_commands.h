@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,10 @@ inline constexpr const char* kWaterlineNotFoundMessage =
     "displacement came closest to it";
 
 // One Set button of the data panel: the parameter it sets (its undo op),
-// its control name, its text box and the display unit of the box.
+// what it sets in words and the display unit of its box.
 struct SetButtonInfo {
   ParamOp op;
-  const char* button;
-  const char* box;
+  const char* name;
   UnitKind unit;
 };
 inline constexpr int kSetButtonCount = 17;
@@ -78,11 +78,16 @@ struct SelectionFields {
 };
 SelectionFields selectionFields(const Workspace& ws);
 
-// The panel's input boxes as the model has them, by control name, in
-// display units: the length, width, weights, water level, the cockpits and
-// the two "Measured From:" texts. (The height box is the hydrostatics
-// pass's read-out.)
-std::map<std::string, std::string> dataPanelInputTexts(const Workspace& ws);
+// The panel's input boxes as the model has them, by the parameter of their
+// Set button, in display units: the length, width, weights, water level,
+// the cockpits and the two "Measured From:" texts. (The height box is the
+// hydrostatics pass's read-out.)
+std::map<ParamOp, std::string> dataPanelInputTexts(const Workspace& ws);
+
+// What a Set button's box shows once the button has run, refused or not:
+// the pass's read-out of it where the pass writes one, else what the model
+// holds; nullopt when there is neither.
+std::optional<std::string> setBoxText(const Workspace& ws, ParamOp op);
 
 // ---- check boxes ----------------------------------------------------------------
 // "Auto": ticking it searches the water line at once.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/app/design_commands.h"
 #include "core/app/design_guard.h"
 #include "core/hydrostatics/bulkheads.h"
 #include "core/hydrostatics/hydrostatics_pass.h"
@@ -12,7 +13,10 @@
 #include "core/model/imported_sections.h"
 #include "core/model/whole_file.h"
 #include "core/numbers/numbers.h"
+#include "core/views/plan_view_painter.h"
+#include "core/views/side_view_painter.h"
 #include "core/views/station_stepper.h"
+#include "core/views/stations_view_painter.h"
 
 namespace kv {
 
@@ -104,13 +108,110 @@ std::string Workspace::currentStationText() const {
 }
 
 HydroSettings Workspace::hydroSettings() const {
-  HydroSettings s = passInputs;
+  HydroSettings s;
   static_cast<DisplayUnits&>(s) = units;
+  static_cast<PassInputs&>(s) = passInputs;
   s.showButtocks = showButtocks;
   s.buttockCount = prefs.buttockCount;
   s.currentStation = currentStation;
   s.outlineCount = highQualityPanels ? normalStationCount : 0;
   return s;
+}
+
+// ---- what the windows set -----------------------------------------------------------
+
+void Workspace::setFolders(std::string programFolder_, std::string configFolder_) {
+  programFolder = std::move(programFolder_);
+  configFolder = std::move(configFolder_);
+}
+
+void Workspace::setScreenWidthPixels(int pixels) {
+  view.screenWidthPixels = pixels;
+  notify(Change::View);
+}
+
+void Workspace::startMainWindow() {
+  Change changed = Change::None;
+  if (!view.drawSolid) changed = changed | Change::View;
+  if (currentStation != 0) changed = changed | Change::Station;
+  view.drawSolid = true;
+  nudgeActive = false;
+  vertexKindNames = {"Parent vertex", "Child vertex", ""};
+  currentStation = 0;
+  notify(changed);
+}
+
+void Workspace::startViewWindows(double sectionPictureRatio) {
+  setStartViewWindows(view, hydro.volumeViewWindow, design.modelScale, sectionPictureRatio);
+  notify(Change::View);
+}
+
+void Workspace::setViewMinimized(ViewId v, bool minimized) { view.main(v).minimized = minimized; }
+
+void Workspace::setMouseMode(ViewId v, MouseMode mode) { view.main(v).mouseMode = mode; }
+
+void Workspace::keepViewResult(const SideViewResult& result) { StoreSideViewResult(view, design, result); }
+
+void Workspace::keepViewResult(const PlanViewResult& result) { StorePlanViewResult(view, result); }
+
+void Workspace::keepViewResult(const StationsViewResult& result) { StoreStationsViewResult(view, result); }
+
+void Workspace::setWindowLayout(const WindowLayout& layout) {
+  windowLayout = layout;
+  notify(Change::WindowLayout);
+}
+
+void Workspace::recordWindowPlace(int window, const std::array<WindowState, kLayoutWindowCount + 1>& states,
+                                  const LayoutArea& area, bool dataPanelVisible) {
+  recordLayout(windowLayout, window, states, area, dataPanelVisible);
+  notify(Change::WindowLayout);
+}
+
+void Workspace::swapWindowSlots(int a, int b) {
+  swapViewSlots(windowLayout, a, b);
+  notify(Change::WindowLayout);
+}
+
+void Workspace::setDataPanelDocked(bool docked) {
+  windowLayout.showDataPanel = docked;
+  notify(Change::WindowLayout);
+}
+
+void Workspace::setDataMark(bool shown) {
+  viewDataMark_ = shown;
+  notify(Change::WindowLayout);
+}
+
+void Workspace::setPanelLayoutBox(LayoutBox box, bool on) {
+  panelLayout.setBox(box, on);
+  notify(Change::PanelLayout);
+}
+
+void Workspace::scrollPanelLayout(int hScroll, int vScroll) {
+  panelLayout.hScroll = hScroll;
+  panelLayout.vScroll = vScroll;
+  notify(Change::PanelLayout);
+}
+
+void Workspace::setExportPath(PanelExport kind, const std::string& path, bool picked) {
+  exportChoices.path(kind) = path;
+  exportChoices.pickedPath(kind) = picked;
+  notify(Change::ExportChoices);
+}
+
+void Workspace::setExportPath(PanelExport kind, const std::string& path) {
+  exportChoices.path(kind) = path;
+  notify(Change::ExportChoices);
+}
+
+void Workspace::setImageScale(int step) {
+  exportChoices.imageScale = step;
+  notify(Change::ExportChoices);
+}
+
+void Workspace::setOffsetsFormat(OffsetsFormat format) {
+  exportChoices.offsetsFormat = format;
+  notify(Change::ExportChoices);
 }
 
 // ---- the passes ---------------------------------------------------------------------
@@ -147,13 +248,12 @@ void Workspace::startUp() {
   selectedVertex = -1;
   draggedVertex = -1;
   view.selectedBulkhead = -1;
-  layout = loadLayout(kDefaultLayoutName, defaultLayoutPath()).layout;
+  windowLayout = loadLayout(kDefaultLayoutName, defaultLayoutPath()).layout;
   // The "Measured From:" boxes start at 36 inches in the display units.
   for (const ConvertedText& t : startupConvertedTexts()) {
-    if (std::string_view(t.window) != "frmInfo") continue;
-    const std::string_view control = t.control;
-    if (control == "txtStartMeasuredFrom") passInputs.startMeasuredFrom = startupText(t, units);
-    if (control == "txtEndMeasuredFrom") passInputs.endMeasuredFrom = startupText(t, units);
+    if (t.window != StartWindow::DataPanel) continue;
+    if (t.box == StartBox::StartMeasuredFrom) passInputs.startMeasuredFrom = startupText(t, units);
+    if (t.box == StartBox::EndMeasuredFrom) passInputs.endMeasuredFrom = startupText(t, units);
   }
 }
 
@@ -194,6 +294,11 @@ void Workspace::clearSelection() {
   selectedVertex = -1;
   draggedVertex = -1;
   view.selectedBulkhead = -1;
+  notify(Change::Selection);
+}
+
+void Workspace::clearVertexMarks() {
+  ClearVertexMarks(design);
   notify(Change::Selection);
 }
 
@@ -351,36 +456,36 @@ std::optional<std::array<std::string, 3>> selectedVertexTexts(const Workspace& w
 
 const std::vector<ConvertedText>& startupConvertedTexts() {
   static const std::vector<ConvertedText> table = {
-      {"frmInfo", "txtStartMeasuredFrom", "36", UnitKind::Length},
-      {"frmInfo", "txtEndMeasuredFrom", "36", UnitKind::Length},
-      {"frmInfo", "txtPaddlerWeight", "0", UnitKind::Weight},
-      {"frmInfo", "TxtPaddler2Weight", "0", UnitKind::Weight},
-      {"frmInfo", "txtCargoWeight", "0", UnitKind::Weight},
-      {"frmInfo", "txtMaterialWeightPerSquareFoot", "0", UnitKind::ArealWeight},
-      {"frmInfo", "txtCockpitLength", "0", UnitKind::Length},
-      {"frmInfo", "txtCockpitWidth", "0", UnitKind::Length},
-      {"frmInfo", "txtCockpitAftToCG", "0", UnitKind::Length},
-      {"frmNew", "txtPaddlerWeight", "190", UnitKind::Weight},
-      {"frmNew", "txtCockpitLength", "32", UnitKind::Length},
-      {"frmNew", "txtCockpitWidth", "18", UnitKind::Length},
-      {"frmNew", "txtCockpitAftToCG", "11", UnitKind::Length},
-      {"frmNew", "txtBeam", "23", UnitKind::Length},
-      {"frmNew", "txtLength", "204", UnitKind::Length},
-      {"frmNew", "txtDistanceBetweenCockpits", "60", UnitKind::Length},
-      {"frmNew", "txtPaddler1Weight", "190", UnitKind::Weight},
-      {"frmNew", "txtPaddler2Weight", "190", UnitKind::Weight},
-      {"frmNew", "txtCockpit1Length", "32", UnitKind::Length},
-      {"frmNew", "txtCockpit1Width", "18", UnitKind::Length},
-      {"frmNew", "txtCockpit1AftTocenterofgravity", "11", UnitKind::Length},
-      {"frmNew", "txtCockpit2Length", "32", UnitKind::Length},
-      {"frmNew", "txtCockpit2Width", "18", UnitKind::Length},
-      {"frmNew", "txtCockpit2Afttocenterofgravity", "11", UnitKind::Length},
-      {"frmWizard", "txtPaddlerWeight", "200", UnitKind::Weight},
-      {"frmWizard", "TxtPaddler2Weight", "0", UnitKind::Weight},
-      {"frmWizard", "txtCargoWeight", "50", UnitKind::Weight},
-      {"frmWizard", "txtCockpitLength", "33", UnitKind::Length},
-      {"frmWizard", "txtCockpitWidth", "18", UnitKind::Length},
-      {"frmWizard", "txtCockpitAftToCG", "11", UnitKind::Length},
+      {StartWindow::DataPanel, StartBox::StartMeasuredFrom, "36", UnitKind::Length},
+      {StartWindow::DataPanel, StartBox::EndMeasuredFrom, "36", UnitKind::Length},
+      {StartWindow::DataPanel, StartBox::PaddlerWeight, "0", UnitKind::Weight},
+      {StartWindow::DataPanel, StartBox::Paddler2Weight, "0", UnitKind::Weight},
+      {StartWindow::DataPanel, StartBox::CargoWeight, "0", UnitKind::Weight},
+      {StartWindow::DataPanel, StartBox::MaterialWeight, "0", UnitKind::ArealWeight},
+      {StartWindow::DataPanel, StartBox::CockpitLength, "0", UnitKind::Length},
+      {StartWindow::DataPanel, StartBox::CockpitWidth, "0", UnitKind::Length},
+      {StartWindow::DataPanel, StartBox::CockpitAftToCG, "0", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::PaddlerWeight, "190", UnitKind::Weight},
+      {StartWindow::NewDesign, StartBox::CockpitLength, "32", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::CockpitWidth, "18", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::CockpitAftToCG, "11", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Beam, "23", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Length, "204", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::DistanceBetweenCockpits, "60", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Paddler1Weight, "190", UnitKind::Weight},
+      {StartWindow::NewDesign, StartBox::Paddler2Weight, "190", UnitKind::Weight},
+      {StartWindow::NewDesign, StartBox::Cockpit1Length, "32", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Cockpit1Width, "18", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Cockpit1AftToCG, "11", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Cockpit2Length, "32", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Cockpit2Width, "18", UnitKind::Length},
+      {StartWindow::NewDesign, StartBox::Cockpit2AftToCG, "11", UnitKind::Length},
+      {StartWindow::Wizard, StartBox::PaddlerWeight, "200", UnitKind::Weight},
+      {StartWindow::Wizard, StartBox::Paddler2Weight, "0", UnitKind::Weight},
+      {StartWindow::Wizard, StartBox::CargoWeight, "50", UnitKind::Weight},
+      {StartWindow::Wizard, StartBox::CockpitLength, "33", UnitKind::Length},
+      {StartWindow::Wizard, StartBox::CockpitWidth, "18", UnitKind::Length},
+      {StartWindow::Wizard, StartBox::CockpitAftToCG, "11", UnitKind::Length},
   };
   return table;
 }

@@ -39,6 +39,10 @@
 
 namespace kv {
 
+struct SideViewResult;
+struct PlanViewResult;
+struct StationsViewResult;
+
 // What a change touched. Several are or-ed into one notification.
 enum class Change : std::uint32_t {
   None = 0,
@@ -70,6 +74,13 @@ enum class Change : std::uint32_t {
   SidePicture = 1u << 10,
   TopPicture = 1u << 11,
   BottomPicture = 1u << 12,
+  // The window layout (where the windows stand, the data panel docked) or
+  // View > Data's mark.
+  WindowLayout = 1u << 13,
+  // The panel layout's view: its check boxes and scroll bars.
+  PanelLayout = 1u << 14,
+  // What the layout's export dialogs were given.
+  ExportChoices = 1u << 15,
 };
 
 constexpr Change operator|(Change a, Change b) {
@@ -94,7 +105,7 @@ struct CommitSnapshot {
   Design design;
   HydroState hydro;
   UndoRing undo;
-  HydroSettings passInputs;
+  PassInputs passInputs;
   int selectedVertex = -1;
   int selectedBulkhead = -1;
   int currentStation = 0;
@@ -123,12 +134,11 @@ class Workspace {
   HydroState hydro;
   // The data panel's values that the passes read (the "Measured From:"
   // texts, Auto Position Cockpits, the LCB and LCF "Visible" boxes) and the
-  // curve step. Its units, buttock settings and current station are not
-  // kept here: hydroSettings() fills them from their owners.
-  HydroSettings passInputs;
+  // curve step. The units, the Buttocks mark and the current station are
+  // the workspace's own fields; hydroSettings() gathers them all.
+  PassInputs passInputs;
 
-  // Menu marks not kept in the view state.
-  bool viewDataMark = false;  // View > Data
+  // Menu marks not kept in the view state (View > Data's: dataMark()).
   bool showButtocks = false;  // View > Buttocks
 
   // The selection (selectedBulkhead lives in the view state).
@@ -168,8 +178,9 @@ class Workspace {
   // A water line search is running (it lets nothing start another).
   bool searchingWaterline = false;
 
-  WindowLayout layout = defaultLayout();
-  bool applyingLayout = false;
+  // Where the windows stand and whether the data panel is docked, as the
+  // layout files keep it (not the panel layout above).
+  WindowLayout windowLayout = defaultLayout();
 
   // ---- the port and the change signal ------------------------------------------
   // The shell's side; nullptr (the default) skips the shell's steps.
@@ -239,6 +250,60 @@ class Workspace {
   bool canUndo() const { return undo.canUndo(); }
   bool canRedo() const { return undo.canRedo(); }
 
+  // ---- what the windows set ------------------------------------------------------
+  // The windows change the workspace only through these and the sequences
+  // below; each announces what it changed, so every window showing it follows.
+  // Where the shell keeps its files, set once before start-up; nothing to
+  // announce, no window shows them.
+  void setFolders(std::string programFolder, std::string configFolder);
+  // The screen's width in pixels, which the view windows' zoom reads.
+  void setScreenWidthPixels(int pixels);
+  // The main window's start state: solid drawing, no run of arrow keys, the
+  // vertex kind names, station 0. Announces View and Station where they
+  // changed.
+  void startMainWindow();
+  // The view windows' start values for a section picture of that height over
+  // width (setStartViewWindows below); announces View.
+  void startViewWindows(double sectionPictureRatio);
+  // A main view drawn while its window is minimised (the painter keeps its
+  // window then). Noted as the view is painted, so nothing is announced.
+  void setViewMinimized(ViewId view, bool minimized);
+  // What a view's repaint worked out and its mouse handling picks by (the
+  // Store...ViewResult of its painter); kept as the view is painted, so
+  // nothing is announced.
+  void keepViewResult(const SideViewResult& result);
+  void keepViewResult(const PlanViewResult& result);
+  void keepViewResult(const StationsViewResult& result);
+  // A main view's mouse mode (0 select, 1 pan, 2 zoom), which only its own
+  // window shows: nothing is announced.
+  void setMouseMode(ViewId view, MouseMode mode);
+  // Arrow keys start the delayed recompute (Timer3) afresh.
+  void restartNudgeDelay() { refreshDelayTicks = 0; }
+
+  // The window layout: a loaded one, a window's new place or its exchange
+  // with another (layout window ids 1..5, window_layout.h), the data panel
+  // docked or not, View > Data's mark. Each announces WindowLayout.
+  void setWindowLayout(const WindowLayout& layout);
+  void recordWindowPlace(int window, const std::array<WindowState, kLayoutWindowCount + 1>& states,
+                         const LayoutArea& area, bool dataPanelVisible);
+  void swapWindowSlots(int a, int b);
+  void setDataPanelDocked(bool docked);
+  void setDataMark(bool shown);
+  bool dataMark() const { return viewDataMark_; }  // View > Data
+
+  // The panel layout window's check boxes and scroll bars; announce
+  // PanelLayout.
+  void setPanelLayoutBox(LayoutBox box, bool on);
+  void scrollPanelLayout(int hScroll, int vScroll);
+
+  // The export dialogs' file (typed, or picked in the file dialog, which
+  // asked before replacing it), the image's scale step and the offsets'
+  // number format; each announces ExportChoices.
+  void setExportPath(PanelExport kind, const std::string& path, bool picked);
+  void setExportPath(PanelExport kind, const std::string& path);
+  void setImageScale(int step);
+  void setOffsetsFormat(OffsetsFormat format);
+
   // ---- the passes (no announcement: the sequences announce) ----------------------
   void GetCalculations();
   void makesections();
@@ -263,6 +328,9 @@ class Workspace {
 
   // Clears every vertex's selection mark and the selection.
   void clearSelection();
+  // Clears the vertices' selection and move marks (the wizard's start);
+  // announces Selection.
+  void clearVertexMarks();
   // Empties the undo ring: Undo and Redo go dark.
   void emptyUndoRing();
   // Edit > Undo and Edit > Redo (undo_steps.cpp): put back the values the
@@ -307,6 +375,7 @@ class Workspace {
   void takeBack(const HydroSettings& settings) { currentStation = settings.currentStation; }
 
   ShellPort* port_ = nullptr;
+  bool viewDataMark_ = false;
   unsigned fallThroughShown_ = 0;  // imported-hull lines already reported for this design
   int changesUnderWay_ = 0;
   Change heldChanges_ = Change::None;
@@ -325,10 +394,35 @@ void setStartViewWindows(ViewState& view, ViewWindow& volumeViewWindow, double m
 // when no valid vertex is selected.
 std::optional<std::array<std::string, 3>> selectedVertexTexts(const Workspace& ws);
 
+// The windows whose typed texts start-up converts into display units, and
+// their boxes.
+enum class StartWindow { DataPanel, NewDesign, Wizard };
+enum class StartBox {
+  StartMeasuredFrom,
+  EndMeasuredFrom,
+  PaddlerWeight,
+  Paddler1Weight,
+  Paddler2Weight,
+  CargoWeight,
+  MaterialWeight,
+  CockpitLength,
+  CockpitWidth,
+  CockpitAftToCG,
+  Beam,
+  Length,
+  DistanceBetweenCockpits,
+  Cockpit1Length,
+  Cockpit1Width,
+  Cockpit1AftToCG,
+  Cockpit2Length,
+  Cockpit2Width,
+  Cockpit2AftToCG,
+};
+
 // A window text that start-up converts into display units.
 struct ConvertedText {
-  const char* window;
-  const char* control;
+  StartWindow window;
+  StartBox box;
   const char* defaultText;
   UnitKind kind;
 };

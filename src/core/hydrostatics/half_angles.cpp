@@ -52,8 +52,8 @@ void gethalfwidths(const Design& d, HydroState& s) {
 void gethalfangles(HydroState& s) {
   s.entryHalfAngle = HalfAngle(s.entryHalfWidth, s.entryAngleStation);
   s.exitHalfAngle = HalfAngle(s.exitHalfWidth, s.exitAngleStation);
-  s.readOuts["txtEntryHalfAngle"] = ReadOutText(s.entryHalfAngle, 3);
-  s.readOuts["txtExitHalfAngle"] = ReadOutText(s.exitHalfAngle, 3);
+  s.readOuts.entryHalfAngle = ReadOutText(s.entryHalfAngle, 3);
+  s.readOuts.exitHalfAngle = ReadOutText(s.exitHalfAngle, 3);
 }
 
 }  // namespace kv

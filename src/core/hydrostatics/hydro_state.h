@@ -3,11 +3,11 @@
 //
 // Everything in HydroState is rebuilt from the design by the passes; none of
 // it is stored in a design file. HydroSettings carries the display units, the
-// data panel's boxes and the view state that the passes read; the shell owns
-// those values and builds it from them (Workspace::hydroSettings).
+// data panel's boxes and the view state that the passes read; the workspace
+// owns those values and builds it from them (Workspace::hydroSettings).
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,23 +18,29 @@
 
 namespace kv {
 
-// The display units (shown value = inches, pounds, ... times the factor)
-// are the shell's seven unit pairs themselves.
-struct HydroSettings : DisplayUnits {
-  // Data panel: the texts of the entry and exit "Measured From:" boxes, and
-  // the check boxes the pass reads (true = ticked, value 1).
+// What the data panel gives the passes (the texts of the entry and exit
+// "Measured From:" boxes and the check boxes the passes read, true = ticked,
+// value 1) and the curve parameter step the chine tracers use (0.1 for
+// every opened or created design). The workspace keeps these; everything
+// else a pass reads it is handed in HydroSettings.
+struct PassInputs {
   std::string startMeasuredFrom = "36";
   std::string endMeasuredFrom = "36";
   bool autoPositionCockpits = false;
   bool lcbVisible = false;
   bool lcfVisible = false;
+  double curveStep = 0.1;
+};
 
-  // View state: the "Buttocks" menu entry and the preferences' buttock count,
-  // and the curve parameter step the chine tracers use (0.1 for every opened
-  // or created design). A drag in progress is the view state's dragActive.
+// Everything the passes read besides the design: the display units (shown
+// value = inches, pounds, ... times the factor, the shell's seven unit pairs
+// themselves), the data panel's inputs, and the view state below. Built for
+// each pass from its owners (Workspace::hydroSettings).
+struct HydroSettings : DisplayUnits, PassInputs {
+  // View state: the "Buttocks" menu entry and the preferences' buttock
+  // count. A drag in progress is the view state's dragActive.
   bool showButtocks = false;
   int buttockCount = 3;
-  double curveStep = 0.1;
 
   // The station shown in the stations window; every section pass keeps it
   // within 0..stationCount.
@@ -52,6 +58,32 @@ struct HydroSettings : DisplayUnits {
 struct VolumeBar {
   float x = 0.0f;
   float height = 0.0f;
+};
+
+// The data panel's read-outs of the passes, as the exact texts shown. A
+// pass overwrites the ones it writes; the others keep their text, and one no
+// pass has written yet is empty (its control keeps what it shows).
+struct ReadOuts {
+  using Text = std::optional<std::string>;
+  // The cockpits' rim depths at their front and rear.
+  Text frontDepth1, rearDepth1, frontDepth2, rearDepth2;
+  // The midship section's distance from the start of the water line.
+  Text midship;
+  Text seatCount;
+  Text hullLength, hullHeight, hullWidth;  // plain numbers: the boxes of their Set buttons
+  Text waterlineLength, beamOverAll, waterlineBeam, draft;
+  Text paddler1Weight, paddler2Weight, cargoWeight, materialWeight;  // the boxes of their Set buttons
+  Text boatWeight, targetDisplacement, displacement;
+  Text totalVolume, totalVolumeGallons, wetVolume, wetVolumeGallons;
+  Text waterLevel;  // the box of Set Water Level
+  Text totalSurfaceArea, wettedSurface, waterplaneArea;
+  Text lengthBeamRatio, wsaDisplacementRatio, topSpeed, maxSectionArea;
+  Text blockCoefficient, midshipCoefficient, prismaticCoefficient, waterplaneCoefficient;
+  Text lcb, lcbPercent, lcf, lcfPercent, lcbForm;
+  Text waterlineStart, waterlineEnd, flare;
+  Text entryHalfAngle, exitHalfAngle;
+
+  bool operator==(const ReadOuts&) const = default;
 };
 
 struct HydroState {
@@ -131,9 +163,8 @@ struct HydroState {
   bool volumeLcfMark = false;
   float volumeLcfX = 0.0f;
 
-  // The data panel's read-outs by control name. A pass overwrites the ones
-  // it writes; the others keep their text.
-  std::map<std::string, std::string> readOuts;
+  // The data panel's read-outs.
+  ReadOuts readOuts;
 
   // ---- kept from pass to pass (no results) -------------------------------------
   // The sections the passes cut, for the next pass: a chine that has not

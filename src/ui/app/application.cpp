@@ -20,10 +20,9 @@
 namespace kv {
 
 Shell::Shell(std::string programFolder, std::string configFolder) {
-  ws_.programFolder = std::move(programFolder);
-  ws_.configFolder = std::move(configFolder);
+  ws_.setFolders(std::move(programFolder), std::move(configFolder));
   ws_.setPort(this);
-  ws_.view.screenWidthPixels = platform::screenWidthPixels();
+  ws_.setScreenWidthPixels(platform::screenWidthPixels());
 
   form1_ = std::make_unique<Form1>(ws_);
   FitCaptionsOfEveryWindow(form1_.get());
@@ -36,7 +35,6 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   volDist_ = std::make_unique<VolDistViewFrame>(*this);
   preferences_ = std::make_unique<frmPreferences>(ws_);
   dataPanel_ = std::make_unique<DataPanel>(ws_);
-  frmInfo = dataPanel_.get();
   // The panel's frame closes it as View > Data does.
   dataPanel_->onCloseRequested = [this] { showDataPanel(false); };
   ws_.subscribe([this](Change what) { showChange(what); });
@@ -57,7 +55,6 @@ Shell::~Shell() {
   wizard_.reset();
   newDesign_.reset();
   about_.reset();
-  frmInfo = nullptr;
   dataPanel_.reset();
   preferences_.reset();
   for (int id = kLayoutWindowCount; id >= 1; --id) {
@@ -99,22 +96,19 @@ void Shell::loadMainWindow() {
   form1_->show();
   setOuterRectTwips(form1_.get(),
                     WindowRect{0.0, 0.0, platform::screenWidthTwips(), form1_->stripHeightTwips()});
-  ws_.view.drawSolid = true;
-  ws_.nudgeActive = false;
-  ws_.vertexKindNames = {"Parent vertex", "Child vertex", ""};
-  ws_.currentStation = 0;
+  ws_.startMainWindow();
   form1_->stationText()->setText(QString::fromStdString(ws_.currentStationText()));
   syncMenuMarks();
 
   const QWidget* section = stations_->SectionEdit();
   const double ratio = section->width() > 0 ? static_cast<double>(section->height()) / section->width() : 0.0;
-  setStartViewWindows(ws_.view, ws_.hydro.volumeViewWindow, ws_.design.modelScale, ratio);
+  ws_.startViewWindows(ratio);
 
   ApplyLayout();
 }
 
 void Shell::syncMenuMarks() {
-  form1_->action("ViewData")->setChecked(ws_.viewDataMark);
+  form1_->action("ViewData")->setChecked(ws_.dataMark());
   form1_->action("ViewWaterLine")->setChecked(ws_.view.viewWaterLine);
   form1_->action("Buttocks")->setChecked(ws_.showButtocks);
   form1_->action("ShowPanelNumbers")->setChecked(ws_.view.showPanelNumbers);
@@ -125,33 +119,33 @@ void Shell::syncMenuMarks() {
 // ---- layout -----------------------------------------------------------------------
 
 LayoutArea Shell::currentArea() const {
-  const double panelWidth = frmInfo ? outerRectTwips(frmInfo).width : kDataPanelWidth;
+  const double panelWidth = dataPanel_ ? outerRectTwips(dataPanel_.get()).width : kDataPanelWidth;
   return layoutArea(platform::screenWidthTwips(), platform::screenHeightTwips(),
-                    outerRectTwips(form1_.get()).height, ws_.layout.showDataPanel, panelWidth);
+                    outerRectTwips(form1_.get()).height, ws_.windowLayout.showDataPanel, panelWidth);
 }
 
 void Shell::LoadLayout(std::string& path) {
   const LayoutLoad r = loadLayout(path, ws_.defaultLayoutPath());
   path = r.path;
-  ws_.layout = r.layout;
+  ws_.setWindowLayout(r.layout);
 }
 
-FileWriteResult Shell::SaveLayout(const std::string& path) { return saveLayout(path, ws_.layout); }
+FileWriteResult Shell::SaveLayout(const std::string& path) { return saveLayout(path, ws_.windowLayout); }
 
 void Shell::ApplyLayout() {
   if (destroying_) return;
-  const bool wasApplying = ws_.applyingLayout;
-  ws_.applyingLayout = true;
+  const bool wasApplying = applyingLayout_;
+  applyingLayout_ = true;
   // The data panel as the layout has it, with or without a design: a layout
   // that docks it shows it there, not an empty band.
-  dockDataPanel(ws_.layout.showDataPanel);
+  dockDataPanel(ws_.windowLayout.showDataPanel);
 
   const LayoutArea area = currentArea();
   form1_->show();
   const WindowRect strip = outerRectTwips(form1_.get());
   setOuterRectTwips(form1_.get(), WindowRect{area.left, 0.0, area.width, strip.height});
 
-  const auto places = placeWindows(ws_.layout, area);
+  const auto places = placeWindows(ws_.windowLayout, area);
   for (int id = 1; id <= kLayoutWindowCount; ++id) {
     QWidget* w = viewWindow(viewOfLayoutWindow(id));
     if (places[id].visible) {
@@ -161,9 +155,9 @@ void Shell::ApplyLayout() {
       w->hide();
     }
   }
-  for (const int id : raiseOrder(ws_.layout)) viewWindow(viewOfLayoutWindow(id))->raise();
+  for (const int id : raiseOrder(ws_.windowLayout)) viewWindow(viewOfLayoutWindow(id))->raise();
   // A nested run (through the data panel) leaves the flag to the outer one.
-  ws_.applyingLayout = wasApplying;
+  applyingLayout_ = wasApplying;
 }
 
 void Shell::RecordLayout(ViewId window) {
@@ -173,11 +167,11 @@ void Shell::RecordLayout(ViewId window) {
     if (const QWidget* w = viewWindow(viewOfLayoutWindow(id)))
       states[id] = WindowState{w->isVisible(), outerRectTwips(w)};
   }
-  recordLayout(ws_.layout, layoutWindowId(window), states, currentArea(), dataPanelVisible());
+  ws_.recordWindowPlace(layoutWindowId(window), states, currentArea(), dataPanelVisible());
 }
 
 void Shell::SwapViewSlots(ViewId a, ViewId b) {
-  swapViewSlots(ws_.layout, layoutWindowId(a), layoutWindowId(b));
+  ws_.swapWindowSlots(layoutWindowId(a), layoutWindowId(b));
 }
 
 // ---- commands -------------------------------------------------------------------------
@@ -249,7 +243,7 @@ bool Shell::shortcutReachesDesign() {
   // strip, the views and the data panel; not to the Preferences, the joint
   // dialogs or any other window of the program.
   QWidget* active = QApplication::activeWindow();
-  bool worked = active != nullptr && (active == form1_.get() || active == frmInfo);
+  bool worked = active != nullptr && (active == form1_.get() || active == dataPanel_.get());
   for (int id = 1; id <= kLayoutWindowCount && !worked; ++id)
     worked = active == viewWindow(viewOfLayoutWindow(id));
   if (!worked) return false;
@@ -278,28 +272,28 @@ void Shell::showStation() {
 }
 
 void Shell::dockDataPanel(bool shown) {
-  if (!frmInfo) return;
+  if (!dataPanel_) return;
   if (shown) {
-    frmInfo->show();
-    const WindowRect r = outerRectTwips(frmInfo);
-    setOuterRectTwips(frmInfo, WindowRect{0.0, 0.0, r.width, platform::screenHeightTwips()});
+    dataPanel_->show();
+    const WindowRect r = outerRectTwips(dataPanel_.get());
+    setOuterRectTwips(dataPanel_.get(), WindowRect{0.0, 0.0, r.width, platform::screenHeightTwips()});
   } else {
-    frmInfo->hide();
+    dataPanel_->hide();
   }
-  ws_.viewDataMark = shown;
+  ws_.setDataMark(shown);
   syncMenuMarks();
 }
 
 void Shell::ViewData_Click() {
-  if (!ws_.designLoaded() || !frmInfo) {
+  if (!ws_.designLoaded() || !dataPanel_) {
     syncMenuMarks();
     return;
   }
-  showDataPanel(!frmInfo->isVisible());
+  showDataPanel(!dataPanel_->isVisible());
 }
 
 void Shell::showDataPanel(bool shown) {
-  ws_.layout.showDataPanel = shown;
+  ws_.setDataPanelDocked(shown);
   ApplyLayout();
   if (!ws_.designLoaded()) return;
   ws_.recalculate();
@@ -329,8 +323,8 @@ void Shell::processEvents() { QCoreApplication::processEvents(); }
 void Shell::showBusy(bool busy) { platform::setBusyCursor(busy); }
 
 void Shell::closeDataPanel() {
-  if (!dataPanelVisible() && !ws_.layout.showDataPanel) return;
-  ws_.layout.showDataPanel = false;
+  if (!dataPanelVisible() && !ws_.windowLayout.showDataPanel) return;
+  ws_.setDataPanelDocked(false);
   ApplyLayout();
 }
 
@@ -375,7 +369,7 @@ void Shell::showDragCurves() {
 void Shell::showWizard() {
   if (!prepareNewDesign()) return;
   // The move marks go with the selection marks.
-  ClearVertexMarks(ws_.design);
+  ws_.clearVertexMarks();
   // A wizard closed with its title-bar button comes back as new, with the
   // texts in the units in force.
   if (!wizard_ || wizard_->closedByUser()) {
@@ -418,12 +412,12 @@ void Shell::showPanelLayout(bool highQuality) {
   printPanels_->onClosed = [this, render3d, render3dWasOn] {
     form1_->setEnabled(true);
     render3d->setEnabled(render3dWasOn);
-    if (frmInfo) frmInfo->setEnabled(true);
+    if (dataPanel_) dataPanel_->setEnabled(true);
     form1_->raise();
   };
   form1_->setEnabled(false);
   render3d->setEnabled(false);
-  if (frmInfo) frmInfo->setEnabled(false);
+  if (dataPanel_) dataPanel_->setEnabled(false);
   // "Working" with the development's progress. It is let on the screen and
   // painted once before the work; during the work no event runs, the bar is
   // repainted at once.
@@ -456,13 +450,13 @@ void Shell::showPanelLayout(bool highQuality) {
 void Shell::show3DView() {
   const std::optional<View3DOpening> opening = Open3DView(ws_);
   if (!opening) return;
-  if (dataPanelVisible()) frmInfo->setEnabled(false);
+  if (dataPanelVisible()) dataPanel_->setEnabled(false);
   render_.reset();
   render_ = std::make_unique<frmRender>(ws_, *opening);
   render_->showPreferences = [this] { showPreferences(); };
   render_->onClosed = [this] {
     form1_->setEnabled(true);
-    if (frmInfo) frmInfo->setEnabled(true);
+    if (dataPanel_) dataPanel_->setEnabled(true);
   };
   if (render_->failedStart()) {
     // The message names the cause; only too many stations is mended in the

@@ -59,6 +59,10 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   QWidget* viewWindow(ViewId id) override;
   void startTimer1() override { form1_->startTimer1(); }
   ViewRepaints& viewRepaints() override { return *repaints_; }
+  bool applyingLayout() const override { return applyingLayout_; }
+  // Marks the windows as being placed by the layout (tests move a window
+  // as if the layout did).
+  void setApplyingLayout(bool applying) { applyingLayout_ = applying; }
 
   // ---- windows --------------------------------------------------------------------
   Form1& form1() { return *form1_; }
@@ -80,7 +84,6 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   frmPuzzleJointsAR* jointPlacementWindow() { return puzzleJoints_.get(); }
 
   // The data panel, docked at the left when shown.
-  QWidget* frmInfo = nullptr;
   DataPanel& dataPanel() { return *dataPanel_; }
 
   // ---- layout -------------------------------------------------------------------
@@ -165,7 +168,7 @@ class Shell : public QObject, public ViewHost, public ShellPort {
 
  private:
   LayoutArea currentArea() const;
-  bool dataPanelVisible() const { return frmInfo && frmInfo->isVisible(); }
+  bool dataPanelVisible() const { return dataPanel_ && dataPanel_->isVisible(); }
   // Shows the data panel at the screen's left edge, full height, or hides it.
   void dockDataPanel(bool shown);
   void loadMainWindow();
@@ -199,6 +202,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmPuzzleJointsAR> puzzleJoints_;
   bool ending_ = false;
   bool destroying_ = false;
+  // ApplyLayout is placing the windows: their moves are not recorded.
+  bool applyingLayout_ = false;
 };
 
 // Starts the program: the entry of the executable.

@@ -161,7 +161,7 @@ double Form1::stripHeightTwips() const {
 }
 
 void Form1::startTimer3() {
-  ws_.refreshDelayTicks = 0;
+  ws_.restartNudgeDelay();
   timer3_.start();
 }
 

@@ -54,7 +54,7 @@ class Form1 : public QMainWindow {
   platform::Timer& Timer1() { return timer1_; }
   platform::Timer& Timer3() { return timer3_; }
   void startTimer1() { timer1_.start(); }
-  // Sets refreshDelayTicks to 0 and starts Timer3.
+  // Restarts the nudge delay and starts Timer3.
   void startTimer3();
 
   // Asked when the window is closed by its frame; the handler decides.

@@ -138,8 +138,8 @@ frmNew::frmNew(Workspace& ws) : QWidget(nullptr), ws_(ws) {
 
   // The default texts, in the units in force.
   for (const ConvertedText& t : startupConvertedTexts()) {
-    if (std::string_view(t.window) != "frmNew") continue;
-    if (QLineEdit* f = field(t.control)) f->setText(QString::fromStdString(startupText(t, ws_.units)));
+    if (t.window != StartWindow::NewDesign) continue;
+    if (QLineEdit* f = field(boxName(t.box))) f->setText(QString::fromStdString(startupText(t, ws_.units)));
   }
   labelFeet_->setText(QString::fromStdString(NewDesignLengthReadout(sliderLength_->value())));
   lblBeam_->setText(QString::fromStdString(NewDesignWidthReadout(sliderWidth_->value())));
@@ -158,6 +158,43 @@ QLineEdit* frmNew::addField(QWidget* parent, const char* name, const char* capti
   t->setAccessibleName(caption);
   fields_[name] = t;
   return t;
+}
+
+const char* frmNew::boxName(StartBox box) {
+  switch (box) {
+    case StartBox::PaddlerWeight:
+      return "txtPaddlerWeight";
+    case StartBox::Paddler1Weight:
+      return "txtPaddler1Weight";
+    case StartBox::Paddler2Weight:
+      return "txtPaddler2Weight";
+    case StartBox::CockpitLength:
+      return "txtCockpitLength";
+    case StartBox::CockpitWidth:
+      return "txtCockpitWidth";
+    case StartBox::CockpitAftToCG:
+      return "txtCockpitAftToCG";
+    case StartBox::Beam:
+      return "txtBeam";
+    case StartBox::Length:
+      return "txtLength";
+    case StartBox::DistanceBetweenCockpits:
+      return "txtDistanceBetweenCockpits";
+    case StartBox::Cockpit1Length:
+      return "txtCockpit1Length";
+    case StartBox::Cockpit1Width:
+      return "txtCockpit1Width";
+    case StartBox::Cockpit1AftToCG:
+      return "txtCockpit1AftTocenterofgravity";
+    case StartBox::Cockpit2Length:
+      return "txtCockpit2Length";
+    case StartBox::Cockpit2Width:
+      return "txtCockpit2Width";
+    case StartBox::Cockpit2AftToCG:
+      return "txtCockpit2Afttocenterofgravity";
+    default:
+      return "";
+  }
 }
 
 QLineEdit* frmNew::field(const std::string& name) const {
@@ -181,8 +218,8 @@ void frmNew::widthMoved(int value) {
 
 void frmNew::convertUnits(const DisplayUnits& from, const DisplayUnits& to) {
   for (const ConvertedText& t : startupConvertedTexts()) {
-    if (std::string_view(t.window) != "frmNew") continue;
-    QLineEdit* f = field(t.control);
+    if (t.window != StartWindow::NewDesign) continue;
+    QLineEdit* f = field(boxName(t.box));
     if (!f) continue;
     const double oldFactor = factorOf(from, t.kind);
     const double newFactor = factorOf(to, t.kind);

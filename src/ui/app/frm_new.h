@@ -36,6 +36,8 @@ class frmNew : public QWidget {
   NewDesignEntries entries() const;
   // A text field by its control name (tests).
   QLineEdit* field(const std::string& name) const;
+  // The box of a start-up text on this dialog ("" for none).
+  static const char* boxName(StartBox box);
 
   // "Ok" and "Cancel".
   void ok();

@@ -35,6 +35,39 @@ constexpr std::array<const char*, 8> kSecondCockpitControls = {
     "TxtPaddler2Weight", "Command13",        "Command14",         "Command15",
     "Command16",         "txtCockpit2Width", "txtCockpit2Length", "txtCockpit2AfttoCG"};
 
+// The Set buttons with their boxes, by the parameter they set.
+struct SetControls {
+  ParamOp op;
+  const char* button;
+  const char* box;
+};
+constexpr std::array<SetControls, kSetButtonCount> kSetControls = {{
+    {ParamOp::WaterLevel, "Command1", "txtWaterLevel"},
+    {ParamOp::HullLength, "Command5", "txtKayakLength"},
+    {ParamOp::Width, "Command10", "txtKayakWidth"},
+    {ParamOp::Height, "Command23", "txtKayakHeight"},
+    {ParamOp::EntryStation, "Command6", "txtStartMeasuredFrom"},
+    {ParamOp::ExitStation, "Command11", "txtEndMeasuredFrom"},
+    {ParamOp::Paddler1Weight, "Command2", "txtPaddlerWeight"},
+    {ParamOp::Paddler2Weight, "Command13", "TxtPaddler2Weight"},
+    {ParamOp::CargoWeight, "Command3", "txtCargoWeight"},
+    {ParamOp::MaterialWeight, "Command4", "txtMaterialWeightPerSquareFoot"},
+    {ParamOp::CockpitDistance, "Command12", "txtDistanceBetweenCockpits"},
+    {ParamOp::Cockpit1Length, "Command7", "txtCockpitLength"},
+    {ParamOp::Cockpit1Width, "Command8", "txtCockpitWidth"},
+    {ParamOp::Cockpit1AftToCG, "Command9", "txtCockpitAftToCG"},
+    {ParamOp::Cockpit2Length, "Command14", "txtCockpit2Length"},
+    {ParamOp::Cockpit2Width, "Command15", "txtCockpit2Width"},
+    {ParamOp::Cockpit2AftToCG, "Command16", "txtCockpit2AfttoCG"},
+}};
+
+const char* setBoxOf(ParamOp op) {
+  for (const SetControls& c : kSetControls) {
+    if (c.op == op) return c.box;
+  }
+  return nullptr;
+}
+
 constexpr std::array<const char*, 3> kCoordinateBoxes = {"txtSelectedVertexX", "txtSelectedVertexY",
                                                          "txtSelectedVertexZ"};
 constexpr std::array<const char*, 3> kCoordinateButtons = {"cmdSelectedVertexX", "cmdSelectedVertexY",
@@ -379,19 +412,13 @@ void DataPanel::build() {
   tabs_->setCurrentIndex(0);
 
   // ---- what the controls do ---------------------------------------------------------
-  for (const SetButtonInfo& b : setButtons()) {
-    const ParamOp op = b.op;
-    const QString name = b.box;
-    connect(button(b.button), &QPushButton::clicked, this, [this, op, name] {
+  for (const SetControls& c : kSetControls) {
+    const ParamOp op = c.op;
+    const QString name = c.box;
+    connect(button(c.button), &QPushButton::clicked, this, [this, op, name] {
       SetButtonClick(ws_, op, box(name)->text().toStdString());
       // Refused or not, the box shows what the model holds.
-      const auto inputs = dataPanelInputTexts(ws_);
-      const auto r = ws_.hydro.readOuts.find(name.toStdString());
-      if (r != ws_.hydro.readOuts.end()) {
-        box(name)->setText(QString::fromStdString(r->second));
-      } else if (const auto i = inputs.find(name.toStdString()); i != inputs.end()) {
-        box(name)->setText(QString::fromStdString(i->second));
-      }
+      if (const auto text = setBoxText(ws_, op)) box(name)->setText(QString::fromStdString(*text));
     });
   }
   connect(button("cmdDetect"), &QPushButton::clicked, this, [this] { Detect(ws_); });
@@ -468,20 +495,76 @@ void DataPanel::showChange(Change what) {
   if (any(what, Change::Cursor)) showCursor();
 }
 
+const std::vector<DataPanel::ReadOutControl>& DataPanel::readOutControls() {
+  static const std::vector<ReadOutControl> controls = {
+      {&ReadOuts::frontDepth1, "lblFrontDepth1"},
+      {&ReadOuts::rearDepth1, "lblRearDepth1"},
+      {&ReadOuts::frontDepth2, "lblFrontDepth2"},
+      {&ReadOuts::rearDepth2, "lblRearDepth2"},
+      {&ReadOuts::midship, "lblMidship"},
+      {&ReadOuts::seatCount, "txtNumberOfSeats"},
+      {&ReadOuts::hullLength, "txtKayakLength"},
+      {&ReadOuts::hullHeight, "txtKayakHeight"},
+      {&ReadOuts::hullWidth, "txtKayakWidth"},
+      {&ReadOuts::waterlineLength, "txtLWL"},
+      {&ReadOuts::beamOverAll, "txtBOA"},
+      {&ReadOuts::waterlineBeam, "txtBWL"},
+      {&ReadOuts::draft, "txtDraft"},
+      {&ReadOuts::paddler1Weight, "txtPaddlerWeight"},
+      {&ReadOuts::paddler2Weight, "TxtPaddler2Weight"},
+      {&ReadOuts::cargoWeight, "txtCargoWeight"},
+      {&ReadOuts::materialWeight, "txtMaterialWeightPerSquareFoot"},
+      {&ReadOuts::boatWeight, "txtKayakWeight"},
+      {&ReadOuts::targetDisplacement, "txtTargetDisplacement"},
+      {&ReadOuts::displacement, "txtDisplacement"},
+      {&ReadOuts::totalVolume, "txtTV"},
+      {&ReadOuts::totalVolumeGallons, "txtTotalVolumeGallons"},
+      {&ReadOuts::wetVolume, "txtWV"},
+      {&ReadOuts::wetVolumeGallons, "txtWetVolumeGallons"},
+      {&ReadOuts::waterLevel, "txtWaterLevel"},
+      {&ReadOuts::totalSurfaceArea, "txtTSA"},
+      {&ReadOuts::wettedSurface, "txtWSA"},
+      {&ReadOuts::waterplaneArea, "txtWaterPlaneArea"},
+      {&ReadOuts::lengthBeamRatio, "txtLengthtoBeamRatio"},
+      {&ReadOuts::wsaDisplacementRatio, "txtWSAtoDisplacementRatio"},
+      {&ReadOuts::topSpeed, "txtTheoreticalTopSpeed"},
+      {&ReadOuts::maxSectionArea, "txtAx"},
+      {&ReadOuts::blockCoefficient, "txtCb"},
+      {&ReadOuts::midshipCoefficient, "txtCm"},
+      {&ReadOuts::prismaticCoefficient, "txtCp"},
+      {&ReadOuts::waterplaneCoefficient, "txtCwp"},
+      {&ReadOuts::lcb, "txtLCB"},
+      {&ReadOuts::lcbPercent, "txtLCBPercent"},
+      {&ReadOuts::lcf, "lblLCF"},
+      {&ReadOuts::lcfPercent, "lblLCFPercent"},
+      {&ReadOuts::lcbForm, "txtLCBForm"},
+      {&ReadOuts::waterlineStart, "lblStartofWaterline"},
+      {&ReadOuts::waterlineEnd, "lblEndofWaterline"},
+      {&ReadOuts::flare, "lblFlare"},
+      {&ReadOuts::entryHalfAngle, "txtEntryHalfAngle"},
+      {&ReadOuts::exitHalfAngle, "txtExitHalfAngle"},
+  };
+  return controls;
+}
+
 void DataPanel::showReadOuts() {
-  for (const auto& [name, text] : ws_.hydro.readOuts) {
-    QWidget* w = control(QString::fromStdString(name));
+  for (const ReadOutControl& c : readOutControls()) {
+    const ReadOuts::Text& text = ws_.hydro.readOuts.*c.text;
+    if (!text) continue;
+    QWidget* w = control(c.control);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      showText(e, text);
+      showText(e, *text);
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-      l->setText(QString::fromStdString(text));
+      l->setText(QString::fromStdString(*text));
     }
   }
 }
 
 void DataPanel::showInputs() {
-  for (const auto& [name, text] : dataPanelInputTexts(ws_)) {
-    if (QLineEdit* e = box(QString::fromStdString(name))) showText(e, text);
+  for (const auto& [op, text] : dataPanelInputTexts(ws_)) {
+    if (const char* name = setBoxOf(op)) {
+      if (QLineEdit* e = box(name)) showText(e, text);
+    }
   }
 }
 
@@ -504,8 +587,7 @@ void DataPanel::showCursor() {
   showSelection();
   if (ws_.view.waterlineHandle.tag1 == -1) {
     const auto texts = dataPanelInputTexts(ws_);
-    if (auto it = texts.find("txtWaterLevel"); it != texts.end())
-      showText(box("txtWaterLevel"), it->second);
+    if (auto it = texts.find(ParamOp::WaterLevel); it != texts.end()) showText(box("txtWaterLevel"), it->second);
   }
 }
 

@@ -1,10 +1,10 @@
-// The data panel (frmInfo): a strip with the pointer's position, the water
+// The data panel: a strip with the pointer's position, the water
 // level and the water line search, and seven tabs of read-outs and typed
 // values: "Dimensions", "Capacity", "Cockpits", "Areas", "Coefficients",
 // "Seats" (never shown) and "Selection".
 //
 // The panel computes nothing. Its read-outs are the hydrostatics pass's
-// texts by control name (HydroState::readOuts); what is typed goes to the
+// texts (HydroState::readOuts), each shown by its control; what is typed goes to the
 // workspace's data panel commands (core/app/data_panel_commands.h) as text,
 // and the panel shows what the model holds afterwards. It repaints itself
 // when the workspace announces a change.
@@ -79,6 +79,13 @@ class DataPanel : public QWidget {
   // input boxes show the model, the compartment boxes follow their
   // switches. Lets no waiting event run.
   void activate();
+
+  // Each read-out with the control that shows it.
+  struct ReadOutControl {
+    ReadOuts::Text ReadOuts::*text;
+    const char* control;
+  };
+  static const std::vector<ReadOutControl>& readOutControls();
 
   // The frame's close: the owner hides the panel as View > Data does.
   std::function<void()> onCloseRequested;

@@ -49,8 +49,7 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
   connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
   // What the user types stays for the next showing.
   connect(txtFilename, &QLineEdit::textEdited, this, [this](const QString& text) {
-    ws_.exportChoices.path(kind_) = text.toStdString();
-    ws_.exportChoices.pickedPath(kind_) = false;
+    ws_.setExportPath(kind_, text.toStdString(), false);
   });
 
   if (kind == PanelExport::Image) {
@@ -75,7 +74,7 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
     lblScale->setObjectName("lblScale");
     lblScale->setGeometry(place(3480, 720, 2415, 255));
     connect(sldrScale, &QSlider::valueChanged, this, [this](int value) {
-      ws_.exportChoices.imageScale = value;
+      ws_.setImageScale(value);
       updateScaleLabel(false);
     });
     progressBar = new QProgressBar(this);
@@ -142,7 +141,7 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
       group->addButton(button);
       button->setChecked(format == ws.exportChoices.offsetsFormat);
       connect(button, &QRadioButton::toggled, this, [this, f = format](bool on) {
-        if (on) ws_.exportChoices.offsetsFormat = f;
+        if (on) ws_.setOffsetsFormat(f);
       });
     }
     cmdRun->setText("OK");
@@ -202,8 +201,7 @@ void PanelExportDialog::change() {
   const auto chosen = platform::runFileDialog(r);
   if (!chosen) return;
   txtFilename->setText(QString::fromStdString(*chosen));
-  ws_.exportChoices.path(kind_) = *chosen;
-  ws_.exportChoices.pickedPath(kind_) = true;
+  ws_.setExportPath(kind_, *chosen, true);
 }
 
 std::string PanelExportDialog::runExport(const std::string& path) {
@@ -239,7 +237,7 @@ void PanelExportDialog::run() {
                             platform::MessageIcon::Question) != platform::MessageAnswer::Yes)
     return;
   // The file the export goes to stays this design's.
-  ws_.exportChoices.path(kind_) = path;
+  ws_.setExportPath(kind_, path);
   const std::string message = runExport(path);
   if (!message.empty()) {
     platform::showMessage(message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);

@@ -118,7 +118,7 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
     const LayoutBox which = kBoxes[i].box;
     boxes[static_cast<std::size_t>(which)] = box;
     connect(box, &QCheckBox::toggled, this, [this, which](bool on) {
-      ws_.panelLayout.setBox(which, on);
+      ws_.setPanelLayoutBox(which, on);
       if (which != LayoutBox::RenderGrid) drawpanels();
     });
   }
@@ -149,8 +149,7 @@ frmPrintPanels::frmPrintPanels(Workspace& ws, QWidget* parent) : QWidget(parent)
     bar->setPageStep(10);
     bar->setValue(100);
     connect(bar, &QScrollBar::valueChanged, this, [this] {
-      ws_.panelLayout.hScroll = horizontalScroll->value();
-      ws_.panelLayout.vScroll = verticalScroll->value();
+      ws_.scrollPanelLayout(horizontalScroll->value(), verticalScroll->value());
       drawpanels();
     });
   }

@@ -137,7 +137,7 @@ QAction* MainViewFrame::menuAction(const QString& name) const { return popup_->f
 
 ViewFrame::Repaint MainViewFrame::prepareRepaint() {
   Workspace& ws = host_.workspace();
-  ws.view.main(id_).minimized = isMinimized();
+  ws.setViewMinimized(id_, isMinimized());
   auto settings = std::make_shared<const HydroSettings>(ws.hydroSettings());
   if (id_ == ViewId::Side) {
     auto result = std::make_shared<SideViewResult>();
@@ -145,7 +145,7 @@ ViewFrame::Repaint MainViewFrame::prepareRepaint() {
               *result = drawRIGHTVIEWscreen(picture_->surface(), ws.design, ws.hydro, *settings, ws.view);
             },
             [this, &ws, result] {
-              StoreSideViewResult(ws.view, ws.design, *result);
+              ws.keepViewResult(*result);
               picture_->update();
             }};
   }
@@ -156,7 +156,7 @@ ViewFrame::Repaint MainViewFrame::prepareRepaint() {
             *result = DrawPlanView(side, picture_->surface(), ctx);
           },
           [this, &ws, result] {
-            StorePlanViewResult(ws.view, *result);
+            ws.keepViewResult(*result);
             picture_->update();
           }};
 }
@@ -173,9 +173,7 @@ PictureMetrics MainViewFrame::metrics() const {
                         platform::twipsPerPixelY()};
 }
 
-MouseMode& MainViewFrame::modeRef() const { return host_.workspace().view.main(id_).mouseMode; }
-
-MouseMode MainViewFrame::mouseMode() const { return modeRef(); }
+MouseMode MainViewFrame::mouseMode() const { return host_.workspace().view.main(id_).mouseMode; }
 
 void MainViewFrame::chooseMode(MouseMode mode) {
   select_->setChecked(mode == MouseMode::Select);
@@ -184,7 +182,7 @@ void MainViewFrame::chooseMode(MouseMode mode) {
   picture_->setCursor(mode == MouseMode::Pan    ? Qt::SizeAllCursor
                       : mode == MouseMode::Zoom ? Qt::SizeFDiagCursor
                                                 : Qt::ArrowCursor);
-  modeRef() = mode;
+  host_.workspace().setMouseMode(id_, mode);
 }
 
 void MainViewFrame::chooseView(ViewId view) {
@@ -204,7 +202,7 @@ void MainViewFrame::chooseView(ViewId view) {
 
 void MainViewFrame::resized() {
   picture_->setGeometry(inner());
-  if (!host_.workspace().applyingLayout) host_.RecordLayout(id_);
+  if (!host_.applyingLayout()) host_.RecordLayout(id_);
   repaint();
 }
 
@@ -286,7 +284,7 @@ void StationsViewFrame::resized() {
   const WindowRect outer = outerRectTwips(this);
   if (!StationsResizeApplies(outer.width, outer.height)) return;
   stationsLayout();
-  if (!host_.workspace().applyingLayout) host_.RecordLayout(ViewId::Stations);
+  if (!host_.applyingLayout()) host_.RecordLayout(ViewId::Stations);
   if (host_.workspace().designLoaded()) repaint();
 }
 
@@ -299,7 +297,7 @@ ViewFrame::Repaint StationsViewFrame::prepareRepaint() {
                                          *settings, ws.view);
           },
           [this, &ws, result] {
-            StoreStationsViewResult(ws.view, *result);
+            ws.keepViewResult(*result);
             front_->update();
             section_->update();
           }};
@@ -354,7 +352,7 @@ bool VolDistViewFrame::shows(Change what) const {
 void VolDistViewFrame::resized() {
   picture_->setGeometry(inner());
   if (host_.workspace().designLoaded()) timer_.start();
-  if (!host_.workspace().applyingLayout) host_.RecordLayout(ViewId::VolumeGraph);
+  if (!host_.applyingLayout()) host_.RecordLayout(ViewId::VolumeGraph);
 }
 
 }  // namespace kv

@@ -114,7 +114,6 @@ class MainViewFrame : public ViewFrame {
   bool shows(Change what) const override;
 
  private:
-  MouseMode& modeRef() const;
   PictureMetrics metrics() const;
   void pressed(const MouseEvent& e);
   void released(const MouseEvent& e);

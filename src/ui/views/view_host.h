@@ -26,6 +26,9 @@ class ViewHost {
   virtual void startTimer1() = 0;
   // Where the view frames join to be repainted after a change.
   virtual ViewRepaints& viewRepaints() = 0;
+  // The layout is placing the windows: a window's move or resize is its
+  // doing, not the user's, and is not recorded.
+  virtual bool applyingLayout() const = 0;
 };
 
 }  // namespace kv

@@ -117,15 +117,14 @@ frmWizard::frmWizard(Workspace& ws, std::string programFolder)
 
   // The typed weights and cockpit sizes are shown in the units in force.
   for (const ConvertedText& t : startupConvertedTexts()) {
-    if (std::string_view(t.window) != "frmWizard") continue;
+    if (t.window != StartWindow::Wizard) continue;
     const std::string text = startupText(t, ws_.units);
-    const std::string_view control = t.control;
-    if (control == "txtPaddlerWeight") state_.txtPaddlerWeight = text;
-    if (control == "TxtPaddler2Weight") state_.TxtPaddler2Weight = text;
-    if (control == "txtCargoWeight") state_.txtCargoWeight = text;
-    if (control == "txtCockpitLength") state_.txtCockpitLength = text;
-    if (control == "txtCockpitWidth") state_.txtCockpitWidth = text;
-    if (control == "txtCockpitAftToCG") state_.txtCockpitAftToCG = text;
+    if (t.box == StartBox::PaddlerWeight) state_.txtPaddlerWeight = text;
+    if (t.box == StartBox::Paddler2Weight) state_.TxtPaddler2Weight = text;
+    if (t.box == StartBox::CargoWeight) state_.txtCargoWeight = text;
+    if (t.box == StartBox::CockpitLength) state_.txtCockpitLength = text;
+    if (t.box == StartBox::CockpitWidth) state_.txtCockpitWidth = text;
+    if (t.box == StartBox::CockpitAftToCG) state_.txtCockpitAftToCG = text;
   }
   subscription_ = ws_.subscribe([this](Change what) {
     if (any(what, Change::Units)) convertUnits(ws_.previousUnits, ws_.units);

@@ -70,7 +70,7 @@ TEST(SetButtons, EveryBoxRefusesWhatIsNoValueOfABoat) {
       const Design before = k.d();
       const std::string entry = k.ws.passInputs.startMeasuredFrom;
       SetButtonClick(k.ws, b.op, text);
-      const std::string what = std::string(b.button) + " \"" + text + "\"";
+      const std::string what = std::string(b.name) + " \"" + text + "\"";
       EXPECT_TRUE(k.d() == before) << what;
       EXPECT_EQ(k.ws.passInputs.startMeasuredFrom, entry) << what;
       EXPECT_FALSE(k.ws.canUndo()) << what;
@@ -111,7 +111,7 @@ TEST(SetButtons, ZeroAndNegativeValues) {
   for (const Case& c : cases) {
     Kayak k;
     SetButtonClick(k.ws, c.op, c.text);
-    const std::string what = std::string(setButtonOf(c.op)->button) + " \"" + c.text + "\"";
+    const std::string what = std::string(setButtonOf(c.op)->name) + " \"" + c.text + "\"";
     if (*c.message) {
       ASSERT_EQ(k.messages.size(), 1u) << what;
       EXPECT_EQ(k.messages[0], c.message) << what;
@@ -131,7 +131,7 @@ TEST(SetButtons, WaterLevelTurnsAutoOff) {
   SetButtonClick(b.ws, ParamOp::WaterLevel, " 7.5\t");
   EXPECT_EQ(b.d().waterLevel, 7.5);
   EXPECT_FALSE(b.ws.autoDetect);
-  EXPECT_EQ(b.ws.hydro.readOuts["txtWaterLevel"], "7.5");
+  EXPECT_EQ(b.ws.hydro.readOuts.waterLevel.value_or(""), "7.5");
   EXPECT_EQ(b.calls, (std::vector<std::string>{"Timer1", "[Design|Hydro|Selection|View|Undo|Sections]"}));
   const UndoEntry& e = b.ws.undo.slot(1);
   EXPECT_EQ(e.op, static_cast<int>(ParamOp::WaterLevel));
@@ -176,10 +176,10 @@ TEST(SetButtons, WidthAndHeightScaleTheBarge) {
   ASSERT_NEAR(b.ws.hydro.maxTracedBeam, 20, 1e-9);
   SetButtonClick(b.ws, ParamOp::Width, "30");
   EXPECT_NEAR(b.ws.hydro.maxTracedBeam, 30, 1e-9);
-  EXPECT_EQ(b.ws.hydro.readOuts["txtBOA"], "30\"");
+  EXPECT_EQ(b.ws.hydro.readOuts.beamOverAll.value_or(""), "30\"");
   SetButtonClick(b.ws, ParamOp::Height, "10");
   EXPECT_NEAR(b.ws.hydro.hullHeight, 10, 1e-9);
-  EXPECT_EQ(b.ws.hydro.readOuts["txtKayakHeight"], "10");
+  EXPECT_EQ(b.ws.hydro.readOuts.hullHeight.value_or(""), "10");
   EXPECT_TRUE(b.messages.empty());
   EXPECT_TRUE(b.d().designModified);
 }
@@ -244,7 +244,7 @@ TEST(SetButtons, PlainValuesAreStoredAsTyped) {
   Kayak k;
   SetButtonClick(k.ws, ParamOp::Paddler2Weight, "90");
   EXPECT_EQ(k.d().paddlerWeights[2], 90);
-  EXPECT_EQ(k.ws.hydro.readOuts["TxtPaddler2Weight"], "90");
+  EXPECT_EQ(k.ws.hydro.readOuts.paddler2Weight.value_or(""), "90");
 }
 
 TEST(SetButtons, CockpitWidthPlacesItsRim) {
@@ -314,11 +314,11 @@ TEST(SetButtons, UndoAndRedoBringBackExactlyWhatWasThereInCentimetres) {
   for (const Case& c : cases) {
     Kayak k(true);
     const Design before = k.d();
-    const HydroSettings inputs = k.ws.passInputs;
+    const PassInputs inputs = k.ws.passInputs;
     SetButtonClick(k.ws, c.op, c.text);
     const Design after = k.d();
     k.ws.undoStep();
-    const std::string what = setButtonOf(c.op)->button;
+    const std::string what = setButtonOf(c.op)->name;
     EXPECT_EQ(k.d().waterLevel, before.waterLevel) << what;
     EXPECT_EQ(k.d().paddlerWeights, before.paddlerWeights) << what;
     EXPECT_EQ(k.d().cargoWeight, before.cargoWeight) << what;
@@ -608,11 +608,11 @@ TEST(DataPanelBoxes, ACompartmentNeverPlacedIsPlacedAtTheWaterLine) {
 TEST(DataPanelBoxes, InputTextsInDisplayUnits) {
   Kayak k(true);
   const auto t = dataPanelInputTexts(k.ws);
-  EXPECT_EQ(t.at("txtKayakLength"), "518.16");
-  EXPECT_EQ(t.at("txtCockpitWidth"), "41.91");
-  EXPECT_EQ(t.at("txtWaterLevel"), "10.795");
-  EXPECT_EQ(t.at("txtStartMeasuredFrom"), "91.44");
-  EXPECT_EQ(t.at("txtPaddlerWeight"), formatShownNumber(180 * 0.45359237));
+  EXPECT_EQ(t.at(ParamOp::HullLength), "518.16");
+  EXPECT_EQ(t.at(ParamOp::Cockpit1Width), "41.91");
+  EXPECT_EQ(t.at(ParamOp::WaterLevel), "10.795");
+  EXPECT_EQ(t.at(ParamOp::EntryStation), "91.44");
+  EXPECT_EQ(t.at(ParamOp::Paddler1Weight), formatShownNumber(180 * 0.45359237));
 }
 
 TEST(DataPanelBoxes, MeasuredFromTextsChangeUnitsBeforeThePass) {

@@ -21,6 +21,7 @@
 #include "core/model/design_file_writer.h"
 #include "core/model/imported_sections.h"
 #include "core/model/joint_points.h"
+#include "support/readout_check.h"
 #include "core/model/model_test_util.h"
 #include "core/panels/joint_placement.h"
 
@@ -60,7 +61,7 @@ TEST(OpenDesign, RunsThePostLoadRoadInOrder) {
                    "[Design|Replaced|Hydro|Sections]", "events", "[Hydro]", "Timer1", "stepper", "idle"}));
   // The passes ran on the new design: its stations and read-outs are there.
   EXPECT_EQ(rec.ws.hydro.stations.size(), static_cast<std::size_t>(d.stationCount) + 1);
-  EXPECT_FALSE(rec.ws.hydro.readOuts.empty());
+  EXPECT_FALSE(test::WrittenReadOuts(rec.ws.hydro.readOuts).empty());
   EXPECT_EQ(rec.ws.currentStation, 0);
   EXPECT_EQ(rec.caption, "Korvanel - " + path);
   EXPECT_EQ(d.designPath, path);

@@ -131,7 +131,7 @@ TEST(StartUp, FirstStartMakesTheConfigFolderAndItsFiles) {
   EXPECT_TRUE(dir.exists("korvanel/prf"));
   EXPECT_TRUE(dir.exists("korvanel/defaultLayout.txt"));
   EXPECT_EQ(app.units, inchUnits());
-  EXPECT_EQ(app.layout, defaultLayout());
+  EXPECT_EQ(app.windowLayout, defaultLayout());
   EXPECT_EQ(app.design.stationCount, 100);
   EXPECT_EQ(app.selectedVertex, -1);
   EXPECT_FALSE(app.designLoaded());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 #include "core/app/dialog_filter.h"
@@ -13,18 +14,18 @@ namespace {
 
 TEST(DisplayUnits, StartupTextsInMetric) {
   const DisplayUnits m = metricUnits();
-  auto text = [&](const char* window, const char* control) {
+  auto text = [&](StartWindow window, StartBox box) {
     for (const auto& t : startupConvertedTexts()) {
-      if (std::string(t.window) == window && std::string(t.control) == control) return startupText(t, m);
+      if (t.window == window && t.box == box) return startupText(t, m);
     }
     return std::string("missing");
   };
-  EXPECT_EQ(text("frmNew", "txtLength"), "518.16");
-  EXPECT_EQ(text("frmNew", "txtPaddlerWeight"), "86.1825503");
-  EXPECT_EQ(text("frmInfo", "txtStartMeasuredFrom"), "91.44");
-  EXPECT_EQ(text("frmInfo", "txtEndMeasuredFrom"), "91.44");
-  EXPECT_EQ(text("frmWizard", "txtCockpitLength"), "83.82");
-  EXPECT_EQ(text("frmInfo", "txtCargoWeight"), "0");
+  EXPECT_EQ(text(StartWindow::NewDesign, StartBox::Length), "518.16");
+  EXPECT_EQ(text(StartWindow::NewDesign, StartBox::PaddlerWeight), "86.1825503");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::StartMeasuredFrom), "91.44");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::EndMeasuredFrom), "91.44");
+  EXPECT_EQ(text(StartWindow::Wizard, StartBox::CockpitLength), "83.82");
+  EXPECT_EQ(text(StartWindow::DataPanel, StartBox::CargoWeight), "0");
   for (const auto& t : startupConvertedTexts()) EXPECT_EQ(startupText(t, inchUnits()), t.defaultText);
 }
 
@@ -151,6 +152,61 @@ TEST(Workspace, ListenersMayLeaveWhileTheyAreCalled) {
   ws.notify(Change::None);  // nothing changed: nobody is called
   ws.notify(Change::View);
   EXPECT_EQ(log, "acac");
+}
+
+TEST(Workspace, WhatTheWindowsSetIsAnnounced) {
+  struct Case {
+    const char* what;
+    std::function<void(Workspace&)> set;
+    Change announced;
+    std::function<bool(const Workspace&)> holds;
+  };
+  WindowLayout moved = defaultLayout();
+  moved.windowStack = {0, 5, 4, 3, 2, 1};
+  const Case cases[] = {
+      {"a loaded layout", [&](Workspace& ws) { ws.setWindowLayout(moved); }, Change::WindowLayout,
+       [&](const Workspace& ws) { return ws.windowLayout == moved; }},
+      {"two windows exchanged", [](Workspace& ws) { ws.swapWindowSlots(1, 2); }, Change::WindowLayout,
+       [](const Workspace& ws) { return ws.windowLayout.windowStack != defaultLayout().windowStack; }},
+      {"the data panel docked", [](Workspace& ws) { ws.setDataPanelDocked(true); }, Change::WindowLayout,
+       [](const Workspace& ws) { return ws.windowLayout.showDataPanel; }},
+      {"View > Data", [](Workspace& ws) { ws.setDataMark(true); }, Change::WindowLayout,
+       [](const Workspace& ws) { return ws.dataMark(); }},
+      {"a layout box", [](Workspace& ws) { ws.setPanelLayoutBox(LayoutBox::Bulkheads, true); },
+       Change::PanelLayout, [](const Workspace& ws) { return ws.panelLayout.box(LayoutBox::Bulkheads); }},
+      {"the layout scrolled", [](Workspace& ws) { ws.scrollPanelLayout(20, 180); }, Change::PanelLayout,
+       [](const Workspace& ws) { return ws.panelLayout.hScroll == 20 && ws.panelLayout.vScroll == 180; }},
+      {"a picked export file",
+       [](Workspace& ws) { ws.setExportPath(PanelExport::Dxf, "/tmp/p.dxf", true); }, Change::ExportChoices,
+       [](const Workspace& ws) {
+         PanelExportChoices c = ws.exportChoices;
+         return c.path(PanelExport::Dxf) == "/tmp/p.dxf" && c.pickedPath(PanelExport::Dxf);
+       }},
+      {"the image scale", [](Workspace& ws) { ws.setImageScale(3); }, Change::ExportChoices,
+       [](const Workspace& ws) { return ws.exportChoices.imageScale == 3; }},
+      {"the offsets format", [](Workspace& ws) { ws.setOffsetsFormat(OffsetsFormat::Centimetres); },
+       Change::ExportChoices,
+       [](const Workspace& ws) { return ws.exportChoices.offsetsFormat == OffsetsFormat::Centimetres; }},
+      {"the main window's start after a station step",
+       [](Workspace& ws) {
+         ws.currentStation = 4;
+         ws.view.drawSolid = false;
+         ws.startMainWindow();
+       },
+       Change::View | Change::Station,
+       [](const Workspace& ws) { return ws.currentStation == 0 && ws.view.drawSolid; }},
+      {"the main window's start as it stands", [](Workspace& ws) { ws.startMainWindow(); }, Change::None,
+       [](const Workspace& ws) { return ws.currentStation == 0 && ws.view.drawSolid; }},
+  };
+  for (const Case& c : cases) {
+    Workspace ws;
+    ws.view.drawSolid = true;
+    Change seen = Change::None;
+    ws.subscribe([&](Change what) { seen = seen | what; });
+    c.set(ws);
+    EXPECT_EQ(static_cast<std::uint32_t>(seen), static_cast<std::uint32_t>(c.announced)) << c.what;
+    EXPECT_TRUE(c.holds(ws)) << c.what;
+  }
 }
 
 TEST(FileDialogs, FilterParts) {

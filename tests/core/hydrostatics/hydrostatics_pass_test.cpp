@@ -19,6 +19,7 @@
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/sections.h"
 #include "core/hydrostatics/volume_graph.h"
+#include "support/readout_check.h"
 #include "test_hulls.h"
 
 namespace kv {
@@ -100,7 +101,7 @@ TEST(HydrostaticsPass, WedgeCentresHalveVolumeAndWaterplane) {
   // L / sqrt(2) = 70.71 in (not at the centroid 2L/3).
   EXPECT_NEAR(r.s.lcbPosition.x, 100 / std::sqrt(2.0), 0.25);
   EXPECT_NEAR(r.s.waterlineStartX + r.s.lcfOffset, 100 / std::sqrt(2.0), 0.25);
-  EXPECT_EQ(r.s.readOuts.at("txtLCBForm"), "Swede Form");
+  EXPECT_EQ(r.s.readOuts.lcbForm.value(), "Swede Form");
   // Wetted surface: the pass integrates the wet girth along the length, so
   // the sides count as 5 in x 100 in each (their slope in plan is not
   // counted): 1000 + 2 x 500.
@@ -110,13 +111,13 @@ TEST(HydrostaticsPass, WedgeCentresHalveVolumeAndWaterplane) {
 TEST(HydrostaticsPass, WithoutDesignOnlyTheOutlineIsMade) {
   PassRun r{BoxBarge(100, 20, 20, 5)};
   r.d.designLoaded = false;
-  r.s.readOuts["txtLWL"] = "keep";
+  r.s.readOuts.waterlineLength = "keep";
   r.run();
   EXPECT_EQ(r.s.waterplaneSamples, 1000);
   EXPECT_EQ(r.s.waterplaneTop.size(), 1001u);
   EXPECT_EQ(r.s.waterplaneBottom.size(), 1001u);
-  EXPECT_EQ(r.s.readOuts.at("txtLWL"), "keep");
-  EXPECT_EQ(r.s.readOuts.size(), 1u);
+  EXPECT_EQ(r.s.readOuts.waterlineLength.value(), "keep");
+  EXPECT_EQ(test::WrittenReadOuts(r.s.readOuts).size(), 1u);
   EXPECT_EQ(r.s.wetVolume, 0.0);
 }
 
@@ -133,8 +134,8 @@ TEST(HydrostaticsPass, HullOutOfTheWaterGivesZerosNotNaN) {
   EXPECT_EQ(s.lcbFraction, 0.0);
   EXPECT_EQ(s.entryHalfAngle, 0.0);
   EXPECT_NEAR(s.draft, -3, 1e-12);
-  EXPECT_EQ(s.readOuts.at("txtLCBForm"), "Fish Form");
-  for (const auto& [name, text] : s.readOuts) {
+  EXPECT_EQ(s.readOuts.lcbForm.value(), "Fish Form");
+  for (const auto& [name, text] : test::WrittenReadOuts(s.readOuts)) {
     EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
     EXPECT_EQ(text.find("Inf"), std::string::npos) << name;
   }
@@ -231,7 +232,7 @@ TEST(HydrostaticsPass, DeckedKayakFloatsOnItsHullPanels) {
   EXPECT_LT(r.s.blockCoefficient, 1.0);
   EXPECT_LT(r.s.prismaticCoefficient, 1.0);
   EXPECT_LT(r.s.waterplaneCoefficient, 1.0);
-  for (const auto& [name, text] : r.s.readOuts) EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
+  for (const auto& [name, text] : test::WrittenReadOuts(r.s.readOuts)) EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
 }
 
 TEST(HydrostaticsPass, RunningTwiceGivesTheSameResults) {
@@ -257,7 +258,7 @@ TEST(HalfAngles, NineInchesAtThirtySixReads14036) {
   gethalfwidths(r.d, r.s);
   EXPECT_NEAR(r.s.entryHalfWidth, 9, 1e-9);
   gethalfangles(r.s);
-  EXPECT_EQ(r.s.readOuts.at("txtEntryHalfAngle"), "14.036");
+  EXPECT_EQ(r.s.readOuts.entryHalfAngle.value(), "14.036");
 }
 
 TEST(HalfAngles, NoWaterAndZeroDistance) {
@@ -274,7 +275,7 @@ TEST(HalfAngles, NoWaterAndZeroDistance) {
     r.u.startMeasuredFrom = c.distance;
     r.run();
     EXPECT_EQ(r.s.entryHalfAngle, c.expectedAngle) << c.level << " " << c.distance;
-    EXPECT_EQ(r.s.readOuts.at("txtEntryHalfAngle"), "0");
+    EXPECT_EQ(r.s.readOuts.entryHalfAngle.value(), "0");
   }
   // A box: half-width 10 at 36 in gives atan(10 / 36) over the slightly
   // short full turn.

@@ -54,54 +54,54 @@ TEST(ReadOuts, TextsByControl) {
   HydroSettings u;
   WriteDepthReadOuts(d, s, u);
   WriteReadOuts(d, s, u);
-  const std::pair<const char*, const char*> expected[] = {
-      {"lblFrontDepth1", "10.123\""},
-      {"lblRearDepth2", "0\""},
-      {"lblMidship", "50\""},
-      {"txtNumberOfSeats", "2"},
-      {"txtKayakLength", "120.5"},
-      {"txtLWL", "100\""},
-      {"txtKayakHeight", "12.346"},
-      {"txtBOA", "24\""},
-      {"txtKayakWidth", "24"},
-      {"txtBWL", "20\""},
-      {"txtPaddlerWeight", "180.25"},
-      {"TxtPaddler2Weight", "0"},
-      {"txtCargoWeight", "20"},
-      {"txtMaterialWeightPerSquareFoot", "0.3"},
-      {"txtKayakWeight", "30.123"},
-      {"txtTargetDisplacement", "230.12"},
-      {"txtTV", "10 ft^3"},
-      {"txtWV", "1 ft^3"},
-      {"txtWetVolumeGallons", "7.481 Gal"},
-      {"txtDisplacement", "64 lbs"},
-      {"txtWaterLevel", "4.12346"},
-      {"txtTSA", "10 ft^2"},
-      {"txtWSA", "1 ft^2"},
-      {"txtWaterPlaneArea", "2 ft^2"},
-      {"txtLengthtoBeamRatio", "5"},
-      {"txtWSAtoDisplacementRatio", "1.235"},
-      {"txtTheoreticalTopSpeed", "4.23 Knots"},
-      {"txtAx", "80.062 in^2"},
-      {"txtCb", "0.123456789"},
-      {"txtCm", "0"},
-      {"txtLCB", "52.1234\""},
-      {"txtLCBPercent", "52.12%"},
-      {"lblLCF", "50\""},
-      {"lblLCFPercent", "50%"},
-      {"txtLCBForm", "Swede Form"},
-      {"lblStartofWaterline", "10\""},
-      {"lblEndofWaterline", "110\""},
-      {"lblFlare", "2\""},
+  const std::pair<ReadOuts::Text ReadOuts::*, const char*> expected[] = {
+      {&ReadOuts::frontDepth1, "10.123\""},
+      {&ReadOuts::rearDepth2, "0\""},
+      {&ReadOuts::midship, "50\""},
+      {&ReadOuts::seatCount, "2"},
+      {&ReadOuts::hullLength, "120.5"},
+      {&ReadOuts::waterlineLength, "100\""},
+      {&ReadOuts::hullHeight, "12.346"},
+      {&ReadOuts::beamOverAll, "24\""},
+      {&ReadOuts::hullWidth, "24"},
+      {&ReadOuts::waterlineBeam, "20\""},
+      {&ReadOuts::paddler1Weight, "180.25"},
+      {&ReadOuts::paddler2Weight, "0"},
+      {&ReadOuts::cargoWeight, "20"},
+      {&ReadOuts::materialWeight, "0.3"},
+      {&ReadOuts::boatWeight, "30.123"},
+      {&ReadOuts::targetDisplacement, "230.12"},
+      {&ReadOuts::totalVolume, "10 ft^3"},
+      {&ReadOuts::wetVolume, "1 ft^3"},
+      {&ReadOuts::wetVolumeGallons, "7.481 Gal"},
+      {&ReadOuts::displacement, "64 lbs"},
+      {&ReadOuts::waterLevel, "4.12346"},
+      {&ReadOuts::totalSurfaceArea, "10 ft^2"},
+      {&ReadOuts::wettedSurface, "1 ft^2"},
+      {&ReadOuts::waterplaneArea, "2 ft^2"},
+      {&ReadOuts::lengthBeamRatio, "5"},
+      {&ReadOuts::wsaDisplacementRatio, "1.235"},
+      {&ReadOuts::topSpeed, "4.23 Knots"},
+      {&ReadOuts::maxSectionArea, "80.062 in^2"},
+      {&ReadOuts::blockCoefficient, "0.123456789"},
+      {&ReadOuts::midshipCoefficient, "0"},
+      {&ReadOuts::lcb, "52.1234\""},
+      {&ReadOuts::lcbPercent, "52.12%"},
+      {&ReadOuts::lcf, "50\""},
+      {&ReadOuts::lcfPercent, "50%"},
+      {&ReadOuts::lcbForm, "Swede Form"},
+      {&ReadOuts::waterlineStart, "10\""},
+      {&ReadOuts::waterlineEnd, "110\""},
+      {&ReadOuts::flare, "2\""},
   };
   for (const auto& [control, text] : expected) {
-    ASSERT_TRUE(s.readOuts.count(control)) << control;
-    EXPECT_EQ(s.readOuts.at(control), text) << control;
+    ASSERT_TRUE((s.readOuts.*control).has_value()) << text;
+    EXPECT_EQ((s.readOuts.*control).value(), text) << text;
   }
   // Exactly half: a fish form.
   s.lcbFraction = 0.5;
   WriteReadOuts(d, s, u);
-  EXPECT_EQ(s.readOuts.at("txtLCBForm"), "Fish Form");
+  EXPECT_EQ(s.readOuts.lcbForm.value(), "Fish Form");
 }
 
 TEST(ReadOuts, MetricLengths) {
@@ -112,7 +112,7 @@ TEST(ReadOuts, MetricLengths) {
   u.lengthUnitFactor = 2.54;
   u.unitSuffix = " cm";
   WriteReadOuts(d, s, u);
-  EXPECT_EQ(s.readOuts.at("txtLWL"), "254 cm");
+  EXPECT_EQ(s.readOuts.waterlineLength.value(), "254 cm");
 }
 
 TEST(ReadOuts, AValueThatIsNoNumberShowsZero) {
@@ -127,8 +127,8 @@ TEST(ReadOuts, AValueThatIsNoNumberShowsZero) {
   s.displacement = std::numeric_limits<double>::quiet_NaN();
   s.wsaVolumeRatio = -inf;
   WriteReadOuts(d, s, HydroSettings{});
-  EXPECT_EQ(s.readOuts.at("txtTV"), "0 ft^3");
-  EXPECT_EQ(s.readOuts.at("txtDisplacement"), "0 lbs");
+  EXPECT_EQ(s.readOuts.totalVolume.value(), "0 ft^3");
+  EXPECT_EQ(s.readOuts.displacement.value(), "0 lbs");
   EXPECT_TRUE(test::NonNumberReadOuts(s).empty());
 }
 
@@ -142,7 +142,7 @@ TEST(ReadOuts, AHullTracedTheWrongWayRoundShowsNumbers) {
   GetCalculations(d, s, HydroSettings{});
   ASSERT_LT(s.wetVolume, 0.0);
   EXPECT_EQ(s.wsaVolumeRatio, 0.0);
-  EXPECT_EQ(s.readOuts.at("txtWSAtoDisplacementRatio"), "0");
+  EXPECT_EQ(s.readOuts.wsaDisplacementRatio.value(), "0");
   EXPECT_EQ(test::NonNumberReadOuts(s), std::vector<std::string>{});
 }
 
@@ -154,8 +154,8 @@ TEST(ReadOuts, TracedBeamIsMeasuredByThePass) {
   HydroSettings u;
   GetCalculations(d, s, u);
   EXPECT_NEAR(s.maxTracedBeam, 20, 1e-12);
-  EXPECT_EQ(s.readOuts.at("txtBOA"), "20\"");
-  EXPECT_EQ(s.readOuts.at("lblFlare"), "0\"");
+  EXPECT_EQ(s.readOuts.beamOverAll.value(), "20\"");
+  EXPECT_EQ(s.readOuts.flare.value(), "0\"");
   // A kayak: its widest point at 0.055 hull lengths on chine 1.
   Design k = testhulls::Kayak8(200, 5);
   GetCalculations(k, s, u);

@@ -224,10 +224,10 @@ class Session {
     const SetButtonInfo& b = setButtons()[static_cast<std::size_t>(pick(0, kSetButtonCount - 1))];
     double now = 10;
     const auto texts = dataPanelInputTexts(ws_);
-    if (auto it = texts.find(b.box); it != texts.end()) now = std::atof(it->second.c_str());
+    if (auto it = texts.find(b.op); it != texts.end()) now = std::atof(it->second.c_str());
     if (b.op == ParamOp::Height) now = ws_.hydro.hullHeight;
     const std::string text = typed(now);
-    note(std::string(b.button) + " with " + text);
+    note(std::string(b.name) + " with " + text);
     SetButtonClick(ws_, b.op, text);
   }
 

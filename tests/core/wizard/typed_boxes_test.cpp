@@ -166,7 +166,7 @@ struct NamedBox {
 const std::vector<NamedBox>& everyBox() {
   static const std::vector<NamedBox> boxes = [] {
     std::vector<NamedBox> b;
-    for (const SetButtonInfo& s : setButtons()) b.push_back({s.box, setButton(s.op)});
+    for (const SetButtonInfo& s : setButtons()) b.push_back({s.name, setButton(s.op)});
     b.push_back({"txtSelectedVertexX", coordinate(0)});
     b.push_back({"txtSelectedVertexY", coordinate(1)});
     b.push_back({"txtSelectedVertexZ", coordinate(2)});
@@ -256,26 +256,26 @@ TEST(TypedBoxes, EachBoxTakesItsRange) {
     std::string message;          // or the message, nothing changed
   } cases[] = {
       // The data panel.
-      {"txtWaterLevel", " 5.5\t", 5.5, ""},
-      {"txtWaterLevel", "-3", -3.0, ""},
-      {"txtKayakLength", "150", 150.0, ""},
-      {"txtKayakLength", "-32", std::nullopt, ""},  // put back without a word, as outside 12 to 360
-      {"txtKayakWidth", "-20", std::nullopt, "Kayak width may not be less than1\""},
-      {"txtKayakHeight", "-12", std::nullopt, "Kayak height may not be less than1\""},
-      {"txtStartMeasuredFrom", "-3", -3.0, ""},
-      {"txtPaddlerWeight", "150", 150.0, ""},
-      {"txtPaddlerWeight", "0", std::nullopt, positiveWeight},
-      {"TxtPaddler2Weight", "0", 0.0, ""},
-      {"TxtPaddler2Weight", "-50", std::nullopt, load},
-      {"txtCargoWeight", "-5", std::nullopt, load},
-      {"txtMaterialWeightPerSquareFoot", "0.25", 0.25, ""},
-      {"txtMaterialWeightPerSquareFoot", "0", std::nullopt,
+      {"water level", " 5.5\t", 5.5, ""},
+      {"water level", "-3", -3.0, ""},
+      {"hull length", "150", 150.0, ""},
+      {"hull length", "-32", std::nullopt, ""},  // put back without a word, as outside 12 to 360
+      {"hull width", "-20", std::nullopt, "Kayak width may not be less than1\""},
+      {"hull height", "-12", std::nullopt, "Kayak height may not be less than1\""},
+      {"entry measured from", "-3", -3.0, ""},
+      {"paddler weight", "150", 150.0, ""},
+      {"paddler weight", "0", std::nullopt, positiveWeight},
+      {"second paddler weight", "0", 0.0, ""},
+      {"second paddler weight", "-50", std::nullopt, load},
+      {"cargo weight", "-5", std::nullopt, load},
+      {"material weight", "0.25", 0.25, ""},
+      {"material weight", "0", std::nullopt,
        "The value must be greater than 0 lbs/ft^2 and not greater than 1000 lbs/ft^2"},
-      {"txtDistanceBetweenCockpits", "-60", std::nullopt, positiveInches},
-      {"txtCockpitLength", "1e2", 100.0, ""},
-      {"txtCockpitLength", "-32", std::nullopt, positiveInches},
-      {"txtCockpit2Width", "0", std::nullopt, positiveInches},
-      {"txtCockpitAftToCG", "-5", -5.0, ""},
+      {"distance between cockpits", "-60", std::nullopt, positiveInches},
+      {"cockpit length", "1e2", 100.0, ""},
+      {"cockpit length", "-32", std::nullopt, positiveInches},
+      {"second cockpit width", "0", std::nullopt, positiveInches},
+      {"cockpit aft to centre of gravity", "-5", -5.0, ""},
       {"txtSelectedVertexX", "+90.5", 90.5, ""},
       {"txtSelectedVertexZ", "-3", -3.0, ""},
       // File > New.
