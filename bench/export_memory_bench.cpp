@@ -65,7 +65,8 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // A kayak of n chines opened as File > Open does it.
 std::unique_ptr<kv::Workspace> OpenKayak(int chines) {
   auto ws = std::make_unique<kv::Workspace>();
-  const std::string text = kv::WriteDesignText(kv::testhulls::Kayak(chines, std::max(1, chines / 3), 204.0, 5.0));
+  const std::string text =
+      kv::WriteDesignText(kv::testhulls::Kayak(chines, std::max(1, chines / 3), 204.0, 5.0));
   kv::DesignReadResult read = kv::ReadDesignText(text);
   if (!read.ok) return nullptr;
   kv::OpenReadDesign(*ws, std::move(read), "kayak.KVL");
@@ -152,7 +153,8 @@ void BM_Model3D(benchmark::State& state, bool streamed) {
   Measure(state, path, [&] {
     if (streamed) return kv::Export3DModel(*ws, kv::MeshOptions{}, path).written;
     kv::Design design = ws->design;
-    design.stationCount = ws->hydro.uniformStationCount > 0 ? ws->hydro.uniformStationCount : ws->stationCount();
+    design.stationCount =
+        ws->hydro.uniformStationCount > 0 ? ws->hydro.uniformStationCount : ws->stationCount();
     kv::HydroState hydro;
     kv::HydroSettings settings = ws->hydroSettings();
     kv::makesectionsWITHVERTICES(design, hydro, settings);

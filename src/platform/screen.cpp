@@ -1,15 +1,15 @@
 #include "platform/screen.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QWidget>
-#include <QWindow>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 #include "core/numbers/numbers.h"
 

@@ -54,7 +54,8 @@ void TestCaptions::everyWindowShowsItsCaptionsWhole() {
     for (const auto& [name, step] : steps) {
       step();
       const QStringList cut = cutInShownWindows();
-      QVERIFY2(cut.isEmpty(), qPrintable(QString(metric ? "metric, " : "inches, ") + name + ": " + cut.join(", ")));
+      QVERIFY2(cut.isEmpty(),
+               qPrintable(QString(metric ? "metric, " : "inches, ") + name + ": " + cut.join(", ")));
     }
   }
 }

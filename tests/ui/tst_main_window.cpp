@@ -138,9 +138,9 @@ void TestMainWindow::startUpWritesTheConfigFilesAndPlacesTheWindows() {
   QCOMPARE(strip.height, s.form1().stripHeightTwips());
   // The stepper, once shown, lies wholly outside what shows of the strip.
   s.form1().showStationStepper(true);
-  for (const QWidget* c :
-       {static_cast<QWidget*>(s.form1().stationForwardButton()), static_cast<QWidget*>(s.form1().stationBackButton()),
-        static_cast<QWidget*>(s.form1().stationText())}) {
+  for (const QWidget* c : {static_cast<QWidget*>(s.form1().stationForwardButton()),
+                           static_cast<QWidget*>(s.form1().stationBackButton()),
+                           static_cast<QWidget*>(s.form1().stationText())}) {
     QVERIFY(!QRect(c->mapTo(&s.form1(), QPoint(0, 0)), c->size()).intersects(s.form1().rect()));
   }
   for (int id = 1; id <= 5; ++id) QVERIFY(s.viewWindow(kv::viewOfLayoutWindow(id))->isVisible());
@@ -586,8 +586,8 @@ void TestMainWindow::openSaveAndLeave() {
   const std::string nowhere = (fx.dir.path() + "/no/such/folder/boat.KVL").toStdString();
   fx.nextPath = nowhere;
   s.form1().action("SaveAs")->trigger();
-  QCOMPARE(fx.messages,
-           std::vector<std::string>({"Failed to save to the file: '" + nowhere + "'. The folder does not exist."}));
+  QCOMPARE(fx.messages, std::vector<std::string>(
+                            {"Failed to save to the file: '" + nowhere + "'. The folder does not exist."}));
   QCOMPARE(fx.icons, std::vector<MessageIcon>({MessageIcon::Exclamation}));
   QVERIFY(app.designModified());
 }

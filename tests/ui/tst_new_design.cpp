@@ -139,7 +139,8 @@ void TestNewDesign::tabsShowTheBoatPictures() {
   kv::Shell& s = startWithDesign(fx);
   s.form1().action("New")->trigger();
   kv::frmNew* dlg = s.newDesignWindow();
-  for (const auto& [name, file] : {std::pair{"Picture1", "new_single.png"}, std::pair{"Picture2", "new_tandem.png"}}) {
+  for (const auto& [name, file] :
+       {std::pair{"Picture1", "new_single.png"}, std::pair{"Picture2", "new_tandem.png"}}) {
     auto* picture = dlg->findChild<QLabel*>(name);
     QVERIFY2(picture, name);
     const QImage shipped(QString::fromStdString(s.workspace().programFolder + "/" + file));

@@ -95,7 +95,9 @@ void TestPanelLayout::quickPreviewWarns() {
     return c ? c->y() : -1;
   };
   const std::vector<std::pair<const char*, const char*>> between = {
-      {"chkHull", "Label2"}, {"chkMirrorHullPlates", "chkBulkheads"}, {"chkTransoms", "chkSideView"},
+      {"chkHull", "Label2"},
+      {"chkMirrorHullPlates", "chkBulkheads"},
+      {"chkTransoms", "chkSideView"},
       {"chkCenterLineProfile", "chkRenderGrid"}};
   for (std::size_t i = 0; i < between.size(); ++i) {
     const QByteArray line = "Line" + QByteArray::number(static_cast<int>(i) + 1);
@@ -118,16 +120,17 @@ void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
 
   bool layoutShown = true;
   bool workingOnScreen = false;
-  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
-    fx.messages.push_back(text);
-    layoutShown = false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->objectName() == "frmPrintPanels" && top->isVisible()) layoutShown = true;
-      if (top->objectName() == "frmWorking")
-        workingOnScreen = top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
-    }
-    return platform::MessageAnswer::Ok;
-  });
+  platform::setMessageResponder(
+      [&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+        fx.messages.push_back(text);
+        layoutShown = false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (top->objectName() == "frmPrintPanels" && top->isVisible()) layoutShown = true;
+          if (top->objectName() == "frmWorking")
+            workingOnScreen = top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
+        }
+        return platform::MessageAnswer::Ok;
+      });
   shell.form1().action("PrintPanels")->trigger();
   QCOMPARE(fx.messages.size(), std::size_t{1});
   QVERIFY(fx.messages[0].find("Joint 1 lies on no panel") != std::string::npos);
@@ -157,7 +160,6 @@ void TestPanelLayout::zoomTrackClickRedraws() {
   w->close();
 }
 
-
 // Quick Preview, then High Quality with the plates laid out anew (its
 // message box lets events run, among them a resize of the side view): the
 // side view shown afterwards is what a fresh paint of the opened layout
@@ -181,15 +183,16 @@ void TestPanelLayout::previewThenHighQualityShowsAWholeSideView() {
   const int sub = ws.subscribe([&](Change) {
     if (ws.highQualityPanels && !ws.panelLayout.open) halfOpenPaint = true;
   });
-  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
-    fx.messages.push_back(text);
-    const bool halfOpen = ws.highQualityPanels && !ws.panelLayout.open;
-    const int before = side.repaintCount();
-    side.resize(side.width() + 8, side.height() + 8);
-    QCoreApplication::processEvents();
-    if (halfOpen && side.repaintCount() != before) halfOpenPaint = true;
-    return platform::MessageAnswer::Ok;
-  });
+  platform::setMessageResponder(
+      [&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+        fx.messages.push_back(text);
+        const bool halfOpen = ws.highQualityPanels && !ws.panelLayout.open;
+        const int before = side.repaintCount();
+        side.resize(side.width() + 8, side.height() + 8);
+        QCoreApplication::processEvents();
+        if (halfOpen && side.repaintCount() != before) halfOpenPaint = true;
+        return platform::MessageAnswer::Ok;
+      });
   shell.form1().action("PrintPanels")->trigger();
   ws.unsubscribe(sub);
   QCOMPARE(fx.messages.size(), std::size_t{1});

@@ -202,16 +202,17 @@ void TestPuzzleJoints::theOverlapMessageLeavesTheDialogAsItWas() {
 
   // The message takes the activation and gives it back when answered, as
   // the window system does.
-  platform::setMessageResponder([&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
-    fx.messages.push_back(text);
-    QDialog box(w);
-    box.setModal(true);
-    box.show();
-    QApplication::setActiveWindow(&box);
-    box.hide();
-    QApplication::setActiveWindow(w);
-    return platform::MessageAnswer::Ok;
-  });
+  platform::setMessageResponder(
+      [&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
+        fx.messages.push_back(text);
+        QDialog box(w);
+        box.setModal(true);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.hide();
+        QApplication::setActiveWindow(w);
+        return platform::MessageAnswer::Ok;
+      });
   w->closeButton->click();
   QCOMPARE(fx.messages.back(), std::string("Joints cannot overlap or touch."));
   QVERIFY(w->isVisible());

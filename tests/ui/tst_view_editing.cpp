@@ -109,8 +109,10 @@ void TestViewEditing::stationsWindowShowsTheCursor() {
     const double y = p->surface().fromPixelY(at.y());
     QCOMPARE(s.workspace().edit.lastX, x);
     QCOMPARE(s.workspace().edit.lastY, y);
-    QCOMPARE(txtX->text().toStdString(), kv::formatShownNumber(kv::roundHalfEven(x, 2)) + s.workspace().units.unitSuffix);
-    QCOMPARE(txtY->text().toStdString(), kv::formatShownNumber(kv::roundHalfEven(y, 2)) + s.workspace().units.unitSuffix);
+    QCOMPARE(txtX->text().toStdString(),
+             kv::formatShownNumber(kv::roundHalfEven(x, 2)) + s.workspace().units.unitSuffix);
+    QCOMPARE(txtY->text().toStdString(),
+             kv::formatShownNumber(kv::roundHalfEven(y, 2)) + s.workspace().units.unitSuffix);
   }
 }
 

@@ -8,7 +8,8 @@ std::string ExportWriteFailedMessage(const std::string& path, int error) {
   return WriteFailedMessage("The file could not be written: ", path, error);
 }
 
-ExportResult WriteExportFile(const std::string& path, const std::function<std::string(const TextSink&)>& write,
+ExportResult WriteExportFile(const std::string& path,
+                             const std::function<std::string(const TextSink&)>& write,
                              const std::string& done) {
   if (path.empty()) return {false, "No file name was given."};
   try {

@@ -27,7 +27,8 @@ inline constexpr const char* kOutOfMemoryMessage =
 // Writes the file at `path` with `write`, which sends the file's text to the
 // sink it is given and returns "" or the message of a fault of its own (then
 // nothing is written). On success the result carries `done`.
-ExportResult WriteExportFile(const std::string& path, const std::function<std::string(const TextSink&)>& write,
+ExportResult WriteExportFile(const std::string& path,
+                             const std::function<std::string(const TextSink&)>& write,
                              const std::string& done);
 
 }  // namespace kv

@@ -89,8 +89,9 @@ ReadEntries readEntries(const NewDesignEntries& e, const DisplayUnits& u) {
     // The design keeps the tandem tab's second paddler as typed there; a
     // one-cockpit design's displacement does not count it. The box is out of
     // sight here, so a text it would refuse stands for no paddler.
-    t.weights[2] = readTypedValue(e.paddler2Weight, u.weightUnitFactor, kPaddlerWeightRange, u.weightUnitSuffix)
-                       .value.value_or(0.0);
+    t.weights[2] =
+        readTypedValue(e.paddler2Weight, u.weightUnitFactor, kPaddlerWeightRange, u.weightUnitSuffix)
+            .value.value_or(0.0);
     read(e.cockpitAftToCG, t.aftToCG[1], kLengthRange, false);
     read(e.cockpitLength, t.cockpitLength[1], kSizeRange, false);
     read(e.cockpitWidth, t.cockpitWidth[1], kSizeRange, false);

@@ -52,7 +52,7 @@ std::string PanelExportDoneMessage(const Workspace& ws, PanelExport kind, int sc
     const int out = l.open ? DxfItemsLeftOut(l, ws.design) : 0;
     if (out == 0) return "Done";
     return "Done\n\n" + countSentence(out, "lay outside the print area and was left out.",
-                                        "lay outside the print area and were left out.");
+                                      "lay outside the print area and were left out.");
   }
   FullSizeImagePlan plan;
   if (!l.open || !PlanFullSizeImage(l, scaleExponent, plan).empty()) return "Done!";
@@ -63,8 +63,9 @@ std::string PanelExportDoneMessage(const Workspace& ws, PanelExport kind, int sc
   const int cut = ImageItemsCut(l, ws.design, ws.hydro.lastDeckPanel, left, right, bottom, top);
   if (cut == 0) return "Done!";
   return "Done!\n\n" +
-         countSentence(cut, "lay wholly or partly outside the print area's whole sheets and was cut at the edge.",
-                       "lay wholly or partly outside the print area's whole sheets and were cut at the edge.");
+         countSentence(
+             cut, "lay wholly or partly outside the print area's whole sheets and was cut at the edge.",
+             "lay wholly or partly outside the print area's whole sheets and were cut at the edge.");
 }
 
 std::string ExportPanelDxf(const Workspace& ws, const std::string& path) {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "core/app/export_file.h"
 #include "core/app/export_choices.h"
+#include "core/app/export_file.h"
 #include "core/app/workspace.h"
 #include "core/export/full_size_image.h"
 #include "core/export/layout_exports.h"

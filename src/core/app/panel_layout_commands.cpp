@@ -3,10 +3,10 @@
 #include <new>
 #include <optional>
 #include <string>
-
-#include "core/app/export_file.h"
 #include <utility>
+
 #include "core/app/design_guard.h"
+#include "core/app/export_file.h"
 #include "core/hydrostatics/sections.h"
 #include "core/panels/develop_panels.h"
 #include "core/panels/joint_outlines.h"

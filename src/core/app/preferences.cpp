@@ -22,8 +22,8 @@ bool preferencesInRange(const Preferences& p) {
          p.blueprintStationCount >= kMinBlueprintStationCount &&
          p.blueprintStationCount <= kMaxBlueprintStationCount && p.stitchSpacing >= 0 &&
          std::isfinite(p.stitchMarkLength) && p.stitchMarkLength >= 0.0 && p.buttockCount >= 0 &&
-         p.buttockCount <= kMaxButtockCount &&
-         p.jointGapExponent >= kMinJointGapExponent && p.jointGapExponent <= kMaxJointGapExponent;
+         p.buttockCount <= kMaxButtockCount && p.jointGapExponent >= kMinJointGapExponent &&
+         p.jointGapExponent <= kMaxJointGapExponent;
 }
 
 std::optional<Preferences> parsePreferences(const std::vector<std::string>& lines) {

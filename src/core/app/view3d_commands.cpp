@@ -27,7 +27,6 @@ ExportStations vertexStations(const Workspace& ws, int evenCount) {
   return e;
 }
 
-
 }  // namespace
 
 std::optional<View3DOpening> Open3DView(Workspace& ws) {

@@ -222,7 +222,8 @@ LayoutLoad loadLayout(const std::string& path, const std::string& defaultLayoutP
   r.usedDefaults = true;
   // Only a missing or unreadable default layout file is rewritten: a user's
   // bad file must not reset the layout the user keeps as default.
-  if (r.path == defaultLayoutPath) r.wroteDefaultFile = static_cast<bool>(saveLayout(defaultLayoutPath, r.layout));
+  if (r.path == defaultLayoutPath)
+    r.wroteDefaultFile = static_cast<bool>(saveLayout(defaultLayoutPath, r.layout));
   return r;
 }
 

@@ -1,9 +1,9 @@
 #include "core/app/wizard_finish.h"
 
 #include <algorithm>
-#include <memory>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>

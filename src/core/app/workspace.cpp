@@ -410,7 +410,8 @@ void Workspace::applyPreferences(const Preferences& accepted) {
   prefs.unitCode = static_cast<std::int16_t>(units.unitCode());
   setStationCount(prefs.stationCount);
   if (const FileWriteResult saved = savePreferences(prfPath(), prefs); !saved && port_) {
-    port_->showMessage(WriteFailedMessage("The preferences could not be saved to ", prfPath(), saved.error), false);
+    port_->showMessage(WriteFailedMessage("The preferences could not be saved to ", prfPath(), saved.error),
+                       false);
   }
   makesections();
   GetCalculations();

@@ -95,7 +95,8 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
   return t.take();
 }
 
-bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink, std::string& error) {
+bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink,
+                       std::string& error) {
   Table t(format, sink);
   return writeTable(t, in, format, error) && t.flush();
 }

@@ -52,6 +52,7 @@ std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::
 
 // The same table written to `sink` as it goes. false when it is not whole:
 // `error` says why, or is empty when the sink refused a piece.
-bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink, std::string& error);
+bool WriteOffsetsTable(const OffsetsInput& in, OffsetsFormat format, const TextSink& sink,
+                       std::string& error);
 
 }  // namespace kv

@@ -176,7 +176,8 @@ bool PlaceFloater(Design& d, int i) {
   // A floater that lies on its chine does not move: its place taken
   // again from its own x gives the same point but for the last digits of
   // rounding, and those would change the saved file at every open.
-  if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine) return false;
+  if (std::fabs(dx) <= kOnItsChine && std::fabs(dy) <= kOnItsChine && std::fabs(dz) <= kOnItsChine)
+    return false;
   // A floater whose own handles shape its chine moves its place as it
   // moves: the part `shared` of its move comes back, so it moves by
   // gap / (1 - shared) and lands on the chine it reshapes, rather than
@@ -194,7 +195,8 @@ bool PlaceFloater(Design& d, int i) {
   const double z = sharesZ ? v.pos.z + dz : next.z;
   // A place beyond any hull (a chine that runs off, handles carried along
   // past the bounds) is not taken: the floater and its handles stay.
-  if (!WithinHullLengths(x) || !WithinHullLengths(ny) || !WithinHullLengths(z) || !ChildrenMayMove(d, v, dx, dy, dz))
+  if (!WithinHullLengths(x) || !WithinHullLengths(ny) || !WithinHullLengths(z) ||
+      !ChildrenMayMove(d, v, dx, dy, dz))
     return false;
   // Only the coordinates change: the selection mark rides on the tags.
   v.pos.x = x;

@@ -113,11 +113,11 @@ void WriteReadOuts(const Design& d, HydroState& s, const HydroSettings& u) {
   r.displacement = ReadOutText(s.displacement * wt, 2, u.weightUnitSuffix);
   r.waterLevel = ReadOutText(d.waterLevel * len, 5);
   r.totalSurfaceArea = ReadOutText(s.totalSurfaceArea * kSquareFeetPerSquareInch * u.surfaceAreaUnitFactor, 3,
-                            u.surfaceAreaUnitSuffix);
+                                   u.surfaceAreaUnitSuffix);
   r.wettedSurface = ReadOutText(s.wettedSurface * kSquareFeetPerSquareInch * u.surfaceAreaUnitFactor, 3,
-                            u.surfaceAreaUnitSuffix);
-  r.waterplaneArea = ReadOutText(s.waterplaneArea * kSquareFeetPerSquareInch * u.surfaceAreaUnitFactor,
-                                       3, u.surfaceAreaUnitSuffix);
+                                u.surfaceAreaUnitSuffix);
+  r.waterplaneArea = ReadOutText(s.waterplaneArea * kSquareFeetPerSquareInch * u.surfaceAreaUnitFactor, 3,
+                                 u.surfaceAreaUnitSuffix);
   r.lengthBeamRatio = ReadOutText(s.lengthBeamRatio, 3);
   r.wsaDisplacementRatio = ReadOutText(s.wsaVolumeRatio, 3);
   r.topSpeed = ReadOutText(s.hullSpeed, 2, " Knots");

@@ -271,7 +271,9 @@ std::vector<ChineProfileEnd> ChineProfileEnds(const Design& d) {
   return ends;
 }
 
-bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end) { return end.reaches && st.x >= end.x; }
+bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end) {
+  return end.reaches && st.x >= end.x;
+}
 
 Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileEnd& end) {
   if (ChineEndedAtStation(st, end)) return end.point;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/model/design_rule.h"
 #include "core/model/design_file_lines.h"
 #include "core/model/design_file_yak.h"
+#include "core/model/design_rule.h"
 #include "core/model/design_template_reader.h"
 #include "core/model/joint_points.h"
 #include "core/model/whole_file.h"

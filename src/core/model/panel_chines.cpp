@@ -28,8 +28,8 @@ std::string PanelChineFault(const Design& d, int p) {
 std::optional<std::string> CheckPanelChineNumbering(const Design& d) {
   const int p = FirstPanelOffItsChines(d, PanelChineOrder::Strict);
   if (p == 0) return std::nullopt;
-  return PanelChineFault(d, p) +
-         (p == d.panelCount() + 1 ? "; its panels cannot be developed." : "; the panels cannot be developed.");
+  return PanelChineFault(d, p) + (p == d.panelCount() + 1 ? "; its panels cannot be developed."
+                                                          : "; the panels cannot be developed.");
 }
 
 }  // namespace kv

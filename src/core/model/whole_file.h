@@ -30,11 +30,11 @@ struct FileWriteResult {
 };
 
 // Causes of a failed write that the system does not number.
-inline constexpr int kWriteNoName = -1;     // an empty path
-inline constexpr int kWriteNotAFile = -2;   // the name belongs to a folder, pipe or device
-inline constexpr int kWriteNotANumber = -3; // the data holds a value that is no number
-inline constexpr int kWriteBadName = -4;    // a name that cannot be a file's
-inline constexpr int kWriteNotMade = -5;    // nothing to write was made (the caller says why)
+inline constexpr int kWriteNoName = -1;      // an empty path
+inline constexpr int kWriteNotAFile = -2;    // the name belongs to a folder, pipe or device
+inline constexpr int kWriteNotANumber = -3;  // the data holds a value that is no number
+inline constexpr int kWriteBadName = -4;     // a name that cannot be a file's
+inline constexpr int kWriteNotMade = -5;     // nothing to write was made (the caller says why)
 
 // Why a write failed, in the user's words, as a sentence: "There is no space
 // left on the disk.", "There is no permission to write there.", ...

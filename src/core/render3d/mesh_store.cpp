@@ -229,8 +229,8 @@ void fillRibbons(const Design& d, const std::vector<Station>& stations, const Me
       const int chine = (r % 2 == 0) ? panel.chine1 : panel.chine2;
       const double sigma = r < 2 ? 1.0 : -1.0;
       auto corner = [&](int s, Corner k) {
-        const Point3D q =
-            StationPointOnChine(stations[static_cast<std::size_t>(s)], chine, ends[static_cast<std::size_t>(chine)]);
+        const Point3D q = StationPointOnChine(stations[static_cast<std::size_t>(s)], chine,
+                                              ends[static_cast<std::size_t>(chine)]);
         const double dy = k == Apex ? t : -t;
         const double dz = k == Apex ? 0.0 : (k == Outer ? t : -t);
         return makeLitVertex(q.x, q.y + e.y + dy, sigma * (q.z + e.z + dz), 0, 0);

@@ -79,7 +79,7 @@ enum class MeshFault {
 
 struct MeshBuildResult {
   MeshFault fault = MeshFault::None;
-  int panel = 0;  // the panel the fault was found at, when there is one
+  int panel = 0;       // the panel the fault was found at, when there is one
   std::string detail;  // a panel off its chines: what is wrong, in words
   bool ok() const { return fault == MeshFault::None; }
 };

@@ -206,7 +206,8 @@ StationsViewResult drawSECTIONscreens(PictureSurface& frontView, PictureSurface&
     // count only every stride-th station is drawn.
     const int outlines = settings.outlineCount;
     const int stride = outlines > 0 && n > outlines ? (n + outlines - 1) / outlines : 1;
-    drawSweep(sw, static_cast<int>(std::floor(0.75 * n)), 0, -1, stride, -1, [&](int d) { return shade(n - d); });
+    drawSweep(sw, static_cast<int>(std::floor(0.75 * n)), 0, -1, stride, -1,
+              [&](int d) { return shade(n - d); });
     drawSweep(sw, static_cast<int>(std::floor(0.25 * n)), n, 1, stride, 1, shade);
   }
   frontView.setDrawWidth(1);

@@ -153,8 +153,8 @@ struct Generation {
 
   const WizardState& s;
   const GeneratorRow& row;
-  int n = 0;  // hull panels
-  int D = 0;  // deck panels
+  int n = 0;              // hull panels
+  int D = 0;              // deck panels
   std::size_t N = 0;      // hull lines with the sheer and the keel: n + 1
   std::size_t seams = 0;  // D - 1
   bool transom = false;

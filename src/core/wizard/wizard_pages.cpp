@@ -260,11 +260,13 @@ std::string CockpitProblem(const WizardState& s, double lengthUnitFactor) {
   const CockpitCheck check = CheckCockpit(s, lengthUnitFactor);
   if (check.ok) return {};
   if (s.cockpitFrameVisible) return check.message;
-  const char* style =
-      rowOf(s.deckStyle)->option == DeckOption::RecessedKayakCockpit ? "Recessed Kayak Cockpit" : "Kayak Cockpit";
+  const char* style = rowOf(s.deckStyle)->option == DeckOption::RecessedKayakCockpit
+                          ? "Recessed Kayak Cockpit"
+                          : "Kayak Cockpit";
   return check.message + "\nThe \"" + style +
          "\" style takes its cockpit size from the Cockpit boxes, which are hidden while an imported design "
-         "is loaded. Choose the cockpit size before loading an imported design, or choose another deck style.";
+         "is loaded. Choose the cockpit size before loading an imported design, or choose another deck "
+         "style.";
 }
 
 // ---- the flow -------------------------------------------------------------------------

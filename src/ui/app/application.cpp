@@ -1,13 +1,13 @@
 #include "ui/app/application.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <new>
 #include <QTextEdit>
+#include <new>
 
 #include "core/app/export_file.h"
 #include "core/model/config_paths.h"
@@ -170,9 +170,7 @@ void Shell::RecordLayout(ViewId window) {
   ws_.recordWindowPlace(layoutWindowId(window), states, currentArea(), dataPanelVisible());
 }
 
-void Shell::SwapViewSlots(ViewId a, ViewId b) {
-  ws_.swapWindowSlots(layoutWindowId(a), layoutWindowId(b));
-}
+void Shell::SwapViewSlots(ViewId a, ViewId b) { ws_.swapWindowSlots(layoutWindowId(a), layoutWindowId(b)); }
 
 // ---- commands -------------------------------------------------------------------------
 

@@ -80,7 +80,8 @@ Form1::Form1(Workspace& ws) : QMainWindow(nullptr), ws_(ws) {
   stationText_->setGeometry(stationBack_->width(), top, twipsToPixels(975, tx), twipsToPixels(285, ty));
   stationForward_ = new QPushButton(">", client);
   stationForward_->setObjectName("Command1");
-  stationForward_->setGeometry(stationText_->x() + stationText_->width(), top, stationBack_->width(), stationBack_->height());
+  stationForward_->setGeometry(stationText_->x() + stationText_->width(), top, stationBack_->width(),
+                               stationBack_->height());
   showStationStepper(false);
   connect(stationForward_, &QPushButton::clicked, this, [this] {
     if (onStationStep) onStationStep(true);

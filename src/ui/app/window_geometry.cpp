@@ -1,13 +1,12 @@
 #include "ui/app/window_geometry.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/numbers/numbers.h"
 #include "platform/screen.h"

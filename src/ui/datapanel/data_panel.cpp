@@ -587,7 +587,8 @@ void DataPanel::showCursor() {
   showSelection();
   if (ws_.view.waterlineHandle.tag1 == -1) {
     const auto texts = dataPanelInputTexts(ws_);
-    if (auto it = texts.find(ParamOp::WaterLevel); it != texts.end()) showText(box("txtWaterLevel"), it->second);
+    if (auto it = texts.find(ParamOp::WaterLevel); it != texts.end())
+      showText(box("txtWaterLevel"), it->second);
   }
 }
 

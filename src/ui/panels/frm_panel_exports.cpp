@@ -48,9 +48,8 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
   connect(cmdRun, &QPushButton::clicked, this, [this] { run(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
   // What the user types stays for the next showing.
-  connect(txtFilename, &QLineEdit::textEdited, this, [this](const QString& text) {
-    ws_.setExportPath(kind_, text.toStdString(), false);
-  });
+  connect(txtFilename, &QLineEdit::textEdited, this,
+          [this](const QString& text) { ws_.setExportPath(kind_, text.toStdString(), false); });
 
   if (kind == PanelExport::Image) {
     setObjectName("frmRenderControl");
@@ -135,8 +134,8 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
     OptMetDec->setGeometry(place(2400, 600, 1700, 300));
     auto* group = new QButtonGroup(this);
     const std::pair<QRadioButton*, OffsetsFormat> formats[] = {{OptDec, OffsetsFormat::InchDecimals},
-                                                                {Optfrac, OffsetsFormat::InchFractions},
-                                                                {OptMetDec, OffsetsFormat::Centimetres}};
+                                                               {Optfrac, OffsetsFormat::InchFractions},
+                                                               {OptMetDec, OffsetsFormat::Centimetres}};
     for (const auto& [button, format] : formats) {
       group->addButton(button);
       button->setChecked(format == ws.exportChoices.offsetsFormat);
@@ -243,7 +242,8 @@ void PanelExportDialog::run() {
     platform::showMessage(message, platform::MessageButtons::Ok, platform::MessageIcon::Exclamation);
     return;
   }
-  platform::showMessage(PanelExportDoneMessage(ws_, kind_, kind_ == PanelExport::Image ? sldrScale->value() : 0));
+  platform::showMessage(
+      PanelExportDoneMessage(ws_, kind_, kind_ == PanelExport::Image ? sldrScale->value() : 0));
   hide();
 }
 

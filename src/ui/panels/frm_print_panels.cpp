@@ -12,8 +12,8 @@
 
 #include "core/app/panel_layout_commands.h"
 #include "core/layout/draw_panels.h"
-#include "platform/picture_widget.h"
 #include "platform/message_box.h"
+#include "platform/picture_widget.h"
 #include "ui/panels/frm_panel_exports.h"
 #include "ui/panels/frm_puzzle_joints_edit.h"
 

@@ -28,9 +28,9 @@ class frmPuzzleJointsAR : public QWidget {
   QTreeWidget* jointTree = nullptr;
   QSlider* SliderTopX = nullptr;
   QSlider* SliderBottomX = nullptr;
-  QPushButton* removeJointButton = nullptr;   // "Remove Joint"
-  QPushButton* addJointButton = nullptr;  // "Add Joint"
-  QPushButton* closeButton = nullptr;   // "Close"
+  QPushButton* removeJointButton = nullptr;  // "Remove Joint"
+  QPushButton* addJointButton = nullptr;     // "Add Joint"
+  QPushButton* closeButton = nullptr;        // "Close"
 
  protected:
   bool event(QEvent* e) override;

@@ -155,7 +155,7 @@ void frmPuzzleJointsEDIT::showModes() {
   addVertexButton->setChecked(ed_.edit.addVertexMode);
   removeVertexButton->setChecked(ed_.edit.removeVertexMode);
   jointPicture->setCursor(ed_.edit.addVertexMode || ed_.edit.removeVertexMode ? Qt::CrossCursor
-                                                                          : Qt::ArrowCursor);
+                                                                              : Qt::ArrowCursor);
 }
 
 void frmPuzzleJointsEDIT::redrawJointEditor() {

@@ -1,6 +1,5 @@
 #include "ui/render3d/frm_render.h"
 
-#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <algorithm>
 
 #include "core/numbers/numbers.h"
 #include "core/render3d/bend_colours.h"

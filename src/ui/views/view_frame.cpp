@@ -265,8 +265,8 @@ void StationsViewFrame::stationsLayout() {
   const QRect in = inner();
   const double tx = platform::twipsPerPixelX();
   const double ty = platform::twipsPerPixelY();
-  const StationsLayout l =
-      ComputeStationsLayout(in.width() * tx, in.height() * ty, stationText_->width() * tx, stationBack_->width() * tx);
+  const StationsLayout l = ComputeStationsLayout(in.width() * tx, in.height() * ty,
+                                                 stationText_->width() * tx, stationBack_->width() * tx);
   const int frontWidth = twipsToPixels(l.frontWidth, tx);
   const int height = twipsToPixels(l.pictureHeight, ty);
   front_->setGeometry(in.x() + twipsToPixels(l.frontLeft, tx), in.y(), frontWidth, height);
@@ -274,8 +274,8 @@ void StationsViewFrame::stationsLayout() {
   stationText_->move(in.x() + twipsToPixels(l.textLeft, tx), in.y());
   stationForward_->move(in.x() + twipsToPixels(l.forwardLeft, tx), in.y());
   stationBack_->move(in.x() + twipsToPixels(l.backLeft, tx), in.y());
-  for (QWidget* c :
-       {static_cast<QWidget*>(stationText_), static_cast<QWidget*>(stationForward_), static_cast<QWidget*>(stationBack_)}) {
+  for (QWidget* c : {static_cast<QWidget*>(stationText_), static_cast<QWidget*>(stationForward_),
+                     static_cast<QWidget*>(stationBack_)}) {
     c->raise();
   }
 }
@@ -304,7 +304,8 @@ ViewFrame::Repaint StationsViewFrame::prepareRepaint() {
 }
 
 bool StationsViewFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == stationText_ && event->type() == QEvent::MouseButtonRelease) host_.RecordLayout(ViewId::Stations);
+  if (watched == stationText_ && event->type() == QEvent::MouseButtonRelease)
+    host_.RecordLayout(ViewId::Stations);
   return ViewFrame::eventFilter(watched, event);
 }
 

@@ -137,7 +137,7 @@ class StationsViewFrame : public ViewFrame {
   platform::PictureWidget* SectionEdit() const { return section_; }
   QLineEdit* stationText() const { return stationText_; }
   QPushButton* stationForwardButton() const { return stationForward_; }  // ">"
-  QPushButton* stationBackButton() const { return stationBack_; }  // "<"
+  QPushButton* stationBackButton() const { return stationBack_; }        // "<"
 
   // Lays the pictures and the stepper out for an outer size in twips.
   void stationsLayout();

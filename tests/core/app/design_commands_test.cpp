@@ -21,9 +21,9 @@
 #include "core/model/design_file_writer.h"
 #include "core/model/imported_sections.h"
 #include "core/model/joint_points.h"
-#include "support/readout_check.h"
 #include "core/model/model_test_util.h"
 #include "core/panels/joint_placement.h"
+#include "support/readout_check.h"
 
 namespace kv {
 namespace {
@@ -83,9 +83,8 @@ TEST(OpenDesign, NoViewKeepsTheOldDesignsEditing) {
   Workspace& ws = rec.ws;
   const std::string wizardFile = dir.file("wizard.kvl");
   std::filesystem::copy_file(fixturePath("wizard_kayak_cockpit_transom.kvl"), wizardFile);
-  const std::vector<std::function<bool()>> loads = {
-      [&] { return OpenDesign(ws, fixturePath("kayak8.KVL")); },
-      [&] { return OpenWizardFile(ws, wizardFile); }};
+  const std::vector<std::function<bool()>> loads = {[&] { return OpenDesign(ws, fixturePath("kayak8.KVL")); },
+                                                    [&] { return OpenWizardFile(ws, wizardFile); }};
   for (const auto& load : loads) {
     ws.view.activeView = ViewId::Top;
     ws.view.dragActive = true;

@@ -17,8 +17,8 @@
 #include "core/app/view3d_commands.h"
 #include "core/export/dxf_2d.h"
 #include "core/hydrostatics/sections.h"
-#include "core/render3d/dxf_3d.h"
 #include "core/model/model_test_util.h"
+#include "core/render3d/dxf_3d.h"
 
 namespace kv {
 namespace {
@@ -277,10 +277,11 @@ TEST(PanelExportMessages, TheImageSaysHowManyTickedItemsItCut) {
   l.printAreaA = Point2D{-1200, -1200, 0};
   l.printAreaB = Point2D{-1200 + l.sheetWidth, -1200 + l.sheetHeight, 0};
   const int plates = 2 * k.ws.design.plateCount();
-  EXPECT_EQ(PanelExportDoneMessage(k.ws, PanelExport::Image, 4),
-            "Done!\n\n" + std::to_string(plates) +
-                " ticked items lay wholly or partly outside the print area's whole sheets and were cut at the "
-                "edge.");
+  EXPECT_EQ(
+      PanelExportDoneMessage(k.ws, PanelExport::Image, 4),
+      "Done!\n\n" + std::to_string(plates) +
+          " ticked items lay wholly or partly outside the print area's whole sheets and were cut at the "
+          "edge.");
   // Whole sheets round every plate: nothing is cut.
   const double w = l.sheetWidth, h = l.sheetHeight;
   l.printAreaA = Point2D{-10 * w, 20 * h, 0};
@@ -326,7 +327,8 @@ TEST(PanelExportOffsets, ARunOfIdenticalPointsIsWrittenOnce) {
     ASSERT_EQ(xs.size(), ys.size());
     ASSERT_GT(xs.size(), 2u);
     for (std::size_t i = 1; i < xs.size(); ++i)
-      EXPECT_FALSE(xs[i] == xs[i - 1] && ys[i] == ys[i - 1]) << "value " << i << ": " << xs[i] << ", " << ys[i];
+      EXPECT_FALSE(xs[i] == xs[i - 1] && ys[i] == ys[i - 1])
+          << "value " << i << ": " << xs[i] << ", " << ys[i];
   }
 }
 

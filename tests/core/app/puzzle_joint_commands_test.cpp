@@ -263,7 +263,8 @@ TEST_F(JointEditing, ADragThatWouldLeaveAnUnusableDesignIsTakenBackAtTheRelease)
   JointEditorMove(ws(), ed, at(to));
   EXPECT_TRUE(JointEditorRelease(ws(), ed));
   ASSERT_EQ(rec.messages.size(), 1u);
-  EXPECT_EQ(rec.messages[0].rfind("This joint shape would leave the design unusable: ", 0), 0u) << rec.messages[0];
+  EXPECT_EQ(rec.messages[0].rfind("This joint shape would leave the design unusable: ", 0), 0u)
+      << rec.messages[0];
   EXPECT_EQ(joint(1).segments[2].p0.x, split.segments[2].p0.x);
   EXPECT_EQ(joint(1).segments[1].p3.x, split.segments[1].p3.x);
   EXPECT_EQ(ws().panelLayout.dev.plateOutlines[1].endJointOutline, plates);

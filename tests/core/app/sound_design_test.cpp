@@ -21,7 +21,8 @@ struct Kayak : test::Recorder {
   Kayak() { EXPECT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL"))); }
   Design& d() { return ws.design; }
   bool refused(const char* what) const {
-    return !messages.empty() && messages.back().rfind(std::string(what) + " would leave the design unusable", 0) == 0;
+    return !messages.empty() &&
+           messages.back().rfind(std::string(what) + " would leave the design unusable", 0) == 0;
   }
 };
 

@@ -176,8 +176,8 @@ TEST(Workspace, WhatTheWindowsSetIsAnnounced) {
        Change::PanelLayout, [](const Workspace& ws) { return ws.panelLayout.box(LayoutBox::Bulkheads); }},
       {"the layout scrolled", [](Workspace& ws) { ws.scrollPanelLayout(20, 180); }, Change::PanelLayout,
        [](const Workspace& ws) { return ws.panelLayout.hScroll == 20 && ws.panelLayout.vScroll == 180; }},
-      {"a picked export file",
-       [](Workspace& ws) { ws.setExportPath(PanelExport::Dxf, "/tmp/p.dxf", true); }, Change::ExportChoices,
+      {"a picked export file", [](Workspace& ws) { ws.setExportPath(PanelExport::Dxf, "/tmp/p.dxf", true); },
+       Change::ExportChoices,
        [](const Workspace& ws) {
          PanelExportChoices c = ws.exportChoices;
          return c.path(PanelExport::Dxf) == "/tmp/p.dxf" && c.pickedPath(PanelExport::Dxf);

@@ -2,8 +2,6 @@
 // export is made from) read back with ezdxf: every chine ends where it ends,
 // with no point outside the hull and none on the baseline where the hull is
 // not.
-#include "core/app/view3d_commands.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "core/app/design_commands.h"
 #include "core/app/temp_folder.h"
+#include "core/app/view3d_commands.h"
 #include "core/model/chine_queries.h"
 #include "core/model/model_test_util.h"
 #include "core/render3d/dxf_3d.h"
@@ -77,7 +76,8 @@ TEST_P(View3DExports, EveryChineEndsWhereItEnds) {
   const std::string script = std::string(KORVANEL_FIXTURES) + "/../core/app/check_3d_export.py";
   for (const char* name : {"model.dxf", "wire.dxf", "stress.dxf"}) {
     const std::string command = "/usr/bin/python3 '" + script + "' '" + dir.file(name) + "' '" +
-                                dir.file("hull.txt") + "' '" + dir.file("starts.txt") + "' > '" + dir.file("out.txt") + "' 2>&1";
+                                dir.file("hull.txt") + "' '" + dir.file("starts.txt") + "' > '" +
+                                dir.file("out.txt") + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << GetParam() << " " << name << ":\n" << dir.read("out.txt");
   }
 }

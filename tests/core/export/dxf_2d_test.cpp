@@ -158,7 +158,8 @@ TEST(Dxf2d, EzdxfReadsAndAuditsTheDrawing) {
       "    print('point',e.dxf.layer,'%r %r'%(e.dxf.location.x,e.dxf.location.y))\n";
   const auto py = dir / "read.py";
   std::ofstream(py) << script;
-  const std::string cmd = "/usr/bin/python3 " + py.string() + " " + dxf.string() + " > " + out.string() + " 2>&1";
+  const std::string cmd =
+      "/usr/bin/python3 " + py.string() + " " + dxf.string() + " > " + out.string() + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream in(out);
   std::stringstream ss;

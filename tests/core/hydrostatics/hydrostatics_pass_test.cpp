@@ -232,7 +232,8 @@ TEST(HydrostaticsPass, DeckedKayakFloatsOnItsHullPanels) {
   EXPECT_LT(r.s.blockCoefficient, 1.0);
   EXPECT_LT(r.s.prismaticCoefficient, 1.0);
   EXPECT_LT(r.s.waterplaneCoefficient, 1.0);
-  for (const auto& [name, text] : test::WrittenReadOuts(r.s.readOuts)) EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
+  for (const auto& [name, text] : test::WrittenReadOuts(r.s.readOuts))
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
 }
 
 TEST(HydrostaticsPass, RunningTwiceGivesTheSameResults) {

@@ -57,8 +57,15 @@ TEST(DesignRule, WhatTheRuleFindsOpenRefusesInTheSameWords) {
       {"a station count of 0", [](Design& d) { d.stationCount = 0; }, "station count"},
       {"a segment naming no vertex", [](Design& d) { d.chineSegments[1].endHandle = 24; }, "segment 1"},
       {"a chine that does not join",
-       [](Design& d) { d.chines[1].segments = {0, 1, d.chines[2].segments[1]}; }, "do not join"},
-      {"a segment twice in a chine", [](Design& d) { d.chines[1].segments = {0, 1, 1}; }, "twice"},
+       [](Design& d) {
+         d.chines[1].segments = {0, 1, d.chines[2].segments[1]};
+       },
+       "do not join"},
+      {"a segment twice in a chine",
+       [](Design& d) {
+         d.chines[1].segments = {0, 1, 1};
+       },
+       "twice"},
       {"a panel without its end vertex", [](Design& d) { d.panelEndVertices[2][3] = 0; }, "panel 3"},
       {"a floater on no chine", [](Design& d) { d.floaters[1].chine = 4; }, "floater 1"},
       {"a joint on no panel", [](Design& d) { d.puzzleJoints[1].panel = 4; }, "puzzle joint 1"},

@@ -436,8 +436,8 @@ std::string RunSequence(const char* fixture, int seed, int steps) {
   for (int i = 1; i <= steps; ++i) {
     const std::string problem = s.step();
     if (problem.empty()) continue;
-    std::string failure = std::string(fixture) + ", seed " + std::to_string(seed) + ", step " + std::to_string(i) +
-                          ": " + problem;
+    std::string failure = std::string(fixture) + ", seed " + std::to_string(seed) + ", step " +
+                          std::to_string(i) + ": " + problem;
     for (const std::string& line : s.log()) failure += "\n  " + line;
     // The design as it was saved, for the fuzz corpus or a closer look.
     if (const char* keep = std::getenv("KORVANEL_STATEFUL_KEEP")) {

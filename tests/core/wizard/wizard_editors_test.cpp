@@ -279,9 +279,12 @@ TEST(DeckViews, CrownExistsOnlyConvexOverItsSpan) {
   const struct {
     double y, z;
     bool convex;
-  } cases[] = {{5, 0, false},    {4.95, 0, false},   {-50, 0, false},       {5 + kCrownMargin / 2, 0, false},
-               {5.2, 0, true},   {9, 0, true},       {15, 0, true},         {15.5, 0, false},
-               {1e7, 0, false},  {9, 6, true},       {5.05, 6, false},      {9, 10, false},
+  } cases[] = {{5, 0, false},    {4.95, 0, false},
+               {-50, 0, false},  {5 + kCrownMargin / 2, 0, false},
+               {5.2, 0, true},   {9, 0, true},
+               {15, 0, true},    {15.5, 0, false},
+               {1e7, 0, false},  {9, 6, true},
+               {5.05, 6, false}, {9, 10, false},
                {9, -12, false},  {std::nan(""), 0, false}};
   for (const auto& k : cases) {
     EXPECT_EQ(crownExists(a, Point3D{0, k.y, k.z}, c), k.convex) << k.y << " " << k.z;
@@ -299,9 +302,10 @@ TEST(DeckViews, CrownDragsKeepTheDeckConvexForEveryFamily) {
   ASSERT_TRUE(yak.ok && yak.design.imported);
   for (int code : {0, 9, 1, 2, 11, 7, 16, 8, 701, 1601, 907}) {
     SCOPED_TRACE(code);
-    WizardState s = code == 907 ? test::ImportedDeckStyleState(
-                                      std::make_shared<const ImportedDesign>(*yak.design.imported))
-                                : test::DeckStyleState(code);
+    WizardState s =
+        code == 907
+            ? test::ImportedDeckStyleState(std::make_shared<const ImportedDesign>(*yak.design.imported))
+            : test::DeckStyleState(code);
     const DeckPoint p = CrownPointOf(code);
     EXPECT_EQ(p, code == 0 || code == 9 || code == 1 ? DeckPoint::frontDeck : DeckPoint::deckBack);
     Point3D& q = p == DeckPoint::frontDeck ? s.frontDeck : s.deckBack;

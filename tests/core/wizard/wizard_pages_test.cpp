@@ -404,8 +404,9 @@ TEST(WizardFlow, CockpitCheckFollowsTheStyleWhereverTheBoxesAreRead) {
       EXPECT_EQ(message, "");
       EXPECT_EQ(t.page, WizardPage::Section);
     } else {
-      EXPECT_TRUE(message.ends_with("Choose the cockpit size before loading an imported design, or choose "
-                                    "another deck style."))
+      EXPECT_TRUE(
+          message.ends_with("Choose the cockpit size before loading an imported design, or choose "
+                            "another deck style."))
           << message;
       EXPECT_EQ(t.page, WizardPage::DeckStyle);
     }
