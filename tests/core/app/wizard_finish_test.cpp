@@ -13,21 +13,12 @@
 #include "core/model/model_test_util.h"
 #include "core/numbers/typed_values.h"
 #include "core/wizard/wizard_pages.h"
+#include "support/message_port.h"
 
 namespace kv {
 namespace {
 
-struct Port : ShellPort {
-  int events = 0;
-  std::vector<std::string> messages;
-  void showMessage(const std::string& text, bool) override { messages.push_back(text); }
-  std::optional<std::string> askSavePath() override { return std::nullopt; }
-  void setCaption(const std::string&) override {}
-  void processEvents() override { ++events; }
-  void startRecomputeTimer() override {}
-  void showStationStepper() override {}
-  void closeDataPanel() override {}
-};
+using Port = test::MessagePort;
 
 int generatorRuns = 0;
 FileWriteResult writesFixture(const WizardState&, const std::string& path) {

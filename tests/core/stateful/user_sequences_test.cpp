@@ -40,6 +40,7 @@
 #include "core/model/model_test_util.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_pages.h"
+#include "support/message_port.h"
 #include "support/readout_check.h"
 
 namespace kv {
@@ -50,17 +51,7 @@ int EnvInt(const char* name, int fallback) {
   return v != nullptr && *v != '\0' ? std::atoi(v) : fallback;
 }
 
-struct Port : ShellPort {
-  int timerArmed = 0;
-  std::vector<std::string> messages;
-  void showMessage(const std::string& text, bool) override { messages.push_back(text); }
-  std::optional<std::string> askSavePath() override { return std::nullopt; }
-  void setCaption(const std::string&) override {}
-  void processEvents() override {}
-  void startRecomputeTimer() override { ++timerArmed; }
-  void showStationStepper() override {}
-  void closeDataPanel() override {}
-};
+using Port = test::MessagePort;
 
 // Two texts of a design file alike but for the last digits of rounding: the
 // same lines, numbers within a hair of each other, every other line equal.

@@ -24,6 +24,7 @@
 #include "core/panels/develop_panels.h"
 #include "core/wizard/deck_styles.h"
 #include "support/deck_style_state.h"
+#include "support/message_port.h"
 
 namespace kv {
 namespace {
@@ -1237,16 +1238,7 @@ TEST(WizardGenerators, SeamsOutOfOrderAreRefusedAndNothingIsWritten) {
   }
   // Through the finish the wizard stays open and says why.
   {
-    struct Port : ShellPort {
-      std::vector<std::string> messages;
-      void showMessage(const std::string& text, bool) override { messages.push_back(text); }
-      std::optional<std::string> askSavePath() override { return std::nullopt; }
-      void setCaption(const std::string&) override {}
-      void processEvents() override {}
-      void startRecomputeTimer() override {}
-      void showStationStepper() override {}
-      void closeDataPanel() override {}
-    } port;
+    test::MessagePort port;
     Workspace ws;
     ws.setPort(&port);
     WizardState s = FinishedState(9, 2, 4);

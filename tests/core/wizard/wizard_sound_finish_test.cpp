@@ -12,20 +12,12 @@
 #include "core/model/model_test_util.h"
 #include "core/wizard/wizard_generators.h"
 #include "support/deck_style_state.h"
+#include "support/message_port.h"
 
 namespace kv {
 namespace {
 
-struct Port : ShellPort {
-  std::vector<std::string> messages;
-  void showMessage(const std::string& text, bool) override { messages.push_back(text); }
-  std::optional<std::string> askSavePath() override { return std::nullopt; }
-  void setCaption(const std::string&) override {}
-  void processEvents() override {}
-  void startRecomputeTimer() override {}
-  void showStationStepper() override {}
-  void closeDataPanel() override {}
-};
+using Port = test::MessagePort;
 
 // The kayak-cockpit style on the deck page, at the wizard's defaults.
 WizardState KayakCockpit() {
