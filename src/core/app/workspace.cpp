@@ -142,8 +142,9 @@ void Workspace::startMainWindow() {
 }
 
 void Workspace::startViewWindows(double sectionPictureRatio) {
+  // Nothing is announced: the windows are placed next, and placing them
+  // paints them; pictures painted now would only be painted again.
   setStartViewWindows(view, hydro.volumeViewWindow, design.modelScale, sectionPictureRatio);
-  notify(Change::View);
 }
 
 void Workspace::setViewMinimized(ViewId v, bool minimized) { view.main(v).minimized = minimized; }

@@ -263,7 +263,7 @@ class Workspace {
   // changed.
   void startMainWindow();
   // The view windows' start values for a section picture of that height over
-  // width (setStartViewWindows below); announces View.
+  // width (setStartViewWindows below), before the windows are placed.
   void startViewWindows(double sectionPictureRatio);
   // A main view drawn while its window is minimised (the painter keeps its
   // window then). Noted as the view is painted, so nothing is announced.
