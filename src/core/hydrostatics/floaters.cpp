@@ -155,15 +155,12 @@ bool PlaceFloater(Design& d, int i) {
   const Point3D& p3 = d.vertices[seg.endVertex].pos;
   Point3D next = BezierPoint(p0, p1, p2, p3, f.place.t);
   Vertex& v = d.vertices[f.vertex];
-  double sharedXY = SharedWeight(seg, f.place.t, v, f.vertex);
-  double sharedZ = sharedXY;
-  if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment)) {
-    const ChineSegment& plan = d.chineSegments[f.place.planSegment];
-    if (d.validControls(plan)) {
-      next.z = BezierValue(d.vertices[plan.startVertex].pos.z, d.vertices[plan.startHandle].pos.z,
-                           d.vertices[plan.endHandle].pos.z, d.vertices[plan.endVertex].pos.z, f.place.planT);
-      sharedZ = SharedWeight(plan, f.place.planT, v, f.vertex);
-    }
+  const ChineSegment* plan = nullptr;
+  if (d.chines[f.chine].hasPlanList == 1 && d.validSegment(f.place.planSegment) &&
+      d.validControls(d.chineSegments[f.place.planSegment])) {
+    plan = &d.chineSegments[f.place.planSegment];
+    next.z = BezierValue(d.vertices[plan->startVertex].pos.z, d.vertices[plan->startHandle].pos.z,
+                         d.vertices[plan->endHandle].pos.z, d.vertices[plan->endVertex].pos.z, f.place.planT);
   }
   const bool imported = d.takesImportedHeight(v.excluded);
   const double y = imported ? d.importedCurveAt(next.x, next.z, v.excluded, v.excludedData) : next.y;
@@ -182,14 +179,15 @@ bool PlaceFloater(Design& d, int i) {
   // moves: the part `shared` of its move comes back, so it moves by
   // gap / (1 - shared) and lands on the chine it reshapes, rather than
   // creeping towards it a little more at every pass (and every open).
-  const auto landing = [](double gap, double shared) {
-    return shared > 0.0 && shared < kMostShared ? gap / (1.0 - shared) : gap;
-  };
+  const double sharedXY = SharedWeight(seg, f.place.t, v, f.vertex);
+  const double sharedZ = plan ? SharedWeight(*plan, f.place.planT, v, f.vertex) : sharedXY;
   const bool sharesXY = sharedXY > 0.0 && sharedXY < kMostShared;
   const bool sharesZ = sharedZ > 0.0 && sharedZ < kMostShared;
-  dx = landing(dx, sharedXY);
-  if (!imported) dy = landing(dy, sharedXY);
-  dz = landing(dz, sharedZ);
+  if (sharesXY) {
+    dx /= 1.0 - sharedXY;
+    if (!imported) dy /= 1.0 - sharedXY;
+  }
+  if (sharesZ) dz /= 1.0 - sharedZ;
   const double x = sharesXY ? v.pos.x + dx : next.x;
   const double ny = sharesXY && !imported ? v.pos.y + dy : y;
   const double z = sharesZ ? v.pos.z + dz : next.z;
