@@ -9,7 +9,7 @@
 #include "../ui/shell_fixture.h"
 #include "core/hydrostatics/sections.h"
 #include "core/render3d/dxf_3d.h"
-#include "ui/app/window_geometry.h"
+#include "ui/app/control_fit.h"
 #include "ui/render3d/render_picture.h"
 
 using namespace kv;
@@ -54,14 +54,14 @@ class tst_render3d : public QObject {
   void captionsAreWhole() {
     open();
     QCoreApplication::processEvents();
-    QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());
+    QCOMPARE(CutControls(shell->renderWindow()), QStringList());
     // Nothing lies over "Stress Analysis".
     const QWidget* stress = shell->renderWindow()->chkStress();
     const auto* thickness = shell->renderWindow()->findChild<QWidget*>("cmbMaterialThickness");
     QVERIFY(thickness && thickness->x() >= stress->x() + stress->width());
     shell->workspace().setUnits(metricUnits());
     QCoreApplication::processEvents();
-    QCOMPARE(CutCaptions(shell->renderWindow()), QStringList());
+    QCOMPARE(CutControls(shell->renderWindow()), QStringList());
   }
 
   void opensAndClosesWithTheStationCounts() {

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/screen.h"
 #include "ui/app/common_dialog.h"
+#include "ui/app/control_fit.h"
 #include "ui/app/window_geometry.h"
 
 namespace kv {
@@ -25,7 +26,7 @@ Shell::Shell(std::string programFolder, std::string configFolder) {
   ws_.setScreenWidthPixels(platform::screenWidthPixels());
 
   form1_ = std::make_unique<Form1>(ws_);
-  FitCaptionsOfEveryWindow(form1_.get());
+  FitControlsOfEveryWindow(form1_.get());
   repaints_ = std::make_unique<ViewRepaints>(ws_);
   right_ = std::make_unique<MainViewFrame>(*this, ViewId::Side, "frmRightView", "Side View", "RightView");
   top_ = std::make_unique<MainViewFrame>(*this, ViewId::Top, "frmTopView", "Top View", "TopView");

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/screen.h"
+#include "ui/app/control_fit.h"
 #include "ui/app/window_geometry.h"
 
 namespace kv {
@@ -73,15 +74,25 @@ Form1::Form1(Workspace& ws) : QMainWindow(nullptr), ws_(ws) {
   const int top = twipsToPixels(240, ty);
   stationBack_ = new QPushButton("<", client);
   stationBack_->setObjectName("Command2");
-  stationBack_->setGeometry(0, top, twipsToPixels(255, tx), twipsToPixels(255, ty));
   stationText_ = new QLineEdit(client);
   stationText_->setObjectName("Text1");
   stationText_->setReadOnly(true);
-  stationText_->setGeometry(stationBack_->width(), top, twipsToPixels(975, tx), twipsToPixels(285, ty));
   stationForward_ = new QPushButton(">", client);
   stationForward_->setObjectName("Command1");
-  stationForward_->setGeometry(stationText_->x() + stationText_->width(), top, stationBack_->width(),
-                               stationBack_->height());
+  for (QPushButton* b : {stationBack_, stationForward_}) {
+    b->setGeometry(0, top, twipsToPixels(255, tx), twipsToPixels(255, ty));
+    WidenToText(b, b->width());
+  }
+  stationText_->setGeometry(0, top, twipsToPixels(975, tx), twipsToPixels(285, ty));
+  // "<", the read-out and ">" side by side; the read-out shows the whole
+  // position.
+  auto placeStepper = [this, tx] {
+    WidenToText(stationText_, twipsToPixels(975, tx));
+    stationText_->move(stationBack_->width(), stationText_->y());
+    stationForward_->move(stationText_->x() + stationText_->width(), stationForward_->y());
+  };
+  placeStepper();
+  connect(stationText_, &QLineEdit::textChanged, this, placeStepper);
   showStationStepper(false);
   connect(stationForward_, &QPushButton::clicked, this, [this] {
     if (onStationStep) onStationStep(true);

@@ -27,7 +27,7 @@ const QColor kRed(192, 0, 0);
 const QColor kBlue(0, 0, 192);
 const QColor kGreen(0, 128, 0);
 
-// The narrowest a value column gets, in pixels.
+// The narrowest a box gets, in pixels.
 constexpr int kValueWidth = 56;
 
 // The controls the panel disables for a design with one cockpit.
@@ -154,7 +154,8 @@ class TabRows {
     auto* value = new QLabel(page_);
     value->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setMinimumWidth(kValueWidth);
+    // No fixed narrowest width: the layout then keeps the width of the
+    // label's text, whatever figure it shows, and wraps the captions first.
     value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid_->addWidget(add(value, name), row_, 1, 1, side ? 1 : 2, Qt::AlignVCenter);
     if (side) grid_->addWidget(side, row_, 2);

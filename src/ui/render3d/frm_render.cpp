@@ -38,9 +38,12 @@ constexpr CheckSpec kDisplayChecks[] = {
     {"chkDeck", "Deck", 3330, 60, 1095, 255, true},
     {"chkHull", "Hull", 3330, 330, 1125, 315, true},
     {"chkBulkheads", "Bulkheads", 3330, 660, 1065, 285, true},
+    // The second column's four boxes one under another, "Stress Analysis"
+    // the last: the heights they were drawn with overlap at the desktop's
+    // font.
     {"Check1", "Solid Panels", 4500, 0, 1455, 255, true},
-    {"Check2", "Wire Frame", 4500, 150 + 105, 1455, 255, true},
-    {"Check3", "Water", 4500, 420 + 60, 975, 255, false},
+    {"Check2", "Wire Frame", 4500, 255, 1455, 255, true},
+    {"Check3", "Water", 4500, 510, 975, 255, false},
 };
 
 }  // namespace
@@ -88,19 +91,14 @@ frmRender::frmRender(Workspace& ws, View3DOpening opening) : QWidget(nullptr), w
   }
   stress_ = new QCheckBox("Stress Analysis", controls_);
   stress_->setObjectName("chkStress");
-  place(stress_, 4500, 660 + 60, 1605, 255);
+  place(stress_, 4500, 765, 1605, 255);
+  // The thickness box and the bend radius beside it step right of "Stress
+  // Analysis" as the window is fitted to its controls, each whole.
   thickness_ = new QComboBox(controls_);
   thickness_->setObjectName("cmbMaterialThickness");
   for (int i = 0; i < kThicknessEntryCount; ++i)
     thickness_->addItem(QString::fromStdString(thicknessEntryText(i)));
   place(thickness_, 5970, 630, 2115, 345);
-  // The check box's caption shows whole at the desktop's font: the thickness
-  // box begins where it ends and keeps its own right edge.
-  const int stressRight = stress_->x() + std::max(stress_->width(), stress_->sizeHint().width()) + 2;
-  if (thickness_->x() < stressRight) {
-    const int right = thickness_->x() + thickness_->width();
-    thickness_->setGeometry(stressRight, thickness_->y(), right - stressRight, thickness_->height());
-  }
   auto* wire = new QPushButton("DXF Wire Frame", controls_);
   wire->setObjectName("Command4");
   place(wire, 6720, 120, 1455, 375);

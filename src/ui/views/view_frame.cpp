@@ -13,6 +13,7 @@
 #include "core/views/stations_view_frame.h"
 #include "core/views/stations_view_painter.h"
 #include "platform/screen.h"
+#include "ui/app/control_fit.h"
 #include "ui/app/window_geometry.h"
 #include "ui/views/view_repaints.h"
 
@@ -240,8 +241,16 @@ StationsViewFrame::StationsViewFrame(ViewHost& host)
   const double tx = platform::twipsPerPixelX();
   const double ty = platform::twipsPerPixelY();
   stationText_->resize(twipsToPixels(975, tx), twipsToPixels(285, ty));
-  stationForward_->resize(twipsToPixels(255, tx), twipsToPixels(255, ty));
-  stationBack_->resize(stationForward_->size());
+  for (QPushButton* b : {stationForward_, stationBack_}) {
+    b->resize(twipsToPixels(255, tx), twipsToPixels(255, ty));
+    WidenToText(b, b->width());
+  }
+  // The read-out grows to show the whole position (a long hull in
+  // centimetres), centred over the pictures' border as before.
+  connect(stationText_, &QLineEdit::textChanged, this, [this, tx] {
+    WidenToText(stationText_, twipsToPixels(975, tx));
+    stationsLayout();
+  });
 
   for (platform::PictureWidget* p : {front_, section_}) {
     p->onMouseMove = [this](const MouseEvent& e) { StationsMouseMove(host_.workspace(), e.x, e.y); };
@@ -271,9 +280,11 @@ void StationsViewFrame::stationsLayout() {
   const int height = twipsToPixels(l.pictureHeight, ty);
   front_->setGeometry(in.x() + twipsToPixels(l.frontLeft, tx), in.y(), frontWidth, height);
   section_->setGeometry(in.x() + frontWidth, in.y(), in.width() - frontWidth, height);
+  // The buttons touch the read-out in pixels: their places rounded from
+  // twips one by one could overlap it by a pixel.
   stationText_->move(in.x() + twipsToPixels(l.textLeft, tx), in.y());
-  stationForward_->move(in.x() + twipsToPixels(l.forwardLeft, tx), in.y());
-  stationBack_->move(in.x() + twipsToPixels(l.backLeft, tx), in.y());
+  stationForward_->move(stationText_->x() + stationText_->width(), in.y());
+  stationBack_->move(stationText_->x() - stationBack_->width(), in.y());
   for (QWidget* c : {static_cast<QWidget*>(stationText_), static_cast<QWidget*>(stationForward_),
                      static_cast<QWidget*>(stationBack_)}) {
     c->raise();
