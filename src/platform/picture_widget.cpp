@@ -95,6 +95,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 
 void PictureWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // A window shown for the first time delivers the size its pictures were
+  // given while it was hidden: a picture drawn then at that size is kept.
+  if (surface_.image().size() == size()) return;
   surface_.resize(width(), height());
   if (onResize) onResize(surface_.pixelWidth(), surface_.pixelHeight());
   update();

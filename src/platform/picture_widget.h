@@ -32,7 +32,8 @@ class PictureWidget : public QWidget {
   std::function<void(const KeyEvent&)> onKeyUp;
   // The picture lost the keyboard focus.
   std::function<void()> onFocusOut;
-  // After the surface took the new size (its content is cleared).
+  // After the surface took a new size (its content is cleared). A resize
+  // to the size it has keeps the content and calls nothing.
   std::function<void(int width, int height)> onResize;
 
   QSize sizeHint() const override { return QSize(200, 150); }

@@ -19,6 +19,7 @@ class TestPanelLayout : public QObject {
  private slots:
   void dragAPlateCloseAndSave();
   void quickPreviewWarns();
+  void opensWithItsPanelsDrawn();
   void aRefusedDevelopmentOpensNoWindow();
   void zoomTrackClickRedraws();
   void previewThenHighQualityShowsAWholeSideView();
@@ -105,6 +106,29 @@ void TestPanelLayout::quickPreviewWarns() {
   }
   w->close();
   QVERIFY(!shell.workspace().viewsReadOnly());
+}
+
+// The window shows its panels as it comes on the screen, as drawn for it
+// while it was hidden: showing it (with the sizes it delivers to its
+// controls then) wipes nothing.
+void TestPanelLayout::opensWithItsPanelsDrawn() {
+  test::ShellFixture fx;
+  Shell& shell = fx.start();
+  QVERIFY(shell.openAtStart(std::string(KORVANEL_FIXTURES) + "/kayak8.KVL"));
+  shell.form1().action("PreviewPanels")->trigger();
+  frmPrintPanels* w = shell.panelLayoutWindow();
+  QVERIFY(w && w->isVisible());
+  QCoreApplication::processEvents();
+  const QImage shown = w->PanelView->surface().image().copy();
+  w->drawpanels();
+  QVERIFY(shown == w->PanelView->surface().image());
+  // Not a blank picture either.
+  QSet<QRgb> colours;
+  for (int y = 0; y < shown.height(); y += 4) {
+    for (int x = 0; x < shown.width(); x += 4) colours.insert(shown.pixel(x, y));
+  }
+  QVERIFY(colours.size() > 1);
+  w->close();
 }
 
 // The "Working" bar is on the screen while the panels develop; a refusal
