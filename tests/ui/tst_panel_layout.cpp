@@ -35,6 +35,20 @@ QPoint pixelOf(const platform::PictureWidget& view, double x, double y) {
                 static_cast<int>((y - s.scaleTop()) / s.scaleHeight() * s.pixelHeight()));
 }
 
+// Notes whether a window of the given name was painted.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(const char* name) : name_(name) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->objectName() == name_) painted = true;
+    return false;
+  }
+  bool painted = false;
+
+ private:
+  QString name_;
+};
+
 }  // namespace
 
 void TestPanelLayout::dragAPlateCloseAndSave() {
@@ -131,8 +145,9 @@ void TestPanelLayout::opensWithItsPanelsDrawn() {
   w->close();
 }
 
-// The "Working" bar is on the screen while the panels develop; a refusal
-// leaves no layout window behind its message.
+// The "Working" bar is on the screen while the panels develop and gone
+// before a refusal is told; the refusal leaves no layout window behind its
+// message.
 void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
   test::ShellFixture fx;
   Shell& shell = fx.start();
@@ -143,15 +158,16 @@ void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
   ws.design.puzzleJoints[1].panel = 99;
 
   bool layoutShown = true;
-  bool workingOnScreen = false;
+  bool workingShownAtMessage = true;
+  PaintWatch workingPainted("frmWorking");
   platform::setMessageResponder(
       [&](const std::string& text, platform::MessageButtons, platform::MessageIcon) {
         fx.messages.push_back(text);
         layoutShown = false;
+        workingShownAtMessage = false;
         for (QWidget* top : QApplication::topLevelWidgets()) {
           if (top->objectName() == "frmPrintPanels" && top->isVisible()) layoutShown = true;
-          if (top->objectName() == "frmWorking")
-            workingOnScreen = top->isVisible() && top->windowHandle() && top->windowHandle()->isExposed();
+          if (top->objectName() == "frmWorking" && top->isVisible()) workingShownAtMessage = true;
         }
         return platform::MessageAnswer::Ok;
       });
@@ -159,7 +175,8 @@ void TestPanelLayout::aRefusedDevelopmentOpensNoWindow() {
   QCOMPARE(fx.messages.size(), std::size_t{1});
   QVERIFY(fx.messages[0].find("Joint 1 lies on no panel") != std::string::npos);
   QVERIFY(!layoutShown);
-  QVERIFY(workingOnScreen);
+  QVERIFY(workingPainted.painted);
+  QVERIFY(!workingShownAtMessage);
   QVERIFY(!shell.panelLayoutWindow());
   QCOMPARE(ws.stationCount(), stations);
   QVERIFY(shell.form1().isEnabled() && shell.form1().action("Render3D")->isEnabled());

@@ -302,6 +302,9 @@ void Shell::showDataPanel(bool shown) {
 // ---- ShellPort ---------------------------------------------------------------------------
 
 void Shell::showMessage(const std::string& text, bool exclamation) {
+  // A message comes after the work: the bar has nothing more to show and
+  // would stand behind the message until it is answered.
+  if (working_) working_->hide();
   platform::showMessage(
       text, platform::MessageButtons::Ok,
       exclamation ? platform::MessageIcon::Exclamation : platform::MessageIcon::Information);
@@ -430,10 +433,12 @@ void Shell::showPanelLayout(bool highQuality) {
   bar.setValue(0);
   working.show();
   platform::waitUntilOnScreen(&working);
+  working_ = &working;
   const bool loaded = printPanels_->load(highQuality, [&bar](int percent) {
     bar.setValue(percent);
     bar.repaint();
   });
+  working_ = nullptr;
   working.hide();
   // The layout window shows only what was developed; a refusal said why.
   if (!loaded) {

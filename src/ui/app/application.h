@@ -200,6 +200,8 @@ class Shell : public QObject, public ViewHost, public ShellPort {
   std::unique_ptr<frmPrintPanels> printPanels_;
   std::unique_ptr<frmRender> render_;
   std::unique_ptr<frmPuzzleJointsAR> puzzleJoints_;
+  // "Working", while the layout's panels develop.
+  QWidget* working_ = nullptr;
   bool ending_ = false;
   bool destroying_ = false;
   // ApplyLayout is placing the windows: their moves are not recorded.
