@@ -7,8 +7,10 @@
 
 #include "core/app/window_layout.h"
 #include "core/numbers/numbers.h"
+#include "platform/picture_widget.h"
 #include "shell_fixture.h"
 #include "ui/app/window_geometry.h"
+#include "ui/views/view_frame.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ class TestDataPanel : public QObject {
   void badTextsAreRefusedAndTheBoxShowsTheModel();
   void undoAndRedoFromTheEditMenu();
   void selectionTabTypesCoordinates();
+  void typedCoordinateSurvivesMouseMoves();
   void checkBoxesSwitchWhatTheViewsShow();
   void cockpitsTabFollowsTheCockpitCount();
   void aLayoutThatDocksThePanelShowsItAtStart();
@@ -202,6 +205,31 @@ void TestDataPanel::selectionTabTypesCoordinates() {
   typeAndSet(p, "txtSelectedVertexZ", "cmdSelectedVertexZ", "abc");
   QCOMPARE(fx.messages.size(), std::size_t{1});
   QCOMPARE(textOf(p, "txtSelectedVertexZ"), QString::fromStdString(kv::formatShownNumber(0.055 * 204)));
+}
+
+// A mouse passing over the views holds nothing: the vertex box keeps what
+// the user is typing into it.
+void TestDataPanel::typedCoordinateSurvivesMouseMoves() {
+  kv::test::ShellFixture fx;
+  kv::DataPanel& p = openWithPanel(fx, "kayak8.KVL");
+  kv::Shell& s = *fx.shell;
+  s.workspace().selectedVertex = 1;
+  s.workspace().notify(kv::Change::Selection);
+  QLineEdit* x = p.box("txtSelectedVertexX");
+  x->clear();
+  QTest::keyClicks(x, "30");
+  for (QWidget* view :
+       {static_cast<QWidget*>(&s.frmRightView()), static_cast<QWidget*>(&s.frmTopView()),
+        static_cast<QWidget*>(&s.frmBottomView()), static_cast<QWidget*>(&s.frmStationsView())}) {
+    for (auto* picture : view->findChildren<kv::platform::PictureWidget*>()) {
+      const QPoint at(picture->width() / 2, picture->height() / 2);
+      QMouseEvent move(QEvent::MouseMove, QPointF(at), picture->mapToGlobal(QPointF(at)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(picture, &move);
+      QCOMPARE(x->text(), QString("30"));
+    }
+  }
+  QVERIFY(!textOf(p, "txtX").isEmpty());
 }
 
 void TestDataPanel::checkBoxesSwitchWhatTheViewsShow() {

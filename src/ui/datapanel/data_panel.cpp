@@ -583,9 +583,11 @@ void DataPanel::showSelection() {
 void DataPanel::showCursor() {
   qobject_cast<QLabel*>(control("txtX"))->setText(QString::fromStdString(ws_.edit.cursorTexts[0]));
   qobject_cast<QLabel*>(control("txtY"))->setText(QString::fromStdString(ws_.edit.cursorTexts[1]));
-  // The held item's texts follow the drag: the selection's and, while the
-  // waterline is held, the water level.
-  showSelection();
+  // The held item's texts follow the drag (or the arrow keys): the
+  // selection's and, while the waterline is held, the water level. A mouse
+  // passing over a view holds nothing, and leaves what the user is typing
+  // in a box alone.
+  if (ws_.view.dragActive || ws_.nudgeActive) showSelection();
   if (ws_.view.waterlineHandle.tag1 == -1) {
     const auto texts = dataPanelInputTexts(ws_);
     if (auto it = texts.find(ParamOp::WaterLevel); it != texts.end())
