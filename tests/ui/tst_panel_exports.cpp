@@ -72,6 +72,15 @@ void TestPanelExports::eachExportWritesBesideTheDesign() {
   }
   QCOMPARE(w->frmRenderControl->progressBar->value(), 100);
   QVERIFY(test::readFile((fx.dir.path() + "/Tern.gif").toStdString()).rfind("GIF89a", 0) == 0);
+  // Opened again, the image shows an empty bar, and a file name that only
+  // "Change" changes, on the ground of a read-only field.
+  w->renderButton->click();
+  QLineEdit* name = w->frmRenderControl->txtFilename;
+  QCOMPARE(w->frmRenderControl->progressBar->value(), 0);
+  QCOMPARE(name->palette().color(QPalette::Base), w->frmRenderControl->palette().color(QPalette::Window));
+  QTest::keyClicks(name, "x");
+  QCOMPARE(name->text(), fx.dir.path() + "/Tern.gif");
+  w->frmRenderControl->cmdCancel->click();
 
   // A proposed file that exists is replaced only after a question.
   w->exportDxfButton->click();

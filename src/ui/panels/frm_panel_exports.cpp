@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,7 +59,12 @@ PanelExportDialog::PanelExportDialog(Workspace& ws, PanelExport kind, QWidget* o
     auto* label = new QLabel("File Name", this);
     label->setGeometry(place(120, 120, 1335, 375));
     txtFilename->setObjectName("txtFilename");
+    // Only "Change" chooses the file: the box looks as read-only fields do,
+    // on the window's ground.
     txtFilename->setReadOnly(true);
+    QPalette readOnly = txtFilename->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    txtFilename->setPalette(readOnly);
     txtFilename->setGeometry(place(960, 120, 6015, 375));
     cmdChange->setObjectName("Command1");
     cmdChange->setGeometry(place(7080, 120, 1095, 375));
@@ -164,7 +170,11 @@ void PanelExportDialog::showEvent(QShowEvent* event) {
       docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     txtFilename->setText(QString::fromStdString(DefaultPanelExportPath(kind_, ws_.design.designPath, docs)));
   }
-  if (kind_ == PanelExport::Image) updateScaleLabel(true);
+  if (kind_ == PanelExport::Image) {
+    updateScaleLabel(true);
+    // The last run's progress belongs to that run.
+    progressBar->setValue(0);
+  }
   QWidget::showEvent(event);
 }
 
