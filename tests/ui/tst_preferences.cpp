@@ -2,6 +2,9 @@
 // writes, and the unit switches.
 #include <QtTest>
 
+#include "core/app/preferences.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_file_writer.h"
 #include "shell_fixture.h"
 
 class TestPreferences : public QObject {
@@ -12,6 +15,7 @@ class TestPreferences : public QObject {
   void okStoresAndWritesPrf();
   void untouchedOkWithTheDefaultsIsQuiet();
   void refusedBoxKeepsTheWindowAndTheSettings();
+  void stitchDistanceIsTheOpenDesigns();
   void unitSwitches();
   void gapOptions();
 };
@@ -20,7 +24,10 @@ namespace {
 
 kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
   kv::Shell& s = fx.start();
+  // A design whose stitch spacing is the preferences file's: the window
+  // shows and sets the open design's.
   s.workspace().design.designLoaded = true;
+  s.workspace().design.stitchSpacing = s.workspace().prefs.stitchSpacing;
   s.form1().action("preferences")->trigger();
   return s.preferencesWindow();
 }
@@ -136,6 +143,28 @@ void TestPreferences::refusedBoxKeepsTheWindowAndTheSettings() {
     QCOMPARE((w.*c.box)->text(), QString(c.text));
     QVERIFY(fx.shell->workspace().prefs == before);
   }
+}
+
+// With a design open the window shows and sets its stitch spacing (the file
+// says 6, the preferences file 4): the design, Save and the preferences
+// file take the typed one.
+void TestPreferences::stitchDistanceIsTheOpenDesigns() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  QVERIFY(s.openAtStart(std::string(KORVANEL_FIXTURES) + "/v1_4_1.KVL"));
+  QTRY_VERIFY(!s.form1().Timer1().isActive());
+  s.form1().action("preferences")->trigger();
+  kv::frmPreferences& w = s.preferencesWindow();
+  QCOMPARE(w.txtStitchLength->text(), QString("6"));
+  w.txtStitchLength->setText("8");
+  w.okButton->click();
+  kv::Workspace& app = s.workspace();
+  QCOMPARE(app.design.stitchSpacing, 8);
+  QVERIFY(app.designModified());
+  QCOMPARE(kv::loadPreferences(fx.configFile("prf")).prefs.stitchSpacing, std::int16_t(8));
+  QCOMPARE(kv::ReadDesignText(kv::WriteDesignText(app.design)).design.stitchSpacing, 8);
+  s.form1().action("preferences")->trigger();
+  QCOMPARE(w.txtStitchLength->text(), QString("8"));
 }
 
 void TestPreferences::unitSwitches() {

@@ -4,8 +4,13 @@
 
 #include <clocale>
 
+#include "core/app/design_commands.h"
+#include "core/app/panel_layout_commands.h"
 #include "core/app/workspace.h"
 #include "core/model/config_paths.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_file_writer.h"
+#include "core/model/model_test_util.h"
 #include "core/model/whole_file.h"
 #include "temp_folder.h"
 
@@ -152,6 +157,53 @@ TEST(Preferences, UnwritableFolderStillGivesTheDefaults) {
   EXPECT_TRUE(r.usedDefaults);
   EXPECT_FALSE(r.wroteDefaults);
   EXPECT_EQ(r.prefs, Preferences{});
+}
+
+// The stitch holes the plans mark, every point of a developed edge that
+// carries the stitch tag.
+int StitchHoles(const Workspace& ws) {
+  int n = 0;
+  for (const DevelopedPanel& p : ws.panelLayout.dev.developedPanels) {
+    for (const auto* edge : {&p.edge1, &p.edge2}) {
+      for (const Point3D& q : *edge) n += q.tag1 == -1 ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// One stitch spacing: the open design's (v1_4_1's file says 6, the
+// preferences file 4), which the Preferences window shows and sets; Save,
+// the preferences file and the plans follow at once.
+TEST(Preferences, TheStitchSpacingIsTheOpenDesigns) {
+  test::TempFolder dir;
+  Workspace ws;
+  ws.configFolder = dir.path();
+  ws.startUp();
+  ASSERT_EQ(ws.prefs.stitchSpacing, 4);
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("v1_4_1.KVL")));
+  EXPECT_EQ(ws.currentPreferences().stitchSpacing, 6);
+  Preferences p = ws.currentPreferences();
+  p.stitchSpacing = 8;
+  ws.applyPreferences(p);
+  EXPECT_EQ(ws.design.stitchSpacing, 8);
+  EXPECT_TRUE(ws.designModified());
+  EXPECT_EQ(ws.currentPreferences().stitchSpacing, 8);
+  EXPECT_EQ(loadPreferences(dir.file("prf")).prefs.stitchSpacing, 8);
+  EXPECT_EQ(ReadDesignText(WriteDesignText(ws.design)).design.stitchSpacing, 8);
+
+  // The 8-panel kayak (4 in its file) marks its holes every 12 in.
+  Workspace twelve;
+  ASSERT_TRUE(OpenDesign(twelve, test::fixturePath("kayak8.KVL")));
+  twelve.design.stitchSpacing = 12;
+  ASSERT_TRUE(OpenPanelLayout(twelve, false, 800, 450));
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+  p = ws.currentPreferences();
+  ASSERT_EQ(p.stitchSpacing, 4);
+  p.stitchSpacing = 12;
+  ws.applyPreferences(p);
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_GT(StitchHoles(ws), 0);
+  EXPECT_EQ(StitchHoles(ws), StitchHoles(twelve));
 }
 
 TEST(StartUp, FirstStartMakesTheConfigFolderAndItsFiles) {
