@@ -9,7 +9,9 @@
 #include "core/datapanel/hull_scaling.h"
 #include "core/datapanel/waterline_search.h"
 #include "core/editing/vertex_move.h"
+#include "core/hydrostatics/hull_ends.h"
 #include "core/hydrostatics/placement.h"
+#include "core/hydrostatics/readouts.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -168,17 +170,8 @@ void SetRun::waterLevel(double value) {
 
 void SetRun::hullLength(double value) {
   const double old = d_.modelScale;
-  if (!(value >= kMinSetHullLength && value <= kMaxSetHullLength) || !(old > 0.0)) {
-    // Refused without a message: the box shows the length again.
-    startTimer1(ws_);
-    PositionCockpits(d_, ws_.hydro);
-    ws_.GetCalculations();
-    d_.designModified = true;
-    ws_.GetCalculations();
-    ws_.makesections();
-    recomputed();
-    return;
-  }
+  // A hull without a length has nothing to stretch.
+  if (!(value > 0.0) || !(old > 0.0)) return;
   record(ParamOp::HullLength, value, old);
   StretchHullLength(d_, value);
   ws_.GetCalculations();
@@ -314,6 +307,24 @@ const SetButtonInfo* setButtonOf(ParamOp op) {
   return nullptr;
 }
 
+namespace {
+
+// Set Length with its box's text: the box shows the length over all, so the
+// typed length is the new length over all, and the hull stretches to make it
+// so. The text the box shows, pressed again, leaves the hull as it is; so
+// does a length outside 12 to 360 in, without a word (the box shows the
+// length again).
+void setLengthOverAll(Workspace& ws, std::string_view text, double inches) {
+  const Design& d = ws.design;
+  const double shown = roundHalfEven(LengthOverAll(d) * ws.units.lengthUnitFactor, 3);
+  if (readTypedNumber(text) == shown) return;
+  if (!(inches >= kMinSetHullLength && inches <= kMaxSetHullLength)) return;
+  const HullEnds ends = HullEndsOf(d);
+  ApplyParameter(ws, ParamOp::HullLength, inches / (ends.stern - ends.bow));
+}
+
+}  // namespace
+
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   if (!ws.designLoaded() || !setButtonOf(op)) return;
   const TypedValue typed = readTypedValue(text, factorFor(ws, op), setButtonRange(op, ws.design.modelScale),
@@ -322,7 +333,11 @@ void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
     showMessage(ws, typed.message);
     return;
   }
-  ApplyParameter(ws, op, *typed.value);
+  if (op == ParamOp::HullLength) {
+    setLengthOverAll(ws, text, *typed.value);
+  } else {
+    ApplyParameter(ws, op, *typed.value);
+  }
 }
 
 // What a refused Set button names in its message.
@@ -481,7 +496,7 @@ std::map<ParamOp, std::string> dataPanelInputTexts(const Workspace& ws) {
   const Cockpit& c1 = d.cockpits[1];
   const Cockpit& c2 = d.cockpits[2];
   return {
-      {ParamOp::HullLength, formatShownNumber(d.modelScale * len)},
+      {ParamOp::HullLength, ReadOutText(LengthOverAll(d) * len, 3)},
       {ParamOp::Width, formatShownNumber(roundHalfEven(ws.hydro.maxTracedBeam * len, 3))},
       {ParamOp::Paddler1Weight, formatShownNumber(d.paddlerWeights[1] * wt)},
       {ParamOp::Paddler2Weight, formatShownNumber(d.paddlerWeights[2] * wt)},
