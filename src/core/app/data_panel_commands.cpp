@@ -6,6 +6,7 @@
 
 #include "core/app/design_guard.h"
 #include "core/datapanel/boat_values.h"
+#include "core/datapanel/cockpit_fit.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/datapanel/waterline_search.h"
 #include "core/editing/vertex_move.h"
@@ -207,17 +208,18 @@ void SetRun::width(double value) {
     if (value <= d_.cockpits[static_cast<std::size_t>(k)].width) thinner = true;
   }
   if (thinner) {
+    // Refused: nothing moves, not even the cockpits, and nothing is recorded.
     showMessage(ws_, kThinnerThanCockpitMessage);
-  } else {
-    record(ParamOp::Width, value, old);
-    ScaleHullWidth(d_, old, value);
-    ws_.hydro.maxTracedBeam = value;
-    ws_.makesections();
-    ws_.GetCalculations();
-    autoSearch();
-    RepositionJointPoints(d_);
-    committed();
+    return;
   }
+  record(ParamOp::Width, value, old);
+  ScaleHullWidth(d_, old, value);
+  ws_.hydro.maxTracedBeam = value;
+  ws_.makesections();
+  ws_.GetCalculations();
+  autoSearch();
+  RepositionJointPoints(d_);
+  committed();
   startTimer1(ws_);
   PositionCockpits(d_, ws_.hydro);
   ws_.makesections();
@@ -357,11 +359,26 @@ const char* refusedValueOf(ParamOp op) {
 void ApplyParameter(Workspace& ws, ParamOp op, double value) {
   if (!ws.designLoaded() || !std::isfinite(value)) return;
   // An undo or redo replaying the entry keeps the whole step itself.
-  std::optional<CommitSnapshot> before;
-  if (!ws.undo.replaying) before = TakeCommitSnapshot(ws);
+  if (ws.undo.replaying) {
+    SetRun run(ws);
+    applyTo(run, op, value);
+    return;
+  }
+  CommitSnapshot before = TakeCommitSnapshot(ws);
   SetRun run(ws);
   applyTo(run, op, value);
-  if (before && !KeepIfSound(ws, std::move(*before), refusedValueOf(op))) run.refused();
+  if (!ProblemLeftBy(ws, before).empty()) {
+    KeepIfSound(ws, std::move(before), refusedValueOf(op));
+    run.refused();
+    return;
+  }
+  // A step that takes a cockpit out of the hull is taken back whole.
+  if (const auto outside =
+          CockpitTakenOutside(before.design, before.hydro.maxTracedBeam, ws.design, ws.hydro.maxTracedBeam)) {
+    RefuseStep(ws, std::move(before),
+               CockpitOutsideMessage(std::string("This ") + setButtonOf(op)->name, *outside));
+    run.refused();
+  }
 }
 
 namespace {

@@ -125,6 +125,54 @@ TEST(SetButtons, ZeroAndNegativeValues) {
   }
 }
 
+// A refused Set changes nothing: not the design, not the text Save would
+// write, not the undo ring. Among them the cockpits a step would take out of
+// the hull, and a width thinner than the cockpit on the wizard's kayak,
+// whose cockpit the pass would otherwise place anew.
+TEST(SetButtons, ARefusedSetChangesNothing) {
+  constexpr const char* kWizardKayak = "wizard_kayak_cockpit.kvl";
+  const struct Case {
+    const char* file;
+    ParamOp op;
+    const char* text;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kWizardKayak, ParamOp::Width, "10", {kThinnerThanCockpitMessage}},
+      {kWizardKayak, ParamOp::HullLength, "400", {}},
+      {kWizardKayak, ParamOp::HullLength, "11.99", {}},
+      {kWizardKayak, ParamOp::Height, "0.5", {"Kayak height may not be less than1\""}},
+      {kWizardKayak,
+       ParamOp::Cockpit1Width,
+       "300",
+       {"This cockpit width would make cockpit 1 wider than the hull. [!]"}},
+      {kWizardKayak,
+       ParamOp::Cockpit1Length,
+       "300",
+       {"This cockpit length would put cockpit 1 past the bow or the stern. [!]"}},
+      {kWizardKayak,
+       ParamOp::Cockpit1AftToCG,
+       "300",
+       {"This cockpit aft to centre of gravity would put cockpit 1 past the bow or the stern. [!]"}},
+      {kWizardKayak,
+       ParamOp::HullLength,
+       "24",
+       {"This hull length would put cockpit 1 past the bow or the stern. [!]"}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.file) + ": " + setButtonOf(c.op)->name + " \"" + c.text + "\"";
+    Kayak k(false, c.file);
+    const Design before = k.d();
+    const std::string saved = WriteDesignText(k.d());
+    SetButtonClick(k.ws, c.op, c.text);
+    EXPECT_EQ(k.messages, c.messages) << what;
+    EXPECT_TRUE(k.d() == before) << what;
+    EXPECT_EQ(WriteDesignText(k.d()), saved) << what;
+    EXPECT_FALSE(k.d().designModified) << what;
+    EXPECT_FALSE(k.ws.canUndo()) << what;
+    EXPECT_EQ(k.ws.undo.newest(), 0) << what;
+  }
+}
+
 // ---- the Length box -------------------------------------------------------------------
 
 // The 8-panel kayak's end vertices lie 199.92 in apart on its 204-inch hull:
