@@ -1,7 +1,11 @@
 // The Preferences window: what it shows, its messages, what OK stores and
 // writes, and the unit switches.
+#include <QMessageBox>
 #include <QtTest>
 
+#include "core/app/preferences.h"
+#include "core/model/design_file_reader.h"
+#include "core/model/design_file_writer.h"
 #include "shell_fixture.h"
 
 class TestPreferences : public QObject {
@@ -12,6 +16,8 @@ class TestPreferences : public QObject {
   void okStoresAndWritesPrf();
   void untouchedOkWithTheDefaultsIsQuiet();
   void refusedBoxKeepsTheWindowAndTheSettings();
+  void refusedOkKeepsEveryFieldAsTyped();
+  void stitchDistanceIsTheOpenDesigns();
   void unitSwitches();
   void gapOptions();
 };
@@ -20,7 +26,10 @@ namespace {
 
 kv::frmPreferences& openPreferences(kv::test::ShellFixture& fx) {
   kv::Shell& s = fx.start();
+  // A design whose stitch spacing is the preferences file's: the window
+  // shows and sets the open design's.
   s.workspace().design.designLoaded = true;
+  s.workspace().design.stitchSpacing = s.workspace().prefs.stitchSpacing;
   s.form1().action("preferences")->trigger();
   return s.preferencesWindow();
 }
@@ -136,6 +145,76 @@ void TestPreferences::refusedBoxKeepsTheWindowAndTheSettings() {
     QCOMPARE((w.*c.box)->text(), QString(c.text));
     QVERIFY(fx.shell->workspace().prefs == before);
   }
+}
+
+// A message box takes the focus and gives it back when it closes: the
+// window keeps what was typed, so that the user mends one field and the
+// others stay. Coming back from another window shows the settings again.
+void TestPreferences::refusedOkKeepsEveryFieldAsTyped() {
+  kv::test::ShellFixture fx;
+  kv::frmPreferences& w = openPreferences(fx);
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  std::vector<std::string> messages;
+  kv::platform::setMessageResponder(
+      [&](const std::string& text, kv::platform::MessageButtons, kv::platform::MessageIcon) {
+        messages.push_back(text);
+        QMessageBox box;
+        box.setModal(true);
+        box.show();
+        box.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&box)); }();
+        box.hide();
+        w.activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(&w)); }();
+        return kv::platform::MessageAnswer::Ok;
+      });
+  w.txtNumberofSections->setText("49");
+  w.txtNumbuttocks->setText("5");
+  w.txtStitchLength->setText("abc");
+  w.okButton->click();
+  QCOMPARE(messages, std::vector<std::string>{"Please type a number"});
+  QCOMPARE(w.txtNumberofSections->text(), QString("49"));
+  QCOMPARE(w.txtNumbuttocks->text(), QString("5"));
+  QCOMPARE(w.txtStitchLength->text(), QString("abc"));
+  w.txtStitchLength->setText("5");
+  w.okButton->click();
+  QCOMPARE(messages.size(), std::size_t(1));
+  const kv::Workspace& app = fx.shell->workspace();
+  QCOMPARE(int(app.prefs.stationCount), 50);
+  QCOMPARE(int(app.prefs.buttockCount), 5);
+  QCOMPARE(int(app.prefs.stitchSpacing), 5);
+
+  // Unconfirmed edits go when the window is activated from elsewhere.
+  fx.shell->form1().action("preferences")->trigger();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  w.txtNumberofSections->setText("20");
+  fx.shell->form1().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&fx.shell->form1()));
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QCOMPARE(w.txtNumberofSections->text(), QString("49"));
+}
+
+// With a design open the window shows and sets its stitch spacing (the file
+// says 6, the preferences file 4): the design, Save and the preferences
+// file take the typed one.
+void TestPreferences::stitchDistanceIsTheOpenDesigns() {
+  kv::test::ShellFixture fx;
+  kv::Shell& s = fx.start();
+  QVERIFY(s.openAtStart(std::string(KORVANEL_FIXTURES) + "/v1_4_1.KVL"));
+  QTRY_VERIFY(!s.form1().Timer1().isActive());
+  s.form1().action("preferences")->trigger();
+  kv::frmPreferences& w = s.preferencesWindow();
+  QCOMPARE(w.txtStitchLength->text(), QString("6"));
+  w.txtStitchLength->setText("8");
+  w.okButton->click();
+  kv::Workspace& app = s.workspace();
+  QCOMPARE(app.design.stitchSpacing, 8);
+  QVERIFY(app.designModified());
+  QCOMPARE(kv::loadPreferences(fx.configFile("prf")).prefs.stitchSpacing, std::int16_t(8));
+  QCOMPARE(kv::ReadDesignText(kv::WriteDesignText(app.design)).design.stitchSpacing, 8);
+  s.form1().action("preferences")->trigger();
+  QCOMPARE(w.txtStitchLength->text(), QString("8"));
 }
 
 void TestPreferences::unitSwitches() {

@@ -6,10 +6,13 @@
 
 #include "core/app/design_guard.h"
 #include "core/datapanel/boat_values.h"
+#include "core/datapanel/cockpit_fit.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/datapanel/waterline_search.h"
 #include "core/editing/vertex_move.h"
+#include "core/hydrostatics/hull_ends.h"
 #include "core/hydrostatics/placement.h"
+#include "core/hydrostatics/readouts.h"
 #include "core/numbers/numbers.h"
 
 namespace kv {
@@ -168,17 +171,8 @@ void SetRun::waterLevel(double value) {
 
 void SetRun::hullLength(double value) {
   const double old = d_.modelScale;
-  if (!(value >= kMinSetHullLength && value <= kMaxSetHullLength) || !(old > 0.0)) {
-    // Refused without a message: the box shows the length again.
-    startTimer1(ws_);
-    PositionCockpits(d_, ws_.hydro);
-    ws_.GetCalculations();
-    d_.designModified = true;
-    ws_.GetCalculations();
-    ws_.makesections();
-    recomputed();
-    return;
-  }
+  // A hull without a length has nothing to stretch.
+  if (!(value > 0.0) || !(old > 0.0)) return;
   record(ParamOp::HullLength, value, old);
   StretchHullLength(d_, value);
   ws_.GetCalculations();
@@ -214,17 +208,18 @@ void SetRun::width(double value) {
     if (value <= d_.cockpits[static_cast<std::size_t>(k)].width) thinner = true;
   }
   if (thinner) {
+    // Refused: nothing moves, not even the cockpits, and nothing is recorded.
     showMessage(ws_, kThinnerThanCockpitMessage);
-  } else {
-    record(ParamOp::Width, value, old);
-    ScaleHullWidth(d_, old, value);
-    ws_.hydro.maxTracedBeam = value;
-    ws_.makesections();
-    ws_.GetCalculations();
-    autoSearch();
-    RepositionJointPoints(d_);
-    committed();
+    return;
   }
+  record(ParamOp::Width, value, old);
+  ScaleHullWidth(d_, old, value);
+  ws_.hydro.maxTracedBeam = value;
+  ws_.makesections();
+  ws_.GetCalculations();
+  autoSearch();
+  RepositionJointPoints(d_);
+  committed();
   startTimer1(ws_);
   PositionCockpits(d_, ws_.hydro);
   ws_.makesections();
@@ -314,6 +309,24 @@ const SetButtonInfo* setButtonOf(ParamOp op) {
   return nullptr;
 }
 
+namespace {
+
+// Set Length with its box's text: the box shows the length over all, so the
+// typed length is the new length over all, and the hull stretches to make it
+// so. The text the box shows, pressed again, leaves the hull as it is; so
+// does a length outside 12 to 360 in, without a word (the box shows the
+// length again).
+void setLengthOverAll(Workspace& ws, std::string_view text, double inches) {
+  const Design& d = ws.design;
+  const double shown = roundHalfEven(LengthOverAll(d) * ws.units.lengthUnitFactor, 3);
+  if (readTypedNumber(text) == shown) return;
+  if (!(inches >= kMinSetHullLength && inches <= kMaxSetHullLength)) return;
+  const HullEnds ends = HullEndsOf(d);
+  ApplyParameter(ws, ParamOp::HullLength, inches / (ends.stern - ends.bow));
+}
+
+}  // namespace
+
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
   if (!ws.designLoaded() || !setButtonOf(op)) return;
   const TypedValue typed = readTypedValue(text, factorFor(ws, op), setButtonRange(op, ws.design.modelScale),
@@ -322,7 +335,11 @@ void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text) {
     showMessage(ws, typed.message);
     return;
   }
-  ApplyParameter(ws, op, *typed.value);
+  if (op == ParamOp::HullLength) {
+    setLengthOverAll(ws, text, *typed.value);
+  } else {
+    ApplyParameter(ws, op, *typed.value);
+  }
 }
 
 // What a refused Set button names in its message.
@@ -342,11 +359,26 @@ const char* refusedValueOf(ParamOp op) {
 void ApplyParameter(Workspace& ws, ParamOp op, double value) {
   if (!ws.designLoaded() || !std::isfinite(value)) return;
   // An undo or redo replaying the entry keeps the whole step itself.
-  std::optional<CommitSnapshot> before;
-  if (!ws.undo.replaying) before = TakeCommitSnapshot(ws);
+  if (ws.undo.replaying) {
+    SetRun run(ws);
+    applyTo(run, op, value);
+    return;
+  }
+  CommitSnapshot before = TakeCommitSnapshot(ws);
   SetRun run(ws);
   applyTo(run, op, value);
-  if (before && !KeepIfSound(ws, std::move(*before), refusedValueOf(op))) run.refused();
+  if (!ProblemLeftBy(ws, before).empty()) {
+    KeepIfSound(ws, std::move(before), refusedValueOf(op));
+    run.refused();
+    return;
+  }
+  // A step that takes a cockpit out of the hull is taken back whole.
+  if (const auto outside =
+          CockpitTakenOutside(before.design, before.hydro.maxTracedBeam, ws.design, ws.hydro.maxTracedBeam)) {
+    RefuseStep(ws, std::move(before),
+               CockpitOutsideMessage(std::string("This ") + setButtonOf(op)->name, *outside));
+    run.refused();
+  }
 }
 
 namespace {
@@ -481,7 +513,7 @@ std::map<ParamOp, std::string> dataPanelInputTexts(const Workspace& ws) {
   const Cockpit& c1 = d.cockpits[1];
   const Cockpit& c2 = d.cockpits[2];
   return {
-      {ParamOp::HullLength, formatShownNumber(d.modelScale * len)},
+      {ParamOp::HullLength, ReadOutText(LengthOverAll(d) * len, 3)},
       {ParamOp::Width, formatShownNumber(roundHalfEven(ws.hydro.maxTracedBeam * len, 3))},
       {ParamOp::Paddler1Weight, formatShownNumber(d.paddlerWeights[1] * wt)},
       {ParamOp::Paddler2Weight, formatShownNumber(d.paddlerWeights[2] * wt)},

@@ -7,7 +7,9 @@
 // number is read and checked here. A typed text must be one number, with "."
 // as the decimal point in every locale (readTypedNumber); a text that is not
 // one, or a value outside the box's range (boat_values.h), is refused with a
-// message and changes nothing.
+// message and changes nothing. So does a step that would take a cockpit's
+// rim past the bow or the stern, or make it wider than the hull: its message
+// names the box.
 //
 // Every committed edit records an undo entry (unless an undo or redo is
 // replaying it), marks the design modified, runs the passes, announces what
@@ -49,12 +51,16 @@ const std::array<SetButtonInfo, kSetButtonCount>& setButtons();
 const SetButtonInfo* setButtonOf(ParamOp op);
 
 // A Set button pressed with the text of its box. Nothing without a design.
+// The Length box holds the length over all (LengthOverAll), as the pass
+// shows it: Set Length stretches the hull until that is the typed length,
+// and its own text pressed again changes nothing.
 void SetButtonClick(Workspace& ws, ParamOp op, std::string_view text);
 
 // What a Set button does with a value in the model's units once it has read
 // its box: also how Undo and Redo replay a parameter entry (exactly the
-// stored value, no text on the way). Hull length, width and height keep
-// their own checks and messages.
+// stored value, no text on the way; the hull length is `modelScale`). Hull
+// length, width and height keep their own checks and messages; a refused
+// one changes nothing and records nothing.
 void ApplyParameter(Workspace& ws, ParamOp op, double value);
 
 // "Detect": the water line search, then Timer1. A search that cannot meet

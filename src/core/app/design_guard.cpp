@@ -12,13 +12,17 @@ constexpr Change kEverything = Change::Design | Change::Sections | Change::Hydro
                                Change::Undo | Change::View;
 
 bool refuse(Workspace& ws, CommitSnapshot&& before, const std::string& what, const std::string& problem) {
-  RestoreCommitSnapshot(ws, std::move(before));
-  if (ws.port()) ws.port()->showMessage(UnusableDesignMessage(what, problem), true);
-  ws.notify(kEverything);
+  RefuseStep(ws, std::move(before), UnusableDesignMessage(what, problem));
   return false;
 }
 
 }  // namespace
+
+void RefuseStep(Workspace& ws, CommitSnapshot&& before, const std::string& message) {
+  RestoreCommitSnapshot(ws, std::move(before));
+  if (ws.port()) ws.port()->showMessage(message, true);
+  ws.notify(kEverything);
+}
 
 CommitSnapshot TakeCommitSnapshot(const Workspace& ws) {
   CommitSnapshot s;

@@ -19,6 +19,10 @@ CommitSnapshot TakeCommitSnapshot(const Workspace& ws);
 // Puts the snapshot back into the workspace (no announcement).
 void RestoreCommitSnapshot(Workspace& ws, CommitSnapshot&& before);
 
+// Takes a step back whole: puts the snapshot back, shows `message` with the
+// exclamation icon and announces everything.
+void RefuseStep(Workspace& ws, CommitSnapshot&& before, const std::string& message);
+
 // The problem the step left, or empty when the design is sound or `before`
 // already was not.
 std::string ProblemLeftBy(const Workspace& ws, const CommitSnapshot& before);

@@ -9,10 +9,12 @@
 #include "core/app/design_commands.h"
 #include "core/app/design_guard.h"
 #include "core/datapanel/boat_values.h"
+#include "core/datapanel/cockpit_fit.h"
 #include "core/datapanel/hull_scaling.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/traced_beam.h"
 #include "core/model/config_paths.h"
+#include "core/model/design_rule.h"
 #include "core/model/design_template_reader.h"
 #include "core/model/panel_chines.h"
 #include "core/numbers/numbers.h"
@@ -160,6 +162,37 @@ void recompute(Workspace& ws) {
 }
 
 void redraw(Workspace& ws) { ws.notify(Change::Design | Change::Sections | Change::Hydrostatics); }
+
+// The box of the dialog that placed a cockpit: "This cockpit length" on the
+// single tab, "This cockpit 2 length" on the tandem's.
+std::string cockpitBox(bool tandem, int cockpit, const char* what) {
+  return std::string("This cockpit ") + (tandem ? std::to_string(cockpit) + " " : "") + what;
+}
+
+// A cockpit the entries leave outside the hull, with the message naming the
+// box that put it there: as the build shaped the rims (their length), then
+// as the pass places them over the centre of buoyancy, which every Set
+// button of the hull and the cockpits does (the distance between them, or
+// the distance aft to the paddler's centre of gravity).
+std::optional<std::string> cockpitsLeftOutside(const Workspace& ws, bool tandem) {
+  const double beam = ws.hydro.maxTracedBeam;
+  if (const auto out = FirstCockpitOutside(ws.design, beam)) {
+    const char* box = out->fit == CockpitFit::WiderThanTheHull ? "width" : "length";
+    return CockpitOutsideMessage(cockpitBox(tandem, out->cockpit, box), *out);
+  }
+  Design placed = ws.design;
+  PositionCockpits(placed, ws.hydro);
+  const auto out = FirstCockpitOutside(placed, beam);
+  if (!out) return std::nullopt;
+  if (tandem) {
+    Design together = ws.design;
+    together.cockpits[1].distanceToNext = 0.0;
+    PositionCockpits(together, ws.hydro);
+    if (!FirstCockpitOutside(together, beam))
+      return CockpitOutsideMessage("This distance between cockpits", *out);
+  }
+  return CockpitOutsideMessage(cockpitBox(tandem, out->cockpit, "aft to paddlers center of gravity"), *out);
+}
 
 }  // namespace
 
@@ -337,9 +370,19 @@ bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::functio
 
   ResetDesignLayoutDefaults(d);
   recompute(ws);
-  if (!KeepNewIfSound(ws, std::move(before), "These entries")) {
+  const auto restoreCaption = [&ws] {
     if (ws.port() && ws.designLoaded())
       ws.port()->setCaption(ws.design.designPath.empty() ? "Korvanel" : DesignCaption(ws.design.designPath));
+  };
+  if (FindDesignProblem(ws.design).empty()) {
+    if (const auto outside = cockpitsLeftOutside(ws, e.tandem)) {
+      RefuseStep(ws, std::move(before), *outside);
+      restoreCaption();
+      return false;
+    }
+  }
+  if (!KeepNewIfSound(ws, std::move(before), "These entries")) {
+    restoreCaption();
     return false;
   }
   redraw(ws);

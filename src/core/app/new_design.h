@@ -61,8 +61,11 @@ std::string BadTemplateMessage(const std::string& templateName);
 // sizes, recomputes it (with the water line search when "Auto" is ticked)
 // and announces it. `progress` hears whole percentages. Every box of the tab
 // in front must hold one number within its range (boat_values.h), else
-// "Please type a number" or the range is shown. On a failure it shows the
-// message and changes nothing. Returns whether it built.
+// "Please type a number" or the range is shown. Entries that would leave a
+// cockpit past the bow or the stern, built or placed over the centre of
+// buoyancy, or wider than the hull, are refused with a message naming the
+// box. On a failure it shows the message and changes nothing. Returns
+// whether it built.
 bool BuildNewDesign(Workspace& ws, const NewDesignEntries& e, const std::function<void(int)>& progress);
 
 }  // namespace kv

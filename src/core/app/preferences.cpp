@@ -1,5 +1,6 @@
 #include "core/app/preferences.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/model/text_file.h"
@@ -17,14 +18,20 @@ std::optional<std::int16_t> wholeLine(const std::string& line) {
 
 }  // namespace
 
-bool preferencesInRange(const Preferences& p) {
-  return p.stationCount >= kMinStationCount && p.stationCount <= kMaxStationCount &&
-         p.blueprintStationCount >= kMinBlueprintStationCount &&
-         p.blueprintStationCount <= kMaxBlueprintStationCount && p.stitchSpacing >= 0 &&
-         std::isfinite(p.stitchMarkLength) && p.stitchMarkLength >= 0.0 && p.buttockCount >= 0 &&
-         p.buttockCount <= kMaxButtockCount && p.jointGapExponent >= kMinJointGapExponent &&
-         p.jointGapExponent <= kMaxJointGapExponent;
+Preferences heldPreferences(Preferences p) {
+  const auto hold = [](std::int16_t& v, int lo, int hi) {
+    v = static_cast<std::int16_t>(std::clamp(static_cast<int>(v), lo, hi));
+  };
+  hold(p.stationCount, kMinStationCount, kMaxStationCount);
+  hold(p.blueprintStationCount, kMinBlueprintStationCount, kMaxBlueprintStationCount);
+  hold(p.buttockCount, 0, kMaxButtockCount);
+  // A mark length that is no number has no nearest limit: none.
+  p.stitchMarkLength =
+      std::isnan(p.stitchMarkLength) ? 0.0 : std::clamp(p.stitchMarkLength, 0.0, kMaxStitchMarkLength);
+  return p;
 }
+
+bool preferencesInRange(const Preferences& p) { return heldPreferences(p) == p; }
 
 std::optional<Preferences> parsePreferences(const std::vector<std::string>& lines) {
   if (lines.size() < 7) return std::nullopt;
@@ -44,8 +51,7 @@ std::optional<Preferences> parsePreferences(const std::vector<std::string>& line
   p.buttockCount = *buttocks;
   p.unitCode = *unit;
   p.jointGapExponent = *gap;
-  if (!preferencesInRange(p)) return std::nullopt;
-  return p;
+  return heldPreferences(p);
 }
 
 std::string formatPreferences(const Preferences& p) {

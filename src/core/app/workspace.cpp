@@ -87,6 +87,9 @@ Preferences Workspace::currentPreferences() const {
   if (design.stationCount >= -32768 && design.stationCount <= 32767) {
     p.stationCount = static_cast<std::int16_t>(design.stationCount);
   }
+  if (designLoaded() && design.stitchSpacing >= -32768 && design.stitchSpacing <= 32767) {
+    p.stitchSpacing = static_cast<std::int16_t>(design.stitchSpacing);
+  }
   p.unitCode = static_cast<std::int16_t>(units.unitCode());
   return p;
 }
@@ -410,13 +413,21 @@ void Workspace::applyPreferences(const Preferences& accepted) {
   prefs = accepted;
   prefs.unitCode = static_cast<std::int16_t>(units.unitCode());
   setStationCount(prefs.stationCount);
+  // The plans mark the open design's stitch holes, and Save writes its
+  // spacing: the one typed here.
+  Change changed = Change::Sections | Change::Hydrostatics | Change::Station;
+  if (designLoaded() && design.stitchSpacing != prefs.stitchSpacing) {
+    design.stitchSpacing = prefs.stitchSpacing;
+    design.designModified = true;
+    changed = changed | Change::Design;
+  }
   if (const FileWriteResult saved = savePreferences(prfPath(), prefs); !saved && port_) {
     port_->showMessage(WriteFailedMessage("The preferences could not be saved to ", prfPath(), saved.error),
                        false);
   }
   makesections();
   GetCalculations();
-  notify(Change::Sections | Change::Hydrostatics | Change::Station);
+  notify(changed);
 }
 
 // ---- free helpers ----------------------------------------------------------------------

@@ -226,7 +226,9 @@ class Workspace {
   // Sets the station count of the preferences and of the design together.
   void setStationCount(int count);
   // The preferences as the Preferences window shows and writes them: the
-  // station count in force and the unit code of the display units.
+  // station count in force, the open design's stitch spacing (a design file
+  // carries its own, which replaces the preferences' when it is read) and
+  // the unit code of the display units.
   Preferences currentPreferences() const;
 
   std::string prfPath() const;
@@ -364,9 +366,10 @@ class Workspace {
   // The Preferences window's unit switch: recalculates the read-outs in the
   // new units and repaints.
   void setUnits(const DisplayUnits& units);
-  // The Preferences window's OK with validated preferences: stores them,
-  // writes "prf" (a failure says so and goes on), rebuilds the sections,
-  // recalculates, and puts the current station back to 0.
+  // The Preferences window's OK with validated preferences: stores them (the
+  // stitch spacing into the open design as well, which a changed spacing
+  // marks modified), writes "prf" (a failure says so and goes on), rebuilds
+  // the sections, recalculates, and puts the current station back to 0.
   void applyPreferences(const Preferences& accepted);
 
  private:

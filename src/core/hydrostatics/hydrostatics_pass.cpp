@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/geometry/vectors.h"
+#include "core/hydrostatics/hull_ends.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/readouts.h"
 #include "core/hydrostatics/section_sampling.h"
@@ -340,18 +341,13 @@ void SectionWalk::findCentres(const Design& d, HydroState& s, long long forwardS
 // Every quotient whose divisor can be 0 (no water line, a draft of 0, no wet
 // section) is 0 then.
 void WorkOutMainMeasures(const Design& d, HydroState& s, double lowest) {
-  const double L = d.modelScale;
   s.waterlineLength = s.waterlineEndX - s.waterlineStartX;
   s.lengthBeamRatio = Quotient(s.waterlineLength, s.waterlineBeam);
   s.draft = d.waterLevel - lowest;
   s.hullSpeed = std::sqrt(std::fabs(s.waterlineLength) / 12) * 1.34;
   s.displacement = s.wetVolume * 0.000578703704 * 64;
   s.boatWeight = s.totalSurfaceArea * 0.00694444444 * d.woodWeightPerSqFt;
-  const int bow = d.endVertices[1];
-  const int stern = d.endVertices[2];
-  const double bowX = d.validVertex(bow) ? d.vertices[bow].pos.x : 0.0;
-  const double sternX = d.validVertex(stern) ? d.vertices[stern].pos.x : 0.0;
-  s.lengthOverAll = L * sternX - L * bowX;
+  s.lengthOverAll = LengthOverAll(d);
   // A wet volume below 0 (half-breadths on the wrong side of the centre
   // plane) has no real power of 2/3: 0, as without a wet volume.
   s.wsaVolumeRatio = s.wetVolume > 0.0 ? s.wettedSurface / std::pow(s.wetVolume, 2.0 / 3) : 0.0;

@@ -1,5 +1,6 @@
 #include "ui/app/frm_preferences.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -108,8 +109,22 @@ frmPreferences::frmPreferences(Workspace& app) : QWidget(nullptr, Qt::Tool), app
 
 void frmPreferences::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // Every activation shows the current settings; unconfirmed edits go.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) fillFields();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    // A message box (OK's "Please type a number") takes the focus and gives
+    // it back when it closes: that is no new look at the settings, and the
+    // user's edits stay for them to mend.
+    backFromMessage_ = QApplication::activeModalWidget() != nullptr;
+    return;
+  }
+  // Every other activation shows the current settings; unconfirmed edits go.
+  if (!backFromMessage_) fillFields();
+  backFromMessage_ = false;
+}
+
+void frmPreferences::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  backFromMessage_ = false;
 }
 
 void frmPreferences::fillFields() {

@@ -39,9 +39,13 @@ class frmPreferences : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   Workspace& app_;
+  // The window lost the focus to a message box: when it comes back, the
+  // fields keep what the user typed.
+  bool backFromMessage_ = false;
 };
 
 }  // namespace kv

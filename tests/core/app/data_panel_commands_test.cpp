@@ -13,9 +13,11 @@
 
 #include "core/app/design_commands.h"
 #include "core/app/recording_port.h"
+#include "core/hydrostatics/hull_ends.h"
 #include "core/hydrostatics/placement.h"
 #include "core/hydrostatics/test_hulls.h"
 #include "core/model/chine_queries.h"
+#include "core/model/design_file_writer.h"
 #include "core/model/model_test_util.h"
 #include "core/numbers/numbers.h"
 
@@ -119,7 +121,96 @@ TEST(SetButtons, ZeroAndNegativeValues) {
       EXPECT_TRUE(k.messages.empty()) << what;
     }
     EXPECT_EQ(k.ws.canUndo(), c.recorded) << what;
-    EXPECT_EQ(k.d().designModified != 0, c.recorded || c.op == ParamOp::HullLength) << what;
+    EXPECT_EQ(k.d().designModified != 0, c.recorded) << what;
+  }
+}
+
+// A refused Set changes nothing: not the design, not the text Save would
+// write, not the undo ring. Among them the cockpits a step would take out of
+// the hull, and a width thinner than the cockpit on the wizard's kayak,
+// whose cockpit the pass would otherwise place anew.
+TEST(SetButtons, ARefusedSetChangesNothing) {
+  constexpr const char* kWizardKayak = "wizard_kayak_cockpit.kvl";
+  const struct Case {
+    const char* file;
+    ParamOp op;
+    const char* text;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kWizardKayak, ParamOp::Width, "10", {kThinnerThanCockpitMessage}},
+      {kWizardKayak, ParamOp::HullLength, "400", {}},
+      {kWizardKayak, ParamOp::HullLength, "11.99", {}},
+      {kWizardKayak, ParamOp::Height, "0.5", {"Kayak height may not be less than1\""}},
+      {kWizardKayak,
+       ParamOp::Cockpit1Width,
+       "300",
+       {"This cockpit width would make cockpit 1 wider than the hull. [!]"}},
+      {kWizardKayak,
+       ParamOp::Cockpit1Length,
+       "300",
+       {"This cockpit length would put cockpit 1 past the bow or the stern. [!]"}},
+      {kWizardKayak,
+       ParamOp::Cockpit1AftToCG,
+       "300",
+       {"This cockpit aft to centre of gravity would put cockpit 1 past the bow or the stern. [!]"}},
+      {kWizardKayak,
+       ParamOp::HullLength,
+       "24",
+       {"This hull length would put cockpit 1 past the bow or the stern. [!]"}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.file) + ": " + setButtonOf(c.op)->name + " \"" + c.text + "\"";
+    Kayak k(false, c.file);
+    const Design before = k.d();
+    const std::string saved = WriteDesignText(k.d());
+    SetButtonClick(k.ws, c.op, c.text);
+    EXPECT_EQ(k.messages, c.messages) << what;
+    EXPECT_TRUE(k.d() == before) << what;
+    EXPECT_EQ(WriteDesignText(k.d()), saved) << what;
+    EXPECT_FALSE(k.d().designModified) << what;
+    EXPECT_FALSE(k.ws.canUndo()) << what;
+    EXPECT_EQ(k.ws.undo.newest(), 0) << what;
+  }
+}
+
+// ---- the Length box -------------------------------------------------------------------
+
+// The 8-panel kayak's end vertices lie 199.92 in apart on its 204-inch hull:
+// the Length box shows that length over all after every pass and every
+// refresh, pressed again it leaves the hull alone, and a typed length
+// becomes the length over all.
+TEST(SetLength, TheBoxHoldsTheLengthOverAll) {
+  const struct {
+    bool metric;
+    const char* shown;
+    const char* typed;
+  } cases[] = {{false, "199.92", "210"}, {true, "507.797", "533.4"}};
+  for (const auto& c : cases) {
+    Kayak k(c.metric, kEightPanels);
+    ASSERT_EQ(k.d().modelScale, 204);
+    EXPECT_EQ(k.ws.hydro.readOuts.hullLength.value_or(""), c.shown);
+    EXPECT_EQ(dataPanelInputTexts(k.ws).at(ParamOp::HullLength), c.shown);
+    EXPECT_EQ(setBoxText(k.ws, ParamOp::HullLength).value_or(""), c.shown);
+
+    const Design before = k.d();
+    const std::string saved = WriteDesignText(k.d());
+    for (const std::string& text : {std::string(c.shown), std::string(" ") + c.shown + "0 "}) {
+      SetButtonClick(k.ws, ParamOp::HullLength, text);
+      EXPECT_TRUE(k.d() == before) << text;
+      EXPECT_EQ(WriteDesignText(k.d()), saved) << text;
+      EXPECT_FALSE(k.ws.canUndo()) << text;
+    }
+
+    SetButtonClick(k.ws, ParamOp::HullLength, c.typed);
+    EXPECT_TRUE(k.messages.empty());
+    EXPECT_NEAR(LengthOverAll(k.d()) * k.ws.units.lengthUnitFactor, std::stod(c.typed), 1e-9);
+    EXPECT_EQ(k.ws.hydro.readOuts.hullLength.value_or(""), c.typed);
+    EXPECT_EQ(dataPanelInputTexts(k.ws).at(ParamOp::HullLength), c.typed);
+    EXPECT_TRUE(k.d().designModified);
+    // Undo gives the hull length back to the last digit.
+    k.ws.undoStep();
+    EXPECT_EQ(k.d().modelScale, 204);
+    EXPECT_EQ(k.ws.hydro.readOuts.hullLength.value_or(""), c.shown);
   }
 }
 
@@ -147,13 +238,15 @@ TEST(SetButtons, LengthTwelveToThreeSixtyInches) {
   for (const Case& c : cases) {
     Kayak k;
     // Without the fixture's bulkheads, which keep their inches and would lie
-    // beyond the hull at 12 in (a refusal of its own).
+    // beyond the hull at 12 in, and its 32-inch cockpit, which would reach
+    // past the bow (refusals of their own).
     for (auto* list : {&k.d().bulkheadHandles, &k.d().bulkheadPrintPlacement}) list->resize(1);
     k.d().bulkheads.resize(1);
+    k.d().cockpitCount = 0;
     SetButtonClick(k.ws, ParamOp::HullLength, c.text);
     EXPECT_EQ(k.d().modelScale, c.length) << c.text;
     EXPECT_TRUE(k.messages.empty()) << c.text << (k.messages.empty() ? "" : k.messages[0]);
-    EXPECT_TRUE(k.d().designModified) << c.text;  // refused or not
+    EXPECT_EQ(k.d().designModified, c.length != 204) << c.text;  // a refused length changes nothing
     EXPECT_EQ(k.ws.canUndo(), c.length != 204) << c.text;
   }
   // In centimetres: 381 cm is 150 in.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
 #include "core/app/recording_port.h"
 #include "core/app/temp_folder.h"
@@ -62,6 +63,7 @@ struct Build {
   int width;
   const char* cockpitWidth;
   const char* weight = "190";
+  const char* distance = "60";  // between a tandem's cockpits
 };
 
 class BuildFromTemplate : public ::testing::TestWithParam<Build> {};
@@ -77,6 +79,7 @@ TEST_P(BuildFromTemplate, GivesTheTypedSizeAndASoundHull) {
   e.width = std::to_string(b.width);
   e.cockpitWidth = e.cockpit1Width = e.cockpit2Width = b.cockpitWidth;
   e.paddlerWeight = e.paddler1Weight = e.paddler2Weight = b.weight;
+  e.distanceBetweenCockpits = b.distance;
   std::vector<int> progress;
   ASSERT_TRUE(BuildNewDesign(ws, e, [&](int p) { progress.push_back(p); })) << rec.messages.front();
   const Design& d = ws.design;
@@ -133,14 +136,15 @@ TEST_P(BuildFromTemplate, GivesTheTypedSizeAndASoundHull) {
 
 // Each template at the default, smallest and largest sliders; the cockpit
 // narrow enough for the narrowest beam, and the smallest tandem with a load
-// it can float (two grown-ups would sink it).
+// it can float (two grown-ups would sink it) and its paddlers close enough
+// for both cockpits to lie on its 96 inches.
 INSTANTIATE_TEST_SUITE_P(Templates, BuildFromTemplate,
                          ::testing::Values(Build{false, 4, 204, 23, "18"}, Build{false, 4, 96, 12, "10"},
                                            Build{false, 4, 276, 48, "18"}, Build{false, 6, 204, 23, "18"},
                                            Build{false, 6, 96, 12, "10"}, Build{false, 6, 276, 48, "18"},
                                            Build{false, 8, 204, 23, "18"}, Build{false, 8, 96, 12, "10"},
                                            Build{false, 8, 276, 48, "18"}, Build{true, 0, 204, 23, "18"},
-                                           Build{true, 0, 96, 12, "10", "60"},
+                                           Build{true, 0, 96, 12, "10", "60", "40"},
                                            Build{true, 0, 276, 48, "18"}));
 
 TEST(BuildNewDesign, ReplacesTheDesignWholeWithTheTypedLoad) {
@@ -252,6 +256,53 @@ TEST(BuildNewDesign, RefusalsKeepTheOpenDesign) {
     EXPECT_TRUE(ws.design == before);
     EXPECT_TRUE(ws.canUndo());
   }
+}
+
+// Entries that would leave a cockpit outside the hull, as built or as every
+// Set button and the pass place it over the centre of buoyancy, are refused
+// with a message naming the box, and the open design stays; on a tandem the
+// data panel's distance between the cockpits is held to the hull as well.
+TEST(BuildNewDesign, NoCockpitOutsideTheHull) {
+  struct Case {
+    bool tandem;
+    std::string NewDesignEntries::*box;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {false, &NewDesignEntries::cockpitLength, "200",
+       "This cockpit length would put cockpit 1 past the bow or the stern. [!]"},
+      {false, &NewDesignEntries::cockpitAftToCG, "150",
+       "This cockpit aft to paddlers center of gravity would put cockpit 1 past the bow or the stern. [!]"},
+      {true, &NewDesignEntries::cockpit2Length, "200",
+       "This cockpit 2 length would put cockpit 2 past the bow or the stern. [!]"},
+      {true, &NewDesignEntries::distanceBetweenCockpits, "300",
+       "This distance between cockpits would put cockpit 1 past the bow or the stern. [!]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Recorder rec;
+    Workspace& ws = rec.ws;
+    ws.programFolder = shippedFolder();
+    ASSERT_TRUE(OpenDesign(ws, test::fixturePath("v1_4_1.KVL")));
+    const Design before = ws.design;
+    NewDesignEntries e = defaults(c.tandem, 6);
+    e.*c.box = c.text;
+    EXPECT_FALSE(BuildNewDesign(ws, e, {}));
+    EXPECT_EQ(rec.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(ws.design == before);
+    EXPECT_EQ(rec.caption, DesignCaption(before.designPath));
+  }
+
+  Recorder rec;
+  rec.ws.programFolder = shippedFolder();
+  ASSERT_TRUE(BuildNewDesign(rec.ws, defaults(true, 0), {}));
+  const std::string saved = WriteDesignText(rec.ws.design);
+  SetButtonClick(rec.ws, ParamOp::CockpitDistance, "300");
+  EXPECT_EQ(rec.messages,
+            std::vector<std::string>{
+                "This distance between cockpits would put cockpit 1 past the bow or the stern. [!]"});
+  EXPECT_EQ(WriteDesignText(rec.ws.design), saved);
+  EXPECT_FALSE(rec.ws.canUndo());
 }
 
 TEST(NewDesignDialog, ReadOuts) {

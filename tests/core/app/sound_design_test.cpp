@@ -89,9 +89,10 @@ TEST(SoundDesign, SaveWritesNothingOpenWouldRefuse) {
 
 TEST(SoundDesign, UndoAndAddBulkheadRefuseToo) {
   Kayak k;
+  // 12 in over all, from end vertices 0.98 of the hull length apart.
   SetButtonClick(k.ws, ParamOp::HullLength, "12");
-  ASSERT_EQ(k.d().modelScale, 12);
-  // Bulkheads are added a foot apart: the eleventh would lie eleven hull
+  ASSERT_DOUBLE_EQ(k.d().modelScale, 12 / 0.98);
+  // Bulkheads are added a foot apart: the eleventh would lie beyond ten hull
   // lengths from the bow.
   for (int i = 0; i < 10; ++i) k.ws.addBulkhead();
   ASSERT_EQ(k.d().bulkheadCount(), 10);
@@ -132,8 +133,8 @@ TEST(SoundDesign, ADragReleaseOrAnArrowRunTakesItselfBack) {
       const Point3D p = k.d().vertices[v].pos;
       MouseEvent e;
       e.button = 1;
-      e.x = p.x * 12;
-      e.y = p.y * 12;
+      e.x = p.x * k.d().modelScale;
+      e.y = p.y * k.d().modelScale;
       ViewMouseDown(k.ws, ViewId::Side, e, kPicture);
       ASSERT_EQ(k.ws.draggedVertex, v);
       e.y = 130;
