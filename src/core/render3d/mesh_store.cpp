@@ -39,7 +39,7 @@ MeshBuildResult checkInputs(const Design& d, const std::vector<Station>& station
   }
   const int N = static_cast<int>(stations.size()) - 1;
   if (N < 1) return {MeshFault::NoStations, 0, {}};
-  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0, {}};
+  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0, {}, N};
   for (const Station& st : stations) {
     if (st.points.size() < static_cast<std::size_t>(P) + 2) return {MeshFault::PanelChines, 0, {}};
   }
@@ -273,21 +273,27 @@ const Point3D& MeshStore::normalB(int panel, int station) const {
 
 int firstPanelOffChineChain(const Design& d) { return FirstPanelOffItsChines(d, PanelChineOrder::Either); }
 
-std::string meshFaultMessage(const MeshBuildResult& r) {
+std::string meshFaultMessage(const MeshBuildResult& r, MeshUse use) {
+  const std::string failed =
+      use == MeshUse::View ? "Could not initialize 3D View. " : "Could not export the 3D model. ";
   switch (r.fault) {
     case MeshFault::None:
       return {};
     case MeshFault::NoPanels:
-      return "Could not initialize 3D View. The design has no panels.";
+      return failed + "The design has no panels.";
     case MeshFault::PanelChines:
-      if (r.panel == 0) return "Could not initialize 3D View. A station has no point for every chine.";
-      return "Could not initialize 3D View. " + r.detail + ".";
+      if (r.panel == 0) return failed + "A station has no point for every chine.";
+      return failed + r.detail + ".";
     case MeshFault::PanelEnds:
-      return "Could not initialize 3D View. Panel " + std::to_string(r.panel) + " has no valid end vertices.";
+      return failed + "Panel " + std::to_string(r.panel) + " has no valid end vertices.";
     case MeshFault::NoStations:
-      return "Could not initialize 3D View. The design has no stations.";
+      return failed + "The design has no stations.";
     case MeshFault::StationLimit:
-      return "Could not initialize 3D View. Try reducing the number of stations.";
+      if (use == MeshUse::View) return failed + "Try reducing the number of stations.";
+      // The export cuts the hull at every vertex as well, so a design of many
+      // chines passes the limit whatever the preferences' station count.
+      return "The model has too many stations to export: " + std::to_string(r.stationCount) +
+             ", where the 3D model takes at most " + std::to_string(kMaxMeshStations) + ".";
   }
   return {};
 }

@@ -110,6 +110,24 @@ TEST_P(View3DExports, EveryChineRunsFromWhereItStartsToWhereItEnds) {
   }
 }
 
+// The model export cuts the hull at every vertex besides the even
+// stations: beyond what a mesh can number it says so, and opens no view to
+// say it.
+TEST(View3DExport, TooManyStationsForTheModelAreNamedAsTheExportsOwn) {
+  Workspace ws;
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("kayak8.KVL")));
+  ASSERT_TRUE(Open3DView(ws).has_value());
+  ws.hydro.uniformStationCount = kMaxMeshStations;
+  const int stations = static_cast<int>(VertexStationList(ws.design, kMaxMeshStations).size()) - 1;
+  ASSERT_GT(stations, kMaxMeshStations);
+  const test::TempFolder dir;
+  const ExportResult r = Export3DModel(ws, MeshOptions{}, dir.file("model.dxf"));
+  EXPECT_FALSE(r.written);
+  EXPECT_EQ(r.message, "The model has too many stations to export: " + std::to_string(stations) +
+                           ", where the 3D model takes at most 1820.");
+  EXPECT_FALSE(dir.exists("model.dxf"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, View3DExports,
                          ::testing::Values("kayak8.KVL", "wizard_kayak_cockpit_transom.kvl"));
 
