@@ -76,7 +76,7 @@ ExportResult Export3DModel(const Workspace& ws, const MeshOptions& view, const s
         options.ribbons = false;  // the file holds faces only
         MeshStore mesh;
         if (const MeshBuildResult r = InitKayakVerts(e.design, e.hydro.stations, options, mesh); !r.ok())
-          return meshFaultMessage(r);
+          return meshFaultMessage(r, MeshUse::ModelExport);
         WriteDxfModel(mesh, e.design, sink);
         return "";
       },

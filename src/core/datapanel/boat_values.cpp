@@ -1,7 +1,6 @@
 #include "core/datapanel/boat_values.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kv {
 
@@ -16,7 +15,7 @@ ValueRange setButtonRange(ParamOp op, double modelScale) {
     case ParamOp::Height:
       // Scaled to this, the hull's points stay within the hull lengths a
       // design file may hold, so the design reopens.
-      return ValueRange{-std::numeric_limits<double>::max(), coordinateRange(modelScale).max};
+      return ValueRange{kNoLowerEnd, coordinateRange(modelScale).max};
     case ParamOp::CockpitDistance:
     case ParamOp::Cockpit1Length:
     case ParamOp::Cockpit1Width:

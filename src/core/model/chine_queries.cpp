@@ -271,12 +271,25 @@ std::vector<ChineProfileEnd> ChineProfileEnds(const Design& d) {
   return ends;
 }
 
+std::vector<ChineProfileSpan> ChineProfileSpans(const Design& d) {
+  std::vector<ChineProfileSpan> spans(static_cast<std::size_t>(std::max(d.chineCount(), 0)) + 1);
+  for (int k = 1; k <= d.chineCount(); ++k) {
+    spans[static_cast<std::size_t>(k)] = ChineProfileSpan{ChineProfileStartOf(d, k), ChineProfileEndOf(d, k)};
+  }
+  return spans;
+}
+
 bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end) {
   return end.reaches && st.x >= end.x;
 }
 
-Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileEnd& end) {
-  if (ChineEndedAtStation(st, end)) return end.point;
+bool ChineNotStartedAtStation(const Station& st, const ChineProfileEnd& start) {
+  return start.reaches && st.x <= start.x;
+}
+
+Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileSpan& span) {
+  if (ChineEndedAtStation(st, span.end)) return span.end.point;
+  if (ChineNotStartedAtStation(st, span.start)) return span.start.point;
   const Point3D& q = st.points[static_cast<std::size_t>(chine)];
   return Point3D{q.x, q.y, q.z};
 }

@@ -48,14 +48,25 @@ ChineProfileEnd ChineProfileStartOf(const Design& d, int chine);
 // The profile ends of chines 0..chineCount (element 0 reaches nowhere).
 std::vector<ChineProfileEnd> ChineProfileEnds(const Design& d);
 
+// Where the chine's profile begins and where it ends.
+struct ChineProfileSpan {
+  ChineProfileEnd start, end;
+};
+// The spans of chines 0..chineCount (element 0 reaches nowhere).
+std::vector<ChineProfileSpan> ChineProfileSpans(const Design& d);
+
 // A station's point of a chine as a line or strip along the chine takes it:
-// the section's point while the station lies short of the chine's end, the
-// chine's end point from there on. The sections hold the centre line for a
-// chine at a station beyond its end, and the last station the stern end
-// vertex for every chine; neither is a point of that chine.
-Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileEnd& end);
+// the chine's start point at a station at or ahead of its start, its end
+// point at a station at or beyond its end, the section's point between.
+// Ahead of a chine's start the sections carry its first segment on past
+// its start (level, as a rule), beyond its end they hold the centre line,
+// and the last station holds the stern end vertex for every chine: none of
+// these is a point of that chine.
+Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileSpan& span);
 // Whether the station lies at or beyond the chine's end.
 bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end);
+// Whether the station lies at or ahead of the chine's start.
+bool ChineNotStartedAtStation(const Station& st, const ChineProfileEnd& start);
 
 // Whether ChinePointAtStation gives a point of the chine itself at station
 // x: x lies from the profile's start up to, not including, its end.

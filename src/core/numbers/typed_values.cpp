@@ -9,6 +9,9 @@ namespace kv {
 std::string outOfRangeMessage(const ValueRange& range, double displayFactor, const std::string& suffix) {
   const std::string low = formatShownNumber(range.min * displayFactor) + suffix;
   const std::string high = formatShownNumber(range.max * displayFactor) + suffix;
+  // An end a box does not have is not named: it would read as a number of
+  // some three hundred digits.
+  if (std::isinf(range.min)) return "The value must not be greater than " + high;
   if (range.minExcluded) return "The value must be greater than " + low + " and not greater than " + high;
   return "The value must lie between " + low + " and " + high;
 }

@@ -5,6 +5,7 @@
 // told why.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ inline constexpr const char* kNotANumberMessage = "Please type a number";
 
 // The values a box takes, in the model's units (inches, pounds). A size, a
 // count or a weight of something that must be there leaves zero out
-// (`minExcluded`).
+// (`minExcluded`). A box whose small values are refused by the command
+// itself, with a message of its own, has no lower end (kNoLowerEnd).
+inline constexpr double kNoLowerEnd = -std::numeric_limits<double>::infinity();
 struct ValueRange {
   double min = 0.0;
   double max = 0.0;
@@ -25,7 +28,8 @@ struct ValueRange {
 
 // Why a value is refused, with the range's ends in display units:
 // "The value must lie between 0" and 10000"", or, when zero is left out,
-// "The value must be greater than 0" and not greater than 10000"".
+// "The value must be greater than 0" and not greater than 10000"", or,
+// without a lower end, "The value must not be greater than 10000"".
 std::string outOfRangeMessage(const ValueRange& range, double displayFactor, const std::string& suffix);
 
 // A box's text read: the value in the model's units, or the message that

@@ -259,22 +259,24 @@ int dxfModelFaceCount(const MeshStore& mesh, const Design& d) {
 
 namespace {
 
-// Chine points from the last station to station 0, ending where the chine
-// ends: `at(k)` gives station k's x and its section point of the chine; the
-// stations at or beyond the chine's end give its end point, once.
+// Chine points from the last station to station 0, running from where the
+// chine ends to where it starts: `at(k)` gives station k's x and its section
+// point of the chine; the stations at or beyond the chine's end give its end
+// point, those at or ahead of its start its start point, each once.
 template <class At>
-void chineLine(const ChineProfileEnd& end, std::size_t stationCount, At at, std::vector<Point3D>& points) {
+void chineLine(const ChineProfileSpan& span, std::size_t stationCount, At at, std::vector<Point3D>& points) {
   points.clear();
   for (auto k = stationCount; k-- > 0;) {
     const auto [x, section] = at(k);
-    const bool ended = end.reaches && x >= end.x;
-    const Point3D q = ended ? end.point : section;
-    if (points.empty() || !ended || !(points.back() == q)) points.push_back(q);
+    const bool ended = span.end.reaches && x >= span.end.x;
+    const bool notStarted = !ended && span.start.reaches && x <= span.start.x;
+    const Point3D q = ended ? span.end.point : notStarted ? span.start.point : section;
+    if (points.empty() || !(ended || notStarted) || !(points.back() == q)) points.push_back(q);
   }
 }
 
 void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& stations) {
-  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  const std::vector<ChineProfileSpan> spans = ChineProfileSpans(d);
   writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
     // A station whose section holds no point of the chine gives none.
     std::vector<const Station*> holding;
@@ -282,7 +284,7 @@ void writeWireFrame(DxfText& t, const Design& d, const std::vector<Station>& sta
       if (st.points.size() > static_cast<std::size_t>(n)) holding.push_back(&st);
     }
     chineLine(
-        ends[static_cast<std::size_t>(n)], holding.size(),
+        spans[static_cast<std::size_t>(n)], holding.size(),
         [&](std::size_t k) {
           const Point3D& q = holding[k]->points[static_cast<std::size_t>(n)];
           return std::pair{holding[k]->x, Point3D{q.x, q.y, q.z}};
@@ -297,10 +299,10 @@ bool WriteDxfWireFrameAt(const Design& d, const std::vector<double>& stationXs, 
   DxfText t(&sink);
   const ChineStationCutter cutter(d);
   const int stern = d.endVertices[2];
-  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  const std::vector<ChineProfileSpan> spans = ChineProfileSpans(d);
   writeChines(t, d, [&](int n, std::vector<Point3D>& points) {
     chineLine(
-        ends[static_cast<std::size_t>(n)], stationXs.size(),
+        spans[static_cast<std::size_t>(n)], stationXs.size(),
         [&](std::size_t k) {
           // The last station closes every chine at the stern's own vertex, as
           // the section pass does.

@@ -39,7 +39,7 @@ MeshBuildResult checkInputs(const Design& d, const std::vector<Station>& station
   }
   const int N = static_cast<int>(stations.size()) - 1;
   if (N < 1) return {MeshFault::NoStations, 0, {}};
-  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0, {}};
+  if (N > kMaxMeshStations) return {MeshFault::StationLimit, 0, {}, N};
   for (const Station& st : stations) {
     if (st.points.size() < static_cast<std::size_t>(P) + 2) return {MeshFault::PanelChines, 0, {}};
   }
@@ -151,7 +151,9 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
   // sections hold the centre line for it. The strip takes the chine's end
   // point at the first such station and no pairs after it, as the
   // development does, so no centre-line point becomes part of a panel.
-  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
+  // Ahead of a chine's start the sections carry it on past its start: the
+  // strip takes its start point there.
+  const std::vector<ChineProfileSpan> spans = ChineProfileSpans(d);
   for (int p = 1; p <= P; ++p) {
     const Point3D& off = m.panelExplodeOffsets[static_cast<std::size_t>(p)];
     const Point3D& e1 = endPos(d, 1, p);
@@ -164,10 +166,11 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
       if (sameSection(pts[static_cast<std::size_t>(p)], pts[static_cast<std::size_t>(p) + 1]) ||
           !(e1.x <= pts[static_cast<std::size_t>(p)].x && pts[static_cast<std::size_t>(p)].x <= e2.x))
         continue;
-      const Point3D q1 = StationPointOnChine(st, p, ends[static_cast<std::size_t>(p)]);
-      const Point3D q2 = StationPointOnChine(st, p + 1, ends[static_cast<std::size_t>(p) + 1]);
-      ranOut = ChineEndedAtStation(st, ends[static_cast<std::size_t>(p)]) ||
-               ChineEndedAtStation(st, ends[static_cast<std::size_t>(p) + 1]);
+      const ChineProfileSpan& upper = spans[static_cast<std::size_t>(p)];
+      const ChineProfileSpan& lower = spans[static_cast<std::size_t>(p) + 1];
+      const Point3D q1 = StationPointOnChine(st, p, upper);
+      const Point3D q2 = StationPointOnChine(st, p + 1, lower);
+      ranOut = ChineEndedAtStation(st, upper.end) || ChineEndedAtStation(st, lower.end);
       for (int k = 0; k < 2; ++k) {
         const Point3D& q = k == 0 ? q1 : q2;
         if (o.stress) {
@@ -190,31 +193,12 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
   }
 }
 
-// Whether each chine has a point for each station: one its segments span,
-// or one at or beyond its end, which takes the chine's end point
-// (StationPointOnChine). A station ahead of a chine's start has none.
-std::vector<char> chineReach(const Design& d, const std::vector<Station>& stations,
-                             const std::vector<ChineProfileEnd>& ends) {
-  const int C = d.chineCount();
-  const int N = static_cast<int>(stations.size()) - 1;
-  std::vector<char> reach(static_cast<std::size_t>(C + 1) * static_cast<std::size_t>(N + 1), 0);
-  for (int c = 1; c <= C; ++c) {
-    for (int s = 0; s <= N; ++s) {
-      const Station& st = stations[static_cast<std::size_t>(s)];
-      reach[at(c, s, N + 1)] = ChineEndedAtStation(st, ends[static_cast<std::size_t>(c)]) ||
-                               ChinePlaceAtStation(d, c, st.x).segment != 0;
-    }
-  }
-  return reach;
-}
-
 void fillRibbons(const Design& d, const std::vector<Station>& stations, const MeshOptions& o, MeshStore& m) {
   const int P = m.panelCount;
   const int n = m.stationCount;
   const int cols = m.ribbonVertCount + 1;
   const double t = o.lineThickness;
-  const std::vector<ChineProfileEnd> ends = ChineProfileEnds(d);
-  const std::vector<char> reach = chineReach(d, stations, ends);
+  const std::vector<ChineProfileSpan> spans = ChineProfileSpans(d);
 
   enum Corner { Apex, Outer, Inner };
   for (int p = 1; p <= P; ++p) {
@@ -227,21 +211,23 @@ void fillRibbons(const Design& d, const std::vector<Station>& stations, const Me
     for (int r = 0; r < 4; ++r) {
       const int row = 4 * p - 3 + r;
       const int chine = (r % 2 == 0) ? panel.chine1 : panel.chine2;
+      // Every station gives a point of a chine that has a profile: its start
+      // point ahead of its start, its end point beyond its end.
+      const ChineProfileSpan& span = spans[static_cast<std::size_t>(chine)];
+      const bool hasProfile = span.start.reaches && span.end.reaches;
       const double sigma = r < 2 ? 1.0 : -1.0;
       auto corner = [&](int s, Corner k) {
-        const Point3D q = StationPointOnChine(stations[static_cast<std::size_t>(s)], chine,
-                                              ends[static_cast<std::size_t>(chine)]);
+        const Point3D q = StationPointOnChine(stations[static_cast<std::size_t>(s)], chine, span);
         const double dy = k == Apex ? t : -t;
         const double dz = k == Apex ? 0.0 : (k == Outer ? t : -t);
         return makeLitVertex(q.x, q.y + e.y + dy, sigma * (q.z + e.z + dz), 0, 0);
       };
       int k = 1;
       auto interval = [&](int i, std::array<std::pair<int, Corner>, 6> six) {
-        const bool reached = reach[at(chine, i, n + 1)] && reach[at(chine, i + 1, n + 1)];
         for (const auto& [station, c] : six) {
-          // A station ahead of the chine's start has no point of it: that
-          // interval collapses to one point instead.
-          m.lineRibbonVerts[at(row, k++, cols)] = reached ? corner(station, c) : corner(i, Apex);
+          // A chine without a profile has no point at all: its intervals
+          // collapse to one point each instead.
+          m.lineRibbonVerts[at(row, k++, cols)] = hasProfile ? corner(station, c) : corner(i, Apex);
         }
       };
       for (int i = 0; i <= n - 1; ++i)
@@ -287,21 +273,27 @@ const Point3D& MeshStore::normalB(int panel, int station) const {
 
 int firstPanelOffChineChain(const Design& d) { return FirstPanelOffItsChines(d, PanelChineOrder::Either); }
 
-std::string meshFaultMessage(const MeshBuildResult& r) {
+std::string meshFaultMessage(const MeshBuildResult& r, MeshUse use) {
+  const std::string failed =
+      use == MeshUse::View ? "Could not initialize 3D View. " : "Could not export the 3D model. ";
   switch (r.fault) {
     case MeshFault::None:
       return {};
     case MeshFault::NoPanels:
-      return "Could not initialize 3D View. The design has no panels.";
+      return failed + "The design has no panels.";
     case MeshFault::PanelChines:
-      if (r.panel == 0) return "Could not initialize 3D View. A station has no point for every chine.";
-      return "Could not initialize 3D View. " + r.detail + ".";
+      if (r.panel == 0) return failed + "A station has no point for every chine.";
+      return failed + r.detail + ".";
     case MeshFault::PanelEnds:
-      return "Could not initialize 3D View. Panel " + std::to_string(r.panel) + " has no valid end vertices.";
+      return failed + "Panel " + std::to_string(r.panel) + " has no valid end vertices.";
     case MeshFault::NoStations:
-      return "Could not initialize 3D View. The design has no stations.";
+      return failed + "The design has no stations.";
     case MeshFault::StationLimit:
-      return "Could not initialize 3D View. Try reducing the number of stations.";
+      if (use == MeshUse::View) return failed + "Try reducing the number of stations.";
+      // The export cuts the hull at every vertex as well, so a design of many
+      // chines passes the limit whatever the preferences' station count.
+      return "The model has too many stations to export: " + std::to_string(r.stationCount) +
+             ", where the 3D model takes at most " + std::to_string(kMaxMeshStations) + ".";
   }
   return {};
 }

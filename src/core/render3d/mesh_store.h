@@ -79,13 +79,18 @@ enum class MeshFault {
 
 struct MeshBuildResult {
   MeshFault fault = MeshFault::None;
-  int panel = 0;       // the panel the fault was found at, when there is one
-  std::string detail;  // a panel off its chines: what is wrong, in words
+  int panel = 0;         // the panel the fault was found at, when there is one
+  std::string detail;    // a panel off its chines: what is wrong, in words
+  int stationCount = 0;  // too many stations: the station intervals the build was given
   bool ok() const { return fault == MeshFault::None; }
 };
 
+// What a build was for: the 3D view, or the model export, which opens no
+// view and so must not speak of one.
+enum class MeshUse { View, ModelExport };
+
 // The message a failed build shows.
-std::string meshFaultMessage(const MeshBuildResult& r);
+std::string meshFaultMessage(const MeshBuildResult& r, MeshUse use = MeshUse::View);
 
 inline constexpr int kMaxMeshStations = 1820;
 

@@ -116,20 +116,39 @@ struct CockpitSize {
   double length = 0.0, width = 0.0, aftToCG = 0.0;  // inches
 };
 
+// How far the bow's top stands from the sheer of the widest section.
+double bowRise(const WizardState& s) { return std::abs(s.btp1.y - s.hp1.y); }
+
+// The height the set-up gives the deck point that carries the crown
+// (CrownPointOf): the covered deck's crest seven eighths of the bow's rise
+// above the sheer, the covered ends' back point a third of the half-beam, a
+// cockpit deck's back point a third of the rise. It never stands higher
+// above the sheer than the half-beam: a crown beyond a half circle would not
+// come down to the sheer points (a narrow section under a high bow).
+double crownPointHeight(const WizardState& s, DeckOption family) {
+  const double halfBeam = std::abs(s.hp1.z);
+  switch (family) {
+    case DO::CoveredDeck:
+      return std::min(s.hp1.y + bowRise(s) * 7.0 / 8.0, s.hp1.y + halfBeam);
+    case DO::CoveredEnds:
+      return s.hp1.y + halfBeam / 3.0;
+    case DO::KayakCockpit:
+    case DO::RecessedKayakCockpit:
+      break;
+  }
+  return std::min(s.hp1.y + bowRise(s) / 3.0, s.hp1.y + halfBeam);
+}
+
 // The deck ridge's points on the centre line: where the foredeck ends and
 // the afterdeck begins, with their handles.
 void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const CockpitSize& c) {
   const double L = s.previewLength;
-  const double rise = std::abs(s.btp1.y - s.hp1.y);
+  const double rise = bowRise(s);
   const double high = s.hp1.y + rise * 7.0 / 8.0;
-  // The point that carries the crown never stands higher above the sheer
-  // than the half-beam: a crown beyond a half circle would not come down to
-  // the sheer points (a narrow section under a high bow).
-  auto underHalfCircle = [&](double y) { return std::min(y, s.hp1.y + std::abs(s.hp1.z)); };
   switch (st.family) {
     case DO::CoveredDeck: {
       // One crest at the widest station; the ridge runs through it.
-      const double crest = underHalfCircle(high);
+      const double crest = crownPointHeight(s, st.family);
       s.frontDeck = Point3D{xw, crest, 0.0};
       s.frontDeckHandle = Point3D{xw - L / 6.0, crest, 0.0};
       s.deckBackHandle = Point3D{xw + L / 6.0, crest, 0.0};
@@ -137,7 +156,7 @@ void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const Cockp
       break;
     }
     case DO::CoveredEnds: {
-      const double low = s.hp1.y + std::abs(s.hp1.z) / 3.0;
+      const double low = crownPointHeight(s, st.family);
       s.frontDeck = Point3D{xw - L / 4.0, high, 0.0};
       s.deckBack = Point3D{xw + L / 4.0, low, 0.0};
       s.frontDeckHandle = Point3D{s.frontDeck.x - L / 10.0, low, 0.0};
@@ -152,7 +171,7 @@ void setUpRidge(WizardState& s, const DeckStyleShape& st, double xw, const Cockp
       // length behind the rim and a quarter ahead of it.
       const bool recessed = st.family == DO::RecessedKayakCockpit;
       const double back = xw + c.aftToCG;
-      const double backY = underHalfCircle(s.hp1.y + rise / 3.0);
+      const double backY = crownPointHeight(s, st.family);
       if (recessed) {
         s.innerRimBack = Point3D{back, backY, 0.0};
         s.deckBack = Point3D{back + c.length / 5.0, backY, 0.0};
@@ -522,6 +541,16 @@ void SetUpDeckStyle(WizardState& s, double lengthUnitFactor) {
   }
   setUpRidge(s, *st, xw, c);
   setUpOpening(s, *st, xw, c);
+}
+
+std::optional<DeckCrown> SetUpCrownOf(const WizardState& s) {
+  const std::optional<DeckStyleShape> st = DeckStyleShapeOf(s.deckStyle);
+  if (!st) return std::nullopt;
+  const bool cockpit = st->family == DO::KayakCockpit || st->family == DO::RecessedKayakCockpit;
+  if (cockpit && !(s.hp1.z > 0.0)) return std::nullopt;
+  const double xw = s.sliderBeamAtLengthPercent / 100.0 * s.boatLength;
+  return DeckCrown{Point3D{xw, s.hp1.y, -s.hp1.z}, Point3D{xw, crownPointHeight(s, st->family), 0.0},
+                   Point3D{xw, s.hp1.y, s.hp1.z}};
 }
 
 namespace {

@@ -32,6 +32,17 @@ std::optional<DeckStyleShape> DeckStyleShapeOf(int deckStyle);
 
 // The starting control points of the current style (hp1.x already 0).
 void SetUpDeckStyle(WizardState& s, double lengthUnitFactor);
+// The deck's crown as the set-up builds it on the current section: the two
+// sheer points of the widest section and, on the centre line between them,
+// the point that carries the crown (CrownPointOf), all at the widest
+// station. None where the section gives no crown: the imported hull's style
+// (its deck comes from the imported design), an unknown code, and a cockpit
+// deck on a sheer at the centre line, where no cockpit fits (the cockpit
+// check refuses that section with its own message).
+struct DeckCrown {
+  Point3D sheerMirror, crown, sheer;
+};
+std::optional<DeckCrown> SetUpCrownOf(const WizardState& s);
 // Draws the current style's deck into the two views (either may be null) and
 // rebuilds its seams and counts; the frame has sized the seam lists first.
 void PreviewDeckStyle(WizardState& s, PictureSurface* top, PictureSurface* side);

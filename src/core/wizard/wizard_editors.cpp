@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/geometry/bezier.h"
@@ -11,6 +12,7 @@
 #include "core/numbers/numbers.h"
 #include "core/wizard/deck_styles.h"
 #include "core/wizard/imported_seed.h"
+#include "core/wizard/wizard_pages.h"
 
 namespace kv {
 
@@ -144,6 +146,17 @@ Point3D* sectionPoint(WizardState& s, SectionPoint p) {
   return nullptr;
 }
 
+// Whether the deck page, entered from this section, builds a crown the side
+// editor would take. The page first parts a bow or stern top that stands
+// level with the sheer from it by a hundredth of an inch, which leaves a
+// crown with almost no rise: that is refused here as a level one is.
+bool sectionGivesCrown(const WizardState& s) {
+  WizardState next = s;
+  NudgeSectionHeights(next);
+  const std::optional<DeckCrown> crown = SetUpCrownOf(next);
+  return !crown || crownExists(crown->sheerMirror, crown->crown, crown->sheer);
+}
+
 }  // namespace
 
 // ---- section view ----------------------------------------------------------------------
@@ -234,6 +247,9 @@ bool SectionMouseMove(WizardState& s, double x, double y) {
   if (!recordMouse(s, x, y)) return false;
   if (!s.dragging) return false;
   using P = SectionPoint;
+  // The sheer point and the end tops give the deck its crown: what they
+  // were, should the move leave a crown the deck page cannot take.
+  const Point3D hp1 = s.hp1, hp2 = s.hp2, btp1 = s.btp1, stp1 = s.stp1;
   switch (s.sectionPicked) {
     case P::None:
       return false;
@@ -298,6 +314,15 @@ bool SectionMouseMove(WizardState& s, double x, double y) {
     case P::stp4:
       sectionPoint(s, s.sectionPicked)->y = y;
       break;
+  }
+  const bool shapesCrown =
+      s.sectionPicked == P::hp1 || s.sectionPicked == P::btp1 || s.sectionPicked == P::stp1;
+  if (shapesCrown && !sectionGivesCrown(s)) {
+    s.hp1 = hp1;
+    s.hp2 = hp2;
+    s.btp1 = btp1;
+    s.stp1 = stp1;
+    return false;
   }
   return true;
 }

@@ -105,6 +105,10 @@ TEST(SetButtons, ZeroAndNegativeValues) {
       {ParamOp::Width, "-16.5", "Kayak width may not be less than1\"", false},
       {ParamOp::Height, "0", "Kayak height may not be less than1\"", false},
       {ParamOp::Height, "-12", "Kayak height may not be less than1\"", false},
+      // Below one inch has a message of its own: the range names no lower
+      // end, only ten hull lengths above.
+      {ParamOp::Width, "1e400", "The value must not be greater than 2040\"", false},
+      {ParamOp::Height, "2040.5", "The value must not be greater than 2040\"", false},
       {ParamOp::HullLength, "0", "", false},
       {ParamOp::HullLength, "-204", "", false},
       {ParamOp::WaterLevel, "-3", "", true},

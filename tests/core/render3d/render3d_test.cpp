@@ -2,11 +2,13 @@
 // camera and the two DXF texts, tested without any graphics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/hydrostatics/sections.h"
 #include "core/hydrostatics/test_hulls.h"
+#include "core/model/chine_queries.h"
 #include "core/render3d/bend_colours.h"
 #include "core/render3d/camera.h"
 #include "core/render3d/dxf_3d.h"
@@ -125,6 +127,26 @@ TEST(MeshStore, ExplodeOffsetsStripsAndRibbonsOfTheKayak) {
   const Point3D& q = k.s.stations[0].points[static_cast<std::size_t>(k.d.panels[1].chine1)];
   EXPECT_EQ(m.ribbon(1)[1].y, static_cast<float>(q.y + 0.0 + o.lineThickness));
   for (const Point3D& n : m.panelFaceNormalsA) EXPECT_EQ(n, Point3D{});
+}
+
+// The kayak's chines start one after another along the stem. Each ribbon
+// runs from its chine's start, with no vertex ahead of it (where the
+// sections carry the chine on, level, to the bow).
+TEST(MeshStore, RibbonsStartWhereTheirChinesStart) {
+  const Built k = withStations(testhulls::Kayak8(), 100);
+  MeshStore m;
+  ASSERT_TRUE(InitKayakVerts(k.d, k.s.stations, MeshOptions{}, m).ok());
+  for (int p = 1; p <= 8; ++p) {
+    for (int r = 0; r < 4; ++r) {
+      const Panel& panel = k.d.panels[static_cast<std::size_t>(p)];
+      const int chine = r % 2 == 0 ? panel.chine1 : panel.chine2;
+      const float start = static_cast<float>(ChineProfileStartOf(k.d, chine).x);
+      const auto row = m.ribbon(4 * p - 3 + r);
+      float first = 2.0f;
+      for (std::size_t c = 1; c < row.size(); ++c) first = std::min(first, row[c].x);
+      EXPECT_EQ(first, start) << "panel " << p << " row " << r;
+    }
+  }
 }
 
 TEST(MeshStore, ExplodeDirections) {

@@ -146,6 +146,65 @@ TEST(SectionView, FarDragsKeepTheSectionValid) {
   EXPECT_TRUE(finite(s.hp1));
 }
 
+// The sheer point and the end tops give the deck page its crown: a drag
+// that would leave it a crown the side editor refuses is refused in the
+// section view, and the point stays where it was.
+TEST(SectionView, DragsThatWouldLeaveNoCrownAreRefused) {
+  using P = SectionPoint;
+  auto drag = [](WizardState& s, P p, double z, double y) {
+    s.dragging = true;
+    s.sectionPicked = p;
+    const WizardState before = s;
+    const bool moved = SectionMouseMove(s, z, y);
+    if (!moved) {
+      EXPECT_EQ(s.hp1, before.hp1);
+      EXPECT_EQ(s.hp2, before.hp2);
+      EXPECT_EQ(s.btp1, before.btp1);
+      EXPECT_EQ(s.stp1, before.stp1);
+    }
+    SectionMouseUp(s);
+    return moved;
+  };
+  // What the deck page builds from the section: a crown the side editor takes.
+  auto deckCrownHolds = [](WizardState s) {
+    NudgeSectionHeights(s);
+    WizardDeckScreensInit(s, 1.0);
+    const Point3D& crown = CrownPointOf(s.deckStyle) == DeckPoint::frontDeck ? s.frontDeck : s.deckBack;
+    return crownExists(s.sheerWidestMirror, crown, s.sheerWidest);
+  };
+
+  // The bow top level with the sheer, or within a hair of it: the page parts
+  // them by 0.01", which left a crest 0.009" (covered deck) or a back point
+  // 0.003" (cockpits) above the chord. The sheer raised to the bow top is
+  // the same shape.
+  for (int code : {0, 9, 1, 7, 16, 701, 1601}) {
+    SCOPED_TRACE(code);
+    WizardState s = test::DeckStyleState(code);
+    for (double dy : {0.0, 0.01, 0.05, -0.05}) {
+      EXPECT_FALSE(drag(s, P::btp1, s.btp1.z, s.hp1.y + dy)) << dy;
+      EXPECT_FALSE(drag(s, P::hp1, s.hp1.z, s.btp1.y - dy)) << dy;
+    }
+    EXPECT_TRUE(deckCrownHolds(s));
+    ASSERT_TRUE(drag(s, P::btp1, s.btp1.z, s.hp1.y + 1.0));
+    EXPECT_EQ(s.btp1.y, s.hp1.y + 1.0);
+    EXPECT_TRUE(deckCrownHolds(s));
+  }
+
+  // The sheer point onto the centre line, or next to it: a crown with no
+  // span, or one too low to carry a deck. (A transom keeps the sheer at
+  // least as wide as itself.)
+  for (int code : {0, 1, 2, 3}) {
+    SCOPED_TRACE(code);
+    WizardState s = test::DeckStyleState(code);
+    for (double z : {-5.0, 0.0, 0.05}) EXPECT_FALSE(drag(s, P::hp1, z, s.hp1.y)) << z;
+    EXPECT_TRUE(deckCrownHolds(s));
+    const double narrower = s.hp1.z - 1.0;
+    ASSERT_TRUE(drag(s, P::hp1, narrower, s.hp1.y));
+    EXPECT_EQ(s.hp1.z, narrower);
+    EXPECT_TRUE(deckCrownHolds(s));
+  }
+}
+
 // A recessed-cockpit deck placed by hand as its set-up places it (length
 // 204, beam 23 at 55 %, cockpit 33 x 18, 11 aft of the centre of gravity).
 WizardState cockpitDeck() {
