@@ -134,6 +134,35 @@ double profileBound(const Design& d, const ChineSegment& s) {
   return s.cutType == 1 ? cutPos(d, s.cutVertex1).x : pos(d, s.endVertex).x;
 }
 
+// Where the chine's profile ends: at its greatest segment bound (the first of
+// equal ones), at the vertex there (the cut vertex of a segment cut at its
+// end).
+ChineProfileEnd profileEndOf(const Design& d, const Chine& chine) {
+  ChineProfileEnd end;
+  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
+    const ChineSegment* s = segmentById(d, chine.segments[i]);
+    if (s == nullptr) continue;
+    const double bound = profileBound(d, *s);
+    if (!end.reaches || bound > end.x) {
+      end.reaches = true;
+      end.x = bound;
+      const Point3D& at = s->cutType == 1 ? cutPos(d, s->cutVertex1) : pos(d, s->endVertex);
+      end.point = Point3D{at.x, at.y, at.z};
+    }
+  }
+  return end;
+}
+
+// A station at or beyond the end of a chine's profile, where no segment holds
+// it. The readers of a section take its points as points of the hull (the
+// hydrostatics, the stations drawn, the buttocks, the compartments), and the
+// origin there would be a hull point under the water: the chine keeps the
+// height and half-breadth it ends with, as ahead of its start its first
+// segment gives its start.
+Point3D pastProfileEnd(const ChineProfileEnd& end, double x) {
+  return end.reaches ? Point3D{x, end.point.y, end.point.z} : Point3D{};
+}
+
 // The profile segment's point at x, the imported curve's height where the
 // segment follows one.
 Point3D profilePoint(const Design& d, const ChineSegment& s, Point3D result) {
@@ -178,25 +207,25 @@ Point3D withPlanList(const Design& d, const Chine& chine, double x, Point3D resu
 }  // namespace
 
 Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x) {
-  Point3D result;
   for (std::size_t i = 1; i < chine.segments.size(); ++i) {
     const ChineSegment* s = segmentById(d, chine.segments[i]);
     if (s == nullptr) continue;
     if (profileBound(d, *s) > x) {
       const Controls c = controlsOf(d, *s);
-      result = profilePoint(d, *s, SegmentPointAtX(c.p0, c.p1, c.p2, c.p3, x));
-      break;
+      return withPlanList(d, chine, x, profilePoint(d, *s, SegmentPointAtX(c.p0, c.p1, c.p2, c.p3, x)));
     }
   }
-  return withPlanList(d, chine, x, result);
+  return withPlanList(d, chine, x, pastProfileEnd(profileEndOf(d, chine), x));
 }
 
 ChineStationCutter::ChineStationCutter(const Design& d) : d_(d) {
   const int n = d.chineCount();
   firstEntry_.assign(static_cast<std::size_t>(std::max(n, 0)) + 2, 0);
+  profileEnds_.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, ChineProfileEnd{});
   for (int k = 1; k <= n; ++k) {
     firstEntry_[static_cast<std::size_t>(k)] = entries_.size();
     const Chine& chine = d.chines[static_cast<std::size_t>(k)];
+    profileEnds_[static_cast<std::size_t>(k)] = profileEndOf(d, chine);
     if (chine.hasPlanList == 1) {
       for (std::size_t i = 1; i < chine.planSegments.size(); ++i) {
         const ChineSegment* s = segmentById(d, chine.planSegments[i]);
@@ -216,7 +245,7 @@ ChineStationCutter::ChineStationCutter(const Design& d) : d_(d) {
 
 Point3D ChineStationCutter::pointAt(int chine, double x) const {
   if (!d_.validChine(chine)) return Point3D{};
-  Point3D result;
+  Point3D result = pastProfileEnd(profileEnds_[static_cast<std::size_t>(chine)], x);
   const std::size_t end = firstEntry_[static_cast<std::size_t>(chine) + 1];
   for (std::size_t e = firstEntry_[static_cast<std::size_t>(chine)]; e < end; ++e) {
     const Entry& entry = entries_[e];
@@ -231,21 +260,8 @@ Point3D ChineStationCutter::pointAt(int chine, double x) const {
 }
 
 ChineProfileEnd ChineProfileEndOf(const Design& d, int chine) {
-  ChineProfileEnd end;
   const Chine* c = chineByNumber(d, chine);
-  if (c == nullptr) return end;
-  for (std::size_t i = 1; i < c->segments.size(); ++i) {
-    const ChineSegment* s = segmentById(d, c->segments[i]);
-    if (s == nullptr) continue;
-    const double bound = profileBound(d, *s);
-    if (!end.reaches || bound > end.x) {
-      end.reaches = true;
-      end.x = bound;
-      const Point3D at = s->cutType == 1 ? cutPos(d, s->cutVertex1) : pos(d, s->endVertex);
-      end.point = Point3D{at.x, at.y, at.z};
-    }
-  }
-  return end;
+  return c != nullptr ? profileEndOf(d, *c) : ChineProfileEnd{};
 }
 
 ChineProfileEnd ChineProfileStartOf(const Design& d, int chine) {
@@ -328,8 +344,11 @@ bool ChineStationInputs(const Design& d, int chine, std::vector<double>& inputs)
       if (s == nullptr) continue;
       const Controls p = controlsOf(d, *s);
       for (const Point3D* q : {&p.p0, &p.p1, &p.p2, &p.p3}) inputs.insert(inputs.end(), {q->x, q->y, q->z});
-      inputs.insert(inputs.end(), {static_cast<double>(s->cutType), cutPos(d, s->cutVertex1).x,
-                                   cutPos(d, s->cutVertex2).x});
+      // A profile cut at its end keeps the cut vertex's height and
+      // half-breadth beyond it.
+      const Point3D& cut1 = cutPos(d, s->cutVertex1);
+      inputs.insert(inputs.end(),
+                    {static_cast<double>(s->cutType), cut1.x, cut1.y, cut1.z, cutPos(d, s->cutVertex2).x});
       if (s->followsImportedCurve != 0) own = false;
     }
   };

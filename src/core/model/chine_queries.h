@@ -25,15 +25,18 @@ namespace kv {
 
 // The chine's point at station x (hull lengths): x, y from the first profile
 // segment whose bound lies beyond x, z from the plan list when the chine has
-// one. Nothing spanning gives (0, 0, 0), z excepted when the plan list spans.
+// one. At or beyond the profile's end, x and the height and half-breadth of
+// the vertex it ends at (z still from a plan segment that spans x). Only a
+// chine without a usable profile segment gives (0, 0, 0), z excepted when the
+// plan list spans.
 Point3D ChinePointAtStation(const Design& d, const Chine& chine, double x);
 Point3D ChinePointAtStation(const Design& d, int chine, double x);
 
-// Where the chine's profile runs out: ChinePointAtStation has a point for it
-// only at stations short of `x`; beyond, it gives the "nothing spanning"
-// origin. `point` is the vertex the profile ends at (the cut vertex of a
-// segment cut at its end). `reaches` is false for a chine without a usable
-// profile segment.
+// Where the chine's profile runs out: its segments hold only stations short
+// of `x`; from there on ChinePointAtStation keeps the height and half-breadth
+// of `point`, the vertex the profile ends at (the cut vertex of a segment cut
+// at its end). `reaches` is false for a chine without a usable profile
+// segment.
 struct ChineProfileEnd {
   bool reaches = false;
   double x = 0.0;
@@ -98,8 +101,9 @@ class ChineStationCutter {
   };
   const Design& d_;
   bool followsImported_ = false;
-  std::vector<Entry> entries_;           // the usable profile segments, chine by chine
-  std::vector<std::size_t> firstEntry_;  // chine k's entries: firstEntry_[k] .. firstEntry_[k + 1]
+  std::vector<Entry> entries_;                // the usable profile segments, chine by chine
+  std::vector<std::size_t> firstEntry_;       // chine k's entries: firstEntry_[k] .. firstEntry_[k + 1]
+  std::vector<ChineProfileEnd> profileEnds_;  // 0..chineCount
 };
 
 // Appends to `inputs` every value that chine's points at a station are made

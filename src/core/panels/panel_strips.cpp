@@ -76,10 +76,12 @@ void BuildPanelStrips(const Design& d, std::span<const Station> stations, PanelD
   }
 
   // A chine may end short of its panel's second end (kayak chines end one
-  // after another along the stem), and past its end the sections hold the
-  // origin for it. The strip takes the chine's own end point at the first
-  // such station and no pairs after it, so no origin point becomes part of a
-  // panel and no two facets in a row collapse.
+  // after another along the stem), and past its end the sections hold its
+  // end's height and half-breadth at the station's x, which is no point of
+  // the chine. The strip takes the chine's own end point at the first such
+  // station and no pairs after it, and no point where both chines have
+  // ended, so no point past a chine's end becomes part of a panel and no two
+  // facets in a row collapse.
   std::vector<ChineProfileEnd> chineEnds(static_cast<std::size_t>(panels) + 2);
   for (int c = 1; c <= panels + 1; ++c) chineEnds[static_cast<std::size_t>(c)] = ChineProfileEndOf(d, c);
   std::vector<char> chineRanOut(static_cast<std::size_t>(panels) + 1, 0);
@@ -94,19 +96,21 @@ void BuildPanelStrips(const Design& d, std::span<const Station> stations, PanelD
       int& at = fillIndex[static_cast<std::size_t>(p)];
       const Point3D& upper = st.points[static_cast<std::size_t>(p)];
       const Point3D& lower = st.points[static_cast<std::size_t>(p) + 1];
-      // The chines meet here: the panel has no width to sample.
-      if (upper.y == lower.y && upper.z == lower.z) continue;
+      const ChineProfileEnd& upperEnd = chineEnds[static_cast<std::size_t>(p)];
+      const ChineProfileEnd& lowerEnd = chineEnds[static_cast<std::size_t>(p) + 1];
+      const bool upperOut = upperEnd.reaches && upper.x >= upperEnd.x;
+      const bool lowerOut = lowerEnd.reaches && lower.x >= lowerEnd.x;
+      // Both chines have ended, or they meet here: the panel has no width to
+      // sample.
+      if (upperOut && lowerOut) continue;
+      if (!upperOut && !lowerOut && upper.y == lower.y && upper.z == lower.z) continue;
       if (upper.x <= e1[p].x) {
         setCoordinates(strip[static_cast<std::size_t>(at)], inInches(e1[p], scale));
       } else if (upper.x >= e2[p].x) {
         setCoordinates(strip[static_cast<std::size_t>(at)], inInches(e2[p], scale));
         ++at;
       } else {
-        const ChineProfileEnd& upperEnd = chineEnds[static_cast<std::size_t>(p)];
-        const ChineProfileEnd& lowerEnd = chineEnds[static_cast<std::size_t>(p) + 1];
         if (!upperEnd.reaches || !lowerEnd.reaches) continue;
-        const bool upperOut = upper.x >= upperEnd.x;
-        const bool lowerOut = lower.x >= lowerEnd.x;
         if (upperOut || lowerOut) {
           char& ranOut = chineRanOut[static_cast<std::size_t>(p)];
           if (ranOut != 0) continue;

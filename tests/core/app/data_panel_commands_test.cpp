@@ -234,6 +234,28 @@ TEST(SetButtons, WaterLevelTurnsAutoOff) {
   EXPECT_EQ(e.before[1].x, 5);
 }
 
+// The 8-panel kayak's lower chines end one after another along the stem,
+// short of the stern end (chine 9 near 202 in). At water level 5 the keel
+// leaves the water near 181 in: past their ends the chines keep the
+// heights they end with, so nothing under the water is counted there.
+TEST(SetButtons, WaterLevelFiveOnTheEightPanelKayakEndsWhereTheKeelLeavesTheWater) {
+  Kayak k(false, kEightPanels);
+  SetButtonClick(k.ws, ParamOp::WaterLevel, "5");
+  k.ws.timer1Pass();
+  const ReadOuts& r = k.ws.hydro.readOuts;
+  const struct {
+    const char* name;
+    const ReadOuts::Text& text;
+    const char* expected;
+  } cases[] = {
+      {"start", r.waterlineStart, "15.3\""},   {"end", r.waterlineEnd, "181.15\""},
+      {"LWL", r.waterlineLength, "165.852\""}, {"midship", r.midship, "82.93\""},
+      {"top speed", r.topSpeed, "4.98 Knots"}, {"wetted surface", r.wettedSurface, "13.519 ft^2"},
+      {"form", r.lcbForm, "Swede Form"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text.value_or("none"), c.expected) << c.name;
+}
+
 TEST(SetButtons, LengthTwelveToThreeSixtyInches) {
   struct Case {
     const char* text;

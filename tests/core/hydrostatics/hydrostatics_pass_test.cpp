@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/hydrostatics/placement.h"
@@ -234,6 +236,44 @@ TEST(HydrostaticsPass, DeckedKayakFloatsOnItsHullPanels) {
   EXPECT_LT(r.s.waterplaneCoefficient, 1.0);
   for (const auto& [name, text] : test::WrittenReadOuts(r.s.readOuts))
     EXPECT_EQ(text.find("NaN"), std::string::npos) << name;
+}
+
+// A kayak whose chines all run from the bow end to the stern end: no sample
+// lies beyond a chine's end, and its figures stay what they have always
+// been, to the last bit.
+TEST(HydrostaticsPass, AKayakWhoseChinesAllReachBothEndsKeepsItsFiguresBitForBit) {
+  PassRun r{testhulls::Kayak(9, 3, 204, 5, 0.0)};
+  r.run();
+  const HydroState& s = r.s;
+  const struct {
+    const char* name;
+    double value;
+    double expected;
+  } cases[] = {
+      {"wetVolume", s.wetVolume, 0x1.01bf8c87a4535p+12},
+      {"totalVolume", s.totalVolume, 0x1.f7e04d02725f4p+14},
+      {"totalSurfaceArea", s.totalSurfaceArea, 0x1.b244b734af223p+12},
+      {"wettedSurface", s.wettedSurface, 0x1.e94c120faa9fap+10},
+      {"waterplaneArea", s.waterplaneArea, 0x1.8efef3d9cf47cp+10},
+      {"maxSectionArea", s.maxSectionArea, 0x1.c42be8ab6517ap+5},
+      {"waterlineStartX", s.waterlineStartX, 0x1.c26e978d4fdf9p+3},
+      {"waterlineEndX", s.waterlineEndX, 0x1.6bef9db22d0eap+7},
+      {"waterlineBeam", s.waterlineBeam, 0x1.07dea4cf1f67bp+4},
+      {"hullHeight", s.hullHeight, 0x1.35dbd536b3dfap+4},
+      {"draft", s.draft, 0x1.4p+2},
+      {"lcbPosition", s.lcbPosition.x, 0x1.8c9374bc6a7f5p+6},
+      {"lcfOffset", s.lcfOffset, 0x1.5445a1cac0836p+6},
+      {"blockCoefficient", s.blockCoefficient, 0x1.310850f3345c8p-2},
+      {"prismaticCoefficient", s.prismaticCoefficient, 0x1.bd0341a0940c5p-2},
+      {"waterplaneCoefficient", s.waterplaneCoefficient, 0x1.271ec1748c682p-1},
+      {"hullSpeed", s.hullSpeed, 0x1.40c8087bcde0bp+2},
+      {"entryHalfWidth", s.entryHalfWidth, 0x1.0e245015dfa69p+2},
+      {"exitHalfWidth", s.exitHalfWidth, 0x1.23dd209fa4c44p+2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(c.value), std::bit_cast<std::uint64_t>(c.expected))
+        << c.name << ": " << std::hexfloat << c.value << " against " << c.expected;
+  }
 }
 
 TEST(HydrostaticsPass, RunningTwiceGivesTheSameResults) {

@@ -150,6 +150,25 @@ TEST(SectionCache, KeptSectionsGiveAFreshPassResultsAfterEveryEdit) {
   }
 }
 
+// A chine whose profile ends at a cut vertex of another chine keeps that
+// vertex's height and half-breadth beyond it: moving the vertex changes the
+// chine's sections there too.
+TEST(SectionCache, AProfileEndingAtACutFollowsItsCutVertex) {
+  Design d = testhulls::KayakOfPanels(4);
+  ChineSegment& last = d.chineSegments[d.chines[2].segments[2]];
+  last.cutType = 1;
+  last.cutVertex1 = d.chineSegments[d.chines[3].segments[2]].endVertex;  // at x = 0.995
+  HydroState kept;
+  Recompute(d, kept);
+  d.vertices[last.cutVertex1].pos.y += 0.01;
+  d.vertices[last.cutVertex1].pos.z += 0.01;
+  Recompute(d, kept);
+  HydroState none;
+  Design fresh = d;
+  Recompute(fresh, none);
+  ExpectSameResults(none, kept);
+}
+
 double ImportedHeightA(const Design&, double x, double, std::int16_t, std::uint8_t) { return 0.01 * x; }
 double ImportedHeightB(const Design&, double x, double, std::int16_t, std::uint8_t) { return 0.02 * x; }
 

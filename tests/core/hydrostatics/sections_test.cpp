@@ -69,8 +69,11 @@ TEST(Stations, AChineEndingShortStillClosesOnTheSternVertex) {
   makesections(r.d, r.s, r.u);
   const Point3D stern = r.d.vertices[r.d.endVertices[2]].pos;
   EXPECT_EQ(r.s.stations.back().points[1], stern);
-  // Beyond its end the chine has no point: the zero point.
-  EXPECT_EQ(r.s.stations[9].points[1].y, 0.0);
+  // Beyond its end the chine keeps the height and half-breadth it ends with.
+  const Station& st = r.s.stations[9];
+  EXPECT_EQ(st.points[1].x, st.x);
+  EXPECT_EQ(st.points[1].y, 0.2);
+  EXPECT_EQ(st.points[1].z, 0.1);
 }
 
 TEST(Stations, ExtentsCountHandlesAndExcludeImportedHeightsOnlyInTheEvenPass) {

@@ -149,8 +149,11 @@ inline Design Wedge(double L, double B, double D, double waterLevel) {
 
 // A kayak of `chines` chines (at least 2) of curved segments, 2 per chine,
 // from the sheer round to the keel: panels above `sheerChine` are deck
-// panels, the rest hull panels.
-inline Design Kayak(int chines, int sheerChine, double L, double waterLevel) {
+// panels, the rest hull panels. Each chine below the first begins and ends
+// `endStagger` x its share of the way down further in from the hull's ends,
+// as a kayak's chines end one after another along the stems; at 0 every
+// chine runs from end to end.
+inline Design Kayak(int chines, int sheerChine, double L, double waterLevel, double endStagger = 0.01) {
   HullBuilder b(L);
   const double pi = 3.14159265358979;
   for (int i = 1; i <= chines; ++i) {
@@ -159,9 +162,9 @@ inline Design Kayak(int chines, int sheerChine, double L, double waterLevel) {
     const double z = 0.055 * std::cos(phi);
     const double y = 0.075 * (1 - std::sin(phi));
     const double yEnd = 0.09 - 0.06 * f;
-    const int bow = b.vertex({0.0 + 0.01 * f, yEnd, 0.0});
+    const int bow = b.vertex({0.0 + endStagger * f, yEnd, 0.0});
     const int mid = b.vertex({0.48, y, z});
-    const int stern = b.vertex({1.0 - 0.01 * f, yEnd + 0.005, 0.0});
+    const int stern = b.vertex({1.0 - endStagger * f, yEnd + 0.005, 0.0});
     const int s1 = b.segment(bow, {0.12, yEnd - 0.3 * (yEnd - y), z * 0.55}, {0.33, y, z}, mid);
     const int s2 = b.segment(mid, {0.65, y, z}, {0.86, yEnd - 0.3 * (yEnd - y), z * 0.5}, stern);
     b.addChine({static_cast<std::int16_t>(s1), static_cast<std::int16_t>(s2)}, bow, stern);

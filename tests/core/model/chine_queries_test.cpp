@@ -88,12 +88,14 @@ TEST_F(TwoSegmentChine, PointAtStation) {
   // The shared end belongs to the next segment, at its start.
   p = ChinePointAtStation(d, chine1, 0.3);
   EXPECT_EQ(p, P(0.3, 0.16, 0.05));
-  // At or beyond the chine's end: nothing spans.
-  EXPECT_EQ(ChinePointAtStation(d, chine1, 0.6), P(0, 0, 0));
-  EXPECT_EQ(ChinePointAtStation(d, chine1, 0.9), P(0, 0, 0));
+  // At or beyond the chine's end nothing spans: the end vertex's height and
+  // half-breadth at that x, never the origin (a point under the water).
+  EXPECT_EQ(ChinePointAtStation(d, chine1, 0.6), P(0.6, 0.10, 0.08));
+  EXPECT_EQ(ChinePointAtStation(d, chine1, 0.9), P(0.9, 0.10, 0.08));
   // Before the start: the first segment's start point at that x.
   EXPECT_EQ(ChinePointAtStation(d, chine1, -0.1), P(-0.1, 0.10, 0.00));
-  // A chine number that names nothing, and a chine without segments.
+  // A chine number that names nothing, and a chine without segments: no
+  // point to keep.
   EXPECT_EQ(ChinePointAtStation(d, 7, 0.15), P(0, 0, 0));
   EXPECT_EQ(ChinePointAtStation(d, Chine{}, 0.15), P(0, 0, 0));
 }
@@ -107,11 +109,13 @@ TEST_F(TwoSegmentChine, PointAtStationWithPlanListAndCuts) {
   Point3D p = ChinePointAtStation(b.d, withPlan, 0.3);
   EXPECT_EQ(p.y, 0.16);
   EXPECT_NEAR(p.z, 0.15, 1e-15);
-  // At the profile's end nothing gives x and y; the plan segment still spans
-  // its end x (both ends count), where the solver keeps t = 0 and so the plan
-  // segment's start z.
+  // At the profile's end the end vertex gives the height; the plan segment
+  // still spans its end x (both ends count) and gives z, where the solver
+  // keeps t = 0 and so the plan segment's start z. Beyond the plan list too,
+  // the end vertex gives both.
   p = ChinePointAtStation(b.d, withPlan, 0.6);
-  EXPECT_EQ(p, P(0, 0, 0.10));
+  EXPECT_EQ(p, P(0.6, 0.10, 0.10));
+  EXPECT_EQ(ChinePointAtStation(b.d, withPlan, 0.7), P(0.7, 0.10, 0.08));
 
   // A first segment cut at a vertex at x = 0.2: its bound is the cut.
   const int cut = b.vertex(0.2, 0, 0);
@@ -121,6 +125,14 @@ TEST_F(TwoSegmentChine, PointAtStationWithPlanListAndCuts) {
   // At 0.25 the cut segment no longer holds the station: the next one is
   // solved outside its range and gives its start.
   EXPECT_EQ(ChinePointAtStation(b.d, cutChine, 0.25), P(0.25, 0.16, 0.05));
+
+  // A last segment cut at a vertex at x = 0.5: the profile ends at the cut
+  // vertex, whose height and half-breadth stand beyond it.
+  const int endCut = b.vertex(0.5, 0.3, 0.2);
+  const int shortChine = b.chine({seg1, b.segment(v4, 5, 6, v7, 1, endCut, 0)});
+  EXPECT_EQ(ChinePointAtStation(b.d, shortChine, 0.45).y, ChinePointAtStation(b.d, chine1, 0.45).y);
+  EXPECT_EQ(ChinePointAtStation(b.d, shortChine, 0.5), P(0.5, 0.3, 0.2));
+  EXPECT_EQ(ChinePointAtStation(b.d, shortChine, 0.8), P(0.8, 0.3, 0.2));
 }
 
 TEST_F(TwoSegmentChine, ImportedCurveSeam) {
@@ -173,6 +185,7 @@ TEST_F(TwoSegmentChine, CutterMatchesPointAtStationBitForBit) {
   const int cutAt = b.vertex(0.2, 0, 0);
   b.chine({b.segment(v1, 2, 3, v4, 1, cutAt, 0), seg2});
   b.chine({seg1, b.segment(v4, 5, 6, v7, 2, 0, cutAt)});
+  b.chine({seg1, b.segment(v4, 5, 6, v7, 1, b.vertex(0.5, 0.3, 0.2), 0)});  // ends at its cut
   b.chine({seg1, seg2});
   b.d.chines.back().segments = {0, -3, 900, static_cast<std::int16_t>(seg2)};
   // An S-shaped segment whose x turns back, so that x has three roots.

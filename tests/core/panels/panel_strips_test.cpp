@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/hydrostatics/sections.h"
+#include "core/model/chine_queries.h"
 #include "panel_test_designs.h"
 #include "support/points.h"
 
@@ -48,16 +49,18 @@ TEST(PanelStrips, EveryPanelHasTwoPointsAStationAndTwoMore) {
 }
 
 // One panel between chines 1 and 2 from x = 0.2 to 0.8 (hull lengths),
-// sampled at stations made by hand.
+// sampled at stations made by hand. The chines run on beyond the panel's
+// second end, so that every station holds a point of each.
 struct HandStrip {
   Design d;
   std::vector<Station> stations;
 
   HandStrip() {
     testpanels::HullBuilder b(100);
-    b.polyChine({{0.2, 0.3, 0.1}, {0.8, 0.3, 0.1}});
-    b.polyChine({{0.2, 0.1, 0.1}, {0.8, 0.1, 0.1}});
+    b.polyChine({{0.2, 0.3, 0.1}, {1.2, 0.3, 0.1}});
+    b.polyChine({{0.2, 0.1, 0.1}, {1.2, 0.1, 0.1}});
     b.panelsBetweenAllChines();
+    b.d.panelEndVertices[2][1] = static_cast<std::int16_t>(b.vertex({0.8, 0.3, 0.1}));
     d = b.d;
     d.stitchSpacing = 40;  // 40 / (100 / 5): every second station
     for (const double x : {0.0, 0.2, 0.5, 0.6, 0.8, 1.0}) {
@@ -99,6 +102,44 @@ TEST(PanelStrips, StationsOutsideThePanelClampToItsEnds) {
   EXPECT_EQ(s[1].tag2, -1);
   EXPECT_EQ(s[2].tag1, -1);
   EXPECT_EQ(s[2].tag2, 0);  // chine 2 is not at the vertex
+}
+
+// Kayak chines end one after another along the stem. Past a chine's end the
+// strip takes the chine's own end point once and nothing after it, so what
+// the sections hold there for the chine (its end's height and half-breadth)
+// makes no difference: the strips are those of sections holding nothing
+// there, the centre line, to the last bit and mark.
+TEST(PanelStrips, WhatTheSectionsHoldPastAChinesEndChangesNoStrip) {
+  Design d = testhulls::Kayak(9, 3, 204, 5, 0.05);
+  for (const bool withVertices : {false, true}) {
+    SCOPED_TRACE(withVertices ? "stations at the vertices" : "even stations");
+    d.stationCount = 50;
+    HydroState s;
+    HydroSettings u;
+    withVertices ? makesectionsWITHVERTICES(d, s, u) : makesections(d, s, u);
+    std::vector<Station> centreLine = s.stations;
+    int past = 0;
+    for (std::size_t k = 0; k + 1 < centreLine.size(); ++k) {
+      for (int c = 1; c <= d.chineCount(); ++c) {
+        if (!ChineEndedAtStation(centreLine[k], ChineProfileEndOf(d, c))) continue;
+        centreLine[k].points[static_cast<std::size_t>(c)] = P(centreLine[k].x, 0, 0);
+        ++past;
+      }
+    }
+    ASSERT_GT(past, 0);
+    PanelDevelopment dev;
+    PanelDevelopment want;
+    BuildPanelStrips(d, s.stations, dev);
+    BuildPanelStrips(d, centreLine, want);
+    for (int p = 1; p <= d.panelCount(); ++p) {
+      const std::vector<Point3D>& got = dev.panelStrip[static_cast<std::size_t>(p)];
+      const std::vector<Point3D>& expected = want.panelStrip[static_cast<std::size_t>(p)];
+      ASSERT_EQ(got.size(), expected.size());
+      for (std::size_t k = 0; k < got.size(); ++k) {
+        EXPECT_TRUE(got[k] == expected[k]) << "panel " << p << " point " << k;
+      }
+    }
+  }
 }
 
 TEST(PanelStrips, AChineNumberIsFoundAsAWholeWord) {
