@@ -62,9 +62,9 @@ std::vector<ChineProfileSpan> ChineProfileSpans(const Design& d);
 // the chine's start point at a station at or ahead of its start, its end
 // point at a station at or beyond its end, the section's point between.
 // Ahead of a chine's start the sections carry its first segment on past
-// its start (level, as a rule), beyond its end they hold the centre line,
-// and the last station holds the stern end vertex for every chine: none of
-// these is a point of that chine.
+// its start (level, as a rule), beyond its end they hold the end's height
+// and half-breadth at the station's x, and the last station holds the stern
+// end vertex for every chine: none of these is a point of that chine.
 Point3D StationPointOnChine(const Station& st, int chine, const ChineProfileSpan& span);
 // Whether the station lies at or beyond the chine's end.
 bool ChineEndedAtStation(const Station& st, const ChineProfileEnd& end);

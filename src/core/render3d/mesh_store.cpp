@@ -148,9 +148,10 @@ void fillStrips(const Design& d, const std::vector<Station>& stations, const Mes
   };
 
   // A chine may end short of its panel's second end; past its end the
-  // sections hold the centre line for it. The strip takes the chine's end
-  // point at the first such station and no pairs after it, as the
-  // development does, so no centre-line point becomes part of a panel.
+  // sections hold its end's height and half-breadth at each station. The
+  // strip takes the chine's end point at the first such station and no pairs
+  // after it, as the development does, so no point off the chine becomes
+  // part of a panel.
   // Ahead of a chine's start the sections carry it on past its start: the
   // strip takes its start point there.
   const std::vector<ChineProfileSpan> spans = ChineProfileSpans(d);
