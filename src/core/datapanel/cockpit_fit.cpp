@@ -54,17 +54,19 @@ CockpitFit CockpitFitOf(const Design& d, int k, double beam) {
 
 std::optional<CockpitOutside> FirstCockpitOutside(const Design& d, double beam) {
   for (int k = 1; k <= cockpitsOf(d); ++k) {
-    if (const CockpitFit fit = CockpitFitOf(d, k, beam); fit != CockpitFit::Inside) return CockpitOutside{k, fit};
+    if (const CockpitFit fit = CockpitFitOf(d, k, beam); fit != CockpitFit::Inside)
+      return CockpitOutside{k, fit};
   }
   return std::nullopt;
 }
 
-std::optional<CockpitOutside> CockpitTakenOutside(const Design& before, double beamBefore, const Design& after,
-                                                  double beamAfter) {
+std::optional<CockpitOutside> CockpitTakenOutside(const Design& before, double beamBefore,
+                                                  const Design& after, double beamAfter) {
   const double beam = beamAfter > 0.0 && beamAfter < beamBefore ? beamAfter : beamBefore;
   for (int k = 1; k <= cockpitsOf(after); ++k) {
     const bool held = k <= cockpitsOf(before);
-    if (!(held && pastTheEnds(before, k)) && pastTheEnds(after, k)) return CockpitOutside{k, CockpitFit::PastTheEnds};
+    if (!(held && pastTheEnds(before, k)) && pastTheEnds(after, k))
+      return CockpitOutside{k, CockpitFit::PastTheEnds};
     if (!(held && widerThan(before, k, beamBefore)) && widerThan(after, k, beam))
       return CockpitOutside{k, CockpitFit::WiderThanTheHull};
   }
@@ -73,7 +75,8 @@ std::optional<CockpitOutside> CockpitTakenOutside(const Design& before, double b
 
 std::string CockpitOutsideMessage(const std::string& what, const CockpitOutside& outside) {
   const std::string cockpit = "cockpit " + std::to_string(outside.cockpit);
-  if (outside.fit == CockpitFit::WiderThanTheHull) return what + " would make " + cockpit + " wider than the hull.";
+  if (outside.fit == CockpitFit::WiderThanTheHull)
+    return what + " would make " + cockpit + " wider than the hull.";
   return what + " would put " + cockpit + " past the bow or the stern.";
 }
 

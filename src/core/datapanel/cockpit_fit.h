@@ -32,8 +32,8 @@ std::optional<CockpitOutside> FirstCockpitOutside(const Design& d, double beam);
 // it. The rim after the step is held to the narrower of the two beams, as a
 // rim that shapes a chine widens the beam with it. A cockpit that lay outside
 // in that way already (an opened file) does not hold the step up.
-std::optional<CockpitOutside> CockpitTakenOutside(const Design& before, double beamBefore, const Design& after,
-                                                  double beamAfter);
+std::optional<CockpitOutside> CockpitTakenOutside(const Design& before, double beamBefore,
+                                                  const Design& after, double beamAfter);
 
 // "<what> would put cockpit 1 past the bow or the stern.", or "... would make
 // cockpit 1 wider than the hull."; `what` names the box: "This cockpit
