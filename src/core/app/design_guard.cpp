@@ -11,11 +11,21 @@ namespace {
 constexpr Change kEverything = Change::Design | Change::Sections | Change::Hydrostatics | Change::Selection |
                                Change::Undo | Change::View;
 
-bool refuse(Workspace& ws, CommitSnapshot&& before, const std::string& what, const std::string& problem) {
+bool refuse(Workspace& ws, CommitSnapshot&& before, const std::string& message) {
   RestoreCommitSnapshot(ws, std::move(before));
-  if (ws.port()) ws.port()->showMessage(UnusableDesignMessage(what, problem), true);
+  if (ws.port()) ws.port()->showMessage(message, true);
   ws.notify(kEverything);
   return false;
+}
+
+// The message that refuses the step from `before` to `after`, or empty when
+// it may stand: it breaks the rule where `before` kept it, or it leaves a
+// puzzle joint off its chines.
+std::string refusalOf(const Design& after, const Design& before, const std::string& what) {
+  const std::string problem = FindDesignProblem(after);
+  if (!problem.empty() && FindDesignProblem(before).empty()) return UnusableDesignMessage(what, problem);
+  if (auto off = FindJointLeftOffItsChines(after, before)) return JointLeftOffItsChinesMessage(what, *off);
+  return {};
 }
 
 }  // namespace
@@ -53,26 +63,25 @@ std::string ProblemLeftBy(const Workspace& ws, const CommitSnapshot& before) {
 }
 
 bool KeepIfSound(Workspace& ws, CommitSnapshot&& before, const std::string& what) {
-  const std::string problem = ProblemLeftBy(ws, before);
-  return problem.empty() || refuse(ws, std::move(before), what, problem);
+  const std::string message = refusalOf(ws.design, before.design, what);
+  return message.empty() || refuse(ws, std::move(before), message);
 }
 
 bool KeepNewIfSound(Workspace& ws, CommitSnapshot&& before, const std::string& what) {
   const std::string problem = FindDesignProblem(ws.design);
-  return problem.empty() || refuse(ws, std::move(before), what, problem);
+  return problem.empty() || refuse(ws, std::move(before), UnusableDesignMessage(what, problem));
 }
 
 bool KeepIfSound(Workspace& ws, CommitSnapshot&& before, const Design& probe, const std::string& what) {
-  std::string problem = FindDesignProblem(ws.design);
-  if (problem.empty()) problem = FindDesignProblem(probe);
-  if (problem.empty() || !FindDesignProblem(before.design).empty()) return true;
-  return refuse(ws, std::move(before), what, problem);
+  std::string message = refusalOf(ws.design, before.design, what);
+  if (message.empty()) message = refusalOf(probe, before.design, what);
+  return message.empty() || refuse(ws, std::move(before), message);
 }
 
 bool TakeIfSound(Workspace& ws, Design&& changed, const std::string& what) {
-  const std::string problem = FindDesignProblem(changed);
-  if (!problem.empty() && FindDesignProblem(ws.design).empty()) {
-    if (ws.port()) ws.port()->showMessage(UnusableDesignMessage(what, problem), true);
+  const std::string message = refusalOf(changed, ws.design, what);
+  if (!message.empty()) {
+    if (ws.port()) ws.port()->showMessage(message, true);
     return false;
   }
   ws.design = std::move(changed);

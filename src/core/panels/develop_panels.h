@@ -46,8 +46,9 @@ struct PanelDevelopmentOutcome {
 // clears, else updated) into the design, and the strips, developed panels
 // and plate outlines into dev. Refuses, changing nothing, when the panels do
 // not lie between chines p and p + 1, an end vertex, transom vertex or joint
-// panel is missing, or a joint does not cut its panel cleanly (met once on
-// each flat edge, in order with its neighbours, not too long).
+// panel is missing, a joint lies off its chines (JointOffChinesReason), or a
+// joint does not cut its panel cleanly (met once on each flat edge, in order
+// with its neighbours, not too long).
 PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> stations,
                                       const PanelDevelopmentInputs& inputs, PanelDevelopment& dev);
 

@@ -60,15 +60,9 @@ JointSliderRange JointSliderRangeOf(const Design& d, int panel) {
 std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
                                               double bottomPosition) {
   if (!d.validPanel(panel)) return std::string("There is no panel to place the joint on.");
-  const Panel& p = d.panels[static_cast<std::size_t>(panel)];
-  const double s = d.modelScale;
-  for (const auto& [chine, position, name] :
-       {std::tuple{static_cast<int>(p.chine1), topPosition, "top"},
-        std::tuple{static_cast<int>(p.chine2), bottomPosition, "bottom"}}) {
-    if (!ChineReachesStation(d, chine, position / s)) {
-      return std::string("The joint's ") + name + " point would not lie on chine " + std::to_string(chine) +
-             ". Place the joint where both chines of panel " + std::to_string(panel) + " reach.";
-    }
+  if (auto reason = JointOffChinesReason(d, panel, topPosition, bottomPosition)) {
+    return "The joint would not lie on panel " + std::to_string(panel) + ": " + *reason +
+           ". Place it where both chines of the panel reach.";
   }
   return std::nullopt;
 }

@@ -36,8 +36,8 @@ std::pair<Point3D, Point3D> JointPointsAt(const Design& d, int panel, double top
                                           double bottomPosition);
 
 // Why a joint at these positions would not stand on panel p: its top point
-// must lie on the panel's chine1 and its bottom point on chine2. nullopt
-// when both do.
+// must lie on the panel's chine1 and its bottom point on chine2, within the
+// panel's ends (JointOffChinesReason). nullopt when both do.
 std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
                                               double bottomPosition);
 
