@@ -120,6 +120,12 @@ std::optional<std::string> CheckJointPlacement(const Design& d, HydroSettings se
     return "The joint does not cross panel " + std::to_string(panel) +
            " once from edge to edge there; the plates could not be cut. Move it where the panel is wider.";
   }
+  const PlateWalk walk = WalkPlates(work, built);
+  if (walk.emptyPlate) {
+    return "The joint would leave a plate of panel " + std::to_string(panel) +
+           " without area there; the plates could not be cut. Move it further onto the panel.";
+  }
+  if (walk.problem) return walk.problem;
   return std::nullopt;
 }
 

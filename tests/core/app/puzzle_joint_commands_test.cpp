@@ -250,6 +250,60 @@ TEST(JointPlacementCheck, AJointThatWouldNotCrossItsPanelOnceIsRefusedWhenPlaced
   ClosePanelLayout(ws);
 }
 
+// Panel 2 of the wizard kayak starts at 121.93": the sliders begin at the
+// first whole inch on it, a joint ahead of it is refused, and so is one
+// that would leave the plate before it without area; what the dialog takes,
+// the layout cuts into plates that all have area.
+TEST(JointPlacementCheck, TheFirstSliderPlaceOnAWizardPanelCutsNoEmptyPlate) {
+  test::Recorder rec;
+  Workspace& ws = rec.ws;
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("wizard_kayak_cockpit_transom.kvl")));
+  const JointSliders s = SelectJointPanel(ws, 2);
+  EXPECT_EQ(s.range.min, 122);
+  // There the panel is still too narrow to be cut across once.
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 122, 122), 0);
+  EXPECT_EQ(rec.messages.size(), 1u);
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 121, 121), 0);
+  EXPECT_EQ(rec.messages,
+            std::vector<std::string>{"The joint would not lie on panel 2: its top lies ahead of "
+                                     "the panel's start. Place it where both chines of the panel "
+                                     "reach."});
+  EXPECT_EQ(ws.design.jointCount(), 0);
+
+  // Panel 5 starts where its chines meet at the bow: a joint at 0 would cut
+  // a plate of one point there.
+  SelectJointPanel(ws, 5);
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 0, 0), 0);
+  EXPECT_EQ(rec.messages,
+            std::vector<std::string>{"The joint would leave a plate of panel 5 without area there; "
+                                     "the plates could not be cut. Move it further onto the panel."});
+  ASSERT_EQ(AddJointAtSliders(ws, 40, 40), 1);
+  ASSERT_TRUE(CloseJointPlacement(ws));
+  rec.messages.clear();
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+  for (const auto* outlines :
+       {&ws.panelLayout.dev.plateOutlines, &ws.panelLayout.dev.mirroredPlateOutlines}) {
+    for (int k = 1; k <= ws.design.plateCount(); ++k) {
+      const PlateOutline& o = (*outlines)[static_cast<std::size_t>(k)];
+      EXPECT_GT((o.boxMax.x - o.boxMin.x) * (o.boxMax.y - o.boxMin.y), 1.0) << "plate " << k;
+    }
+  }
+  ClosePanelLayout(ws);
+
+  // Nor does a design that already holds such a joint get its plates cut.
+  AddPuzzleJoint(ws.design, 5, 0, 0);
+  rec.messages.clear();
+  EXPECT_FALSE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{
+                              "Joint 2 leaves a plate of panel 5 without area. Move the joint further onto "
+                              "the panel, or remove it, in Edit > Puzzle Joints; the plates cannot be cut. "
+                              "[!]"});
+}
+
 // The layout opened with one joint on panel 1, and the editor on it.
 class JointEditing : public PuzzleJointCommands {
  protected:
