@@ -180,6 +180,7 @@ TEST(FullSizeImageRender, EveryImageKeepsItsBytes) {
     int scale;
     Setting setting;
     std::uint64_t hash;
+    int joint = 60;  // inches along the boat, on panel 2
   } cases[] = {
       {fixtures + "/kayak8.KVL", false, 2, Everything, 0x4bd990e93416866dull},
       {fixtures + "/kayak8.KVL", true, 2, Axes, 0x425b5606d6ea51ceull},
@@ -187,7 +188,8 @@ TEST(FullSizeImageRender, EveryImageKeepsItsBytes) {
       {longHull, false, 2, Everything, 0x84ac412b62fff471ull},
       {longHull, false, 4, Axes, 0x2928ba265e1fa2d5ull},
       {fixtures + "/wizard_kayak_cockpit_transom_edges.kvl", false, 1, Everything, 0x428df207182e8fcfull},
-      {fixtures + "/wizard_covered_ends_transom_edges.kvl", false, 3, Axes, 0xef66c79f8d09517full},
+      // Its panel 2 runs from 162" to the stern.
+      {fixtures + "/wizard_covered_ends_transom_edges.kvl", false, 3, Axes, 0x60ef3cd43e27987aull, 180},
       {fixtures + "/imported_kayak.KVL", false, 2, Everything, 0xda5e5b7f42336d3cull},
   };
   for (const auto& c : cases) {
@@ -197,7 +199,7 @@ TEST(FullSizeImageRender, EveryImageKeepsItsBytes) {
     if (c.setting == Axes) {
       // A joint on panel 2, so that its gap and the plates' cuts are drawn.
       SelectJointPanel(ws, 2);
-      AddJointAtSliders(ws, 60, 60);
+      ASSERT_NE(AddJointAtSliders(ws, c.joint, c.joint), 0);
       CloseJointPlacement(ws);
     }
     ASSERT_TRUE(OpenPanelLayout(ws, c.highQuality, 1000, 560));

@@ -367,18 +367,16 @@ void ApplyParameter(Workspace& ws, ParamOp op, double value) {
   CommitSnapshot before = TakeCommitSnapshot(ws);
   SetRun run(ws);
   applyTo(run, op, value);
-  if (!ProblemLeftBy(ws, before).empty()) {
-    KeepIfSound(ws, std::move(before), refusedValueOf(op));
-    run.refused();
-    return;
+  std::string refusal = StepRefusal(ws, before, refusedValueOf(op));
+  // A step that takes a cockpit out of the hull is taken back whole too.
+  if (refusal.empty()) {
+    if (const auto outside =
+            CockpitTakenOutside(before.design, before.hydro.maxTracedBeam, ws.design, ws.hydro.maxTracedBeam))
+      refusal = CockpitOutsideMessage(std::string("This ") + setButtonOf(op)->name, *outside);
   }
-  // A step that takes a cockpit out of the hull is taken back whole.
-  if (const auto outside =
-          CockpitTakenOutside(before.design, before.hydro.maxTracedBeam, ws.design, ws.hydro.maxTracedBeam)) {
-    RefuseStep(ws, std::move(before),
-               CockpitOutsideMessage(std::string("This ") + setButtonOf(op)->name, *outside));
-    run.refused();
-  }
+  if (refusal.empty()) return;
+  RefuseStep(ws, std::move(before), refusal);
+  run.refused();
 }
 
 namespace {

@@ -11,9 +11,19 @@ namespace {
 constexpr Change kEverything = Change::Design | Change::Sections | Change::Hydrostatics | Change::Selection |
                                Change::Undo | Change::View;
 
-bool refuse(Workspace& ws, CommitSnapshot&& before, const std::string& what, const std::string& problem) {
-  RefuseStep(ws, std::move(before), UnusableDesignMessage(what, problem));
+bool refuse(Workspace& ws, CommitSnapshot&& before, const std::string& message) {
+  RefuseStep(ws, std::move(before), message);
   return false;
+}
+
+// The message that refuses the step from `before` to `after`, or empty when
+// it may stand: it breaks the rule where `before` kept it, or it leaves a
+// puzzle joint off its chines.
+std::string refusalOf(const Design& after, const Design& before, const std::string& what) {
+  const std::string problem = FindDesignProblem(after);
+  if (!problem.empty() && FindDesignProblem(before).empty()) return UnusableDesignMessage(what, problem);
+  if (auto off = FindJointLeftOffItsChines(after, before)) return JointLeftOffItsChinesMessage(what, *off);
+  return {};
 }
 
 }  // namespace
@@ -50,33 +60,30 @@ void RestoreCommitSnapshot(Workspace& ws, CommitSnapshot&& before) {
   ws.view.waterlineHandle = before.waterlineHandle;
 }
 
-std::string ProblemLeftBy(const Workspace& ws, const CommitSnapshot& before) {
-  std::string problem = FindDesignProblem(ws.design);
-  if (!problem.empty() && !FindDesignProblem(before.design).empty()) problem.clear();
-  return problem;
+std::string StepRefusal(const Workspace& ws, const CommitSnapshot& before, const std::string& what) {
+  return refusalOf(ws.design, before.design, what);
 }
 
 bool KeepIfSound(Workspace& ws, CommitSnapshot&& before, const std::string& what) {
-  const std::string problem = ProblemLeftBy(ws, before);
-  return problem.empty() || refuse(ws, std::move(before), what, problem);
+  const std::string message = refusalOf(ws.design, before.design, what);
+  return message.empty() || refuse(ws, std::move(before), message);
 }
 
 bool KeepNewIfSound(Workspace& ws, CommitSnapshot&& before, const std::string& what) {
   const std::string problem = FindDesignProblem(ws.design);
-  return problem.empty() || refuse(ws, std::move(before), what, problem);
+  return problem.empty() || refuse(ws, std::move(before), UnusableDesignMessage(what, problem));
 }
 
 bool KeepIfSound(Workspace& ws, CommitSnapshot&& before, const Design& probe, const std::string& what) {
-  std::string problem = FindDesignProblem(ws.design);
-  if (problem.empty()) problem = FindDesignProblem(probe);
-  if (problem.empty() || !FindDesignProblem(before.design).empty()) return true;
-  return refuse(ws, std::move(before), what, problem);
+  std::string message = refusalOf(ws.design, before.design, what);
+  if (message.empty()) message = refusalOf(probe, before.design, what);
+  return message.empty() || refuse(ws, std::move(before), message);
 }
 
 bool TakeIfSound(Workspace& ws, Design&& changed, const std::string& what) {
-  const std::string problem = FindDesignProblem(changed);
-  if (!problem.empty() && FindDesignProblem(ws.design).empty()) {
-    if (ws.port()) ws.port()->showMessage(UnusableDesignMessage(what, problem), true);
+  const std::string message = refusalOf(changed, ws.design, what);
+  if (!message.empty()) {
+    if (ws.port()) ws.port()->showMessage(message, true);
     return false;
   }
   ws.design = std::move(changed);

@@ -1,6 +1,7 @@
 // Every committing step keeps the design sound (design_rule.h): a step that
-// would leave a design the program could not save and open again is taken
-// back whole, with a message saying why, and records no undo entry.
+// would leave a design the program could not save and open again, or a
+// puzzle joint off its panel's chines, is taken back whole, with a message
+// saying why, and records no undo entry.
 //
 // A step takes a snapshot before it begins, runs as it always has, and asks
 // KeepIfSound at its end. A design that was already unsound before the step
@@ -23,13 +24,15 @@ void RestoreCommitSnapshot(Workspace& ws, CommitSnapshot&& before);
 // exclamation icon and announces everything.
 void RefuseStep(Workspace& ws, CommitSnapshot&& before, const std::string& message);
 
-// The problem the step left, or empty when the design is sound or `before`
-// already was not.
-std::string ProblemLeftBy(const Workspace& ws, const CommitSnapshot& before);
+// The message that would refuse the step since `before` (`what` leads it),
+// or empty when the step may stand: what KeepIfSound checks, for a step that
+// has more of its own to check before it is kept.
+std::string StepRefusal(const Workspace& ws, const CommitSnapshot& before, const std::string& what);
 
 // True when the step may stand. Otherwise the snapshot is put back, the
-// message "<what> would leave the design unusable: <problem>." is shown
-// with the exclamation icon, everything is announced and false returned.
+// message "<what> would leave the design unusable: <problem>." (or the one
+// naming the joint left off its chines) is shown with the exclamation icon,
+// everything is announced and false returned.
 bool KeepIfSound(Workspace& ws, CommitSnapshot&& before, const std::string& what);
 // For a step that replaces the design with a new one (File > New): the new
 // design must be sound whatever the one before was.

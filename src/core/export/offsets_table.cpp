@@ -1,5 +1,7 @@
 #include "core/export/offsets_table.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/geometry/small_helpers.h"
@@ -86,6 +88,33 @@ class EdgeRows {
 
 bool writeTable(Table& t, const OffsetsInput& in, OffsetsFormat format, std::string& error);
 
+// The strip points 1..m - 1 at which the panel's two edges begin and end
+// away from its end vertices: on each edge (odd points the top, even ones
+// the bottom) the first point that is not the first end vertex (point 1) and
+// the last that is not the second (point m). Where a panel begins with a
+// straight cut (a wizard's deck panel behind the cockpit) or ends at a
+// transom, they are corners of the plate that carry no mark of their own.
+// 0 stands for none.
+std::array<int, 4> edgeEnds(const std::vector<Point3D>& s, int m) {
+  auto same = [&](int j, int k) {
+    return s[static_cast<std::size_t>(j)].x == s[static_cast<std::size_t>(k)].x &&
+           s[static_cast<std::size_t>(j)].y == s[static_cast<std::size_t>(k)].y;
+  };
+  auto first = [&](int from) {
+    for (int j = from; j <= m - 1; j += 2)
+      if (!same(j, 1)) return j;
+    return 0;
+  };
+  auto last = [&](int from) {
+    for (int j = from; j >= 2; j -= 2)
+      if (!same(j, m)) return j;
+    return 0;
+  };
+  const int lastOdd = (m - 1) % 2 == 1 ? m - 1 : m - 2;
+  const int lastEven = (m - 1) % 2 == 0 ? m - 1 : m - 2;
+  return {first(3), first(2), last(lastOdd), last(lastEven)};
+}
+
 }  // namespace
 
 std::string offsetsTableText(const OffsetsInput& in, OffsetsFormat format, std::string& error) {
@@ -130,11 +159,15 @@ bool writeTable(Table& t, const OffsetsInput& in, OffsetsFormat format, std::str
     t.line("Panel " + formatSignedInt(p));
     // A point that is both a vertex and a stitch station, and the run of
     // strip points that a panel's pointed end repeats, are written once.
+    // Besides the vertex and stitch points, every corner of the outline: an
+    // edge's own end points where it does not end at the panel's end vertex.
+    const std::array<int, 4> ends = edgeEnds(panel.strip, m);
     EdgeRows top, bottom;
     bottom.add(t, X(1), Y(1));
     for (int j = 1; j <= m - 1; ++j) {
       const Point3D& s = panel.strip[static_cast<std::size_t>(j)];
-      if (s.tag2 == -1 || s.tag1 == -1) (j % 2 == 1 ? top : bottom).add(t, X(j), Y(j));
+      const bool end = std::find(ends.begin(), ends.end(), j) != ends.end();
+      if (s.tag2 == -1 || s.tag1 == -1 || end) (j % 2 == 1 ? top : bottom).add(t, X(j), Y(j));
     }
     top.add(t, X(m), Y(m));
     t.line(EdgeRows::row("Top Line, X Values,", top.xs(), false));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/model/design_bounds.h"
@@ -277,6 +278,32 @@ std::string FindDesignProblem(const Design& d) {
 
 std::string UnusableDesignMessage(const std::string& what, const std::string& problem) {
   return what + " would leave the design unusable: " + problem + ".";
+}
+
+std::optional<JointOffChines> FindJointLeftOffItsChines(const Design& after, const Design& before) {
+  if (after.jointCount() == 0) return std::nullopt;
+  // Joints are matched by what places them, not by id: removing a joint
+  // renumbers the ones after it.
+  const auto wasOff = [&](const PuzzleJoint& j) {
+    for (int i = 1; i <= before.jointCount(); ++i) {
+      const PuzzleJoint& b = before.puzzleJoints[static_cast<std::size_t>(i)];
+      if (b.panel == j.panel && b.topPosition == j.topPosition && b.bottomPosition == j.bottomPosition &&
+          JointOffChinesReason(before, b.panel, b.topPosition, b.bottomPosition))
+        return true;
+    }
+    return false;
+  };
+  for (int i = 1; i <= after.jointCount(); ++i) {
+    const PuzzleJoint& j = after.puzzleJoints[static_cast<std::size_t>(i)];
+    auto reason = JointOffChinesReason(after, j.panel, j.topPosition, j.bottomPosition);
+    if (reason && !wasOff(j)) return JointOffChines{i, j.panel, std::move(*reason)};
+  }
+  return std::nullopt;
+}
+
+std::string JointLeftOffItsChinesMessage(const std::string& what, const JointOffChines& off) {
+  return what + " would leave joint " + std::to_string(off.joint) + " of panel " + std::to_string(off.panel) +
+         " off its chines: " + off.reason + ". Move the joint or remove it in Edit > Puzzle Joints first.";
 }
 
 }  // namespace kv

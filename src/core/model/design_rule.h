@@ -9,9 +9,11 @@
 // references and the imported hull.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/model/hull_model.h"
+#include "core/model/joint_points.h"
 
 namespace kv {
 
@@ -24,5 +26,17 @@ std::string FindDesignProblem(const Design& d);
 // leave the design unusable: <problem>." (`what` starts with a capital:
 // "This length", "The move").
 std::string UnusableDesignMessage(const std::string& what, const std::string& problem);
+
+// A step must not leave a puzzle joint off its panel's chines: the first
+// joint of `after` off them (JointOffChinesReason) where `before` held no
+// joint off them on the same panel at the same positions. A file may hold
+// such a joint all the same: it opens and saves, and the layout names it
+// instead of cutting plates from it; so it is no part of FindDesignProblem,
+// and a step that leaves a joint as it found it is not held to it.
+std::optional<JointOffChines> FindJointLeftOffItsChines(const Design& after, const Design& before);
+
+// The user's message for such a step: "<what> would leave joint 1 of panel
+// 8 off its chines: <reason>. ..." with how to go on.
+std::string JointLeftOffItsChinesMessage(const std::string& what, const JointOffChines& off);
 
 }  // namespace kv

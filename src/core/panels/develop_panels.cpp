@@ -6,6 +6,7 @@
 
 #include "core/hydrostatics/hydrostatics_pass.h"
 #include "core/hydrostatics/sections.h"
+#include "core/model/joint_points.h"
 #include "core/model/panel_chines.h"
 #include "core/panels/developed_panels.h"
 #include "core/panels/flat_transoms.h"
@@ -68,6 +69,13 @@ std::optional<std::string> inputProblem(const Design& d, std::span<const Station
       return "Joint " + std::to_string(j) + " has no shape; the plates cannot be cut.";
     }
   }
+  // A joint the hull has left behind (a file may hold one) would be cut from
+  // whatever strip point lies nearest to where its chine has no point.
+  if (auto off = FindJointOffChines(d)) {
+    return "Joint " + std::to_string(off->joint) + " of panel " + std::to_string(off->panel) +
+           " lies off its chines: " + off->reason +
+           ". Move it onto the panel or remove it in Edit > Puzzle Joints; the plates cannot be cut.";
+  }
   return std::nullopt;
 }
 
@@ -112,6 +120,12 @@ std::optional<std::string> CheckJointPlacement(const Design& d, HydroSettings se
     return "The joint does not cross panel " + std::to_string(panel) +
            " once from edge to edge there; the plates could not be cut. Move it where the panel is wider.";
   }
+  const PlateWalk walk = WalkPlates(work, built);
+  if (walk.emptyPlate) {
+    return "The joint would leave a plate of panel " + std::to_string(panel) +
+           " without area there; the plates could not be cut. Move it further onto the panel.";
+  }
+  if (walk.problem) return walk.problem;
   return std::nullopt;
 }
 

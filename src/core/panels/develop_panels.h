@@ -46,16 +46,18 @@ struct PanelDevelopmentOutcome {
 // clears, else updated) into the design, and the strips, developed panels
 // and plate outlines into dev. Refuses, changing nothing, when the panels do
 // not lie between chines p and p + 1, an end vertex, transom vertex or joint
-// panel is missing, or a joint does not cut its panel cleanly (met once on
-// each flat edge, in order with its neighbours, not too long).
+// panel is missing, a joint lies off its chines (JointOffChinesReason), or a
+// joint does not cut its panel cleanly (met once on each flat edge, in order
+// with its neighbours, not too long, leaving no plate without area).
 PanelDevelopmentOutcome DevelopPanels(Design& d, std::span<const Station> stations,
                                       const PanelDevelopmentInputs& inputs, PanelDevelopment& dev);
 
 // Whether a joint placed across panel p at these positions (inches along
 // the boat) could be cut as the layout cuts it: its top and bottom points lie
 // on the panel's two chines, and developed from stations at every vertex and
-// at the joint's ends the panel meets it once on each flat edge. nullopt when
-// so, else the message why not. The design is not changed.
+// at the joint's ends the panel meets it once on each flat edge and leaves
+// a plate with area on either side of it. nullopt when so, else the message
+// why not. The design is not changed.
 std::optional<std::string> CheckJointPlacement(const Design& d, HydroSettings settings, int panel,
                                                double topPosition, double bottomPosition);
 

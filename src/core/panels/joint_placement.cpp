@@ -27,30 +27,46 @@ double endVertexX(const Design& d, int end, int panel) {
   return d.vertices[static_cast<std::size_t>(v)].pos.x;
 }
 
+// The first whole inch whose station (the inch over the hull length, as the
+// joint points work it out) is not ahead of x.
+int firstWholeInchFrom(double x, double s) {
+  int first = wholeInchBelow(x * s);
+  while (static_cast<double>(first) / s < x && first < 2147483647) ++first;
+  return first;
+}
+
+// The last whole inch whose station is not beyond x, or, `strictly`, short
+// of it.
+int lastWholeInchTo(double x, double s, bool strictly) {
+  int last = wholeInchBelow(x * s);
+  const auto within = [&](int inch) {
+    const double at = static_cast<double>(inch) / s;
+    return strictly ? at < x : at <= x;
+  };
+  while (!within(last) && last > -2147483647) --last;
+  return last;
+}
+
 // The whole inches at which a joint point lies on the chine: from the first
 // whose station is not ahead of the chine's start to the last whose station
-// is short of its end (ChineReachesStation, with the station worked out as
-// the joint points work it out).
+// is short of its end (ChineReachesStation).
 void narrowToChine(const Design& d, int chine, JointSliderRange& r) {
   const ChineProfileEnd start = ChineProfileStartOf(d, chine);
   const ChineProfileEnd end = ChineProfileEndOf(d, chine);
   // A chine without a profile has no place to give; placing refuses it.
   if (!start.reaches || !end.reaches) return;
-  const double s = d.modelScale;
-  int first = wholeInchBelow(start.x * s);
-  while (static_cast<double>(first) / s < start.x && first < 2147483647) ++first;
-  int last = wholeInchBelow(end.x * s);
-  while (!(static_cast<double>(last) / s < end.x) && last > -2147483647) --last;
-  r.min = std::max(r.min, first);
-  r.max = std::min(r.max, last);
+  r.min = std::max(r.min, firstWholeInchFrom(start.x, d.modelScale));
+  r.max = std::min(r.max, lastWholeInchTo(end.x, d.modelScale, true));
 }
 
 }  // namespace
 
 JointSliderRange JointSliderRangeOf(const Design& d, int panel) {
   if (!d.validPanel(panel)) return {};
-  JointSliderRange r{wholeInchBelow(d.modelScale * endVertexX(d, 1, panel)),
-                     wholeInchBelow(d.modelScale * endVertexX(d, 2, panel))};
+  // The whole inches on the panel, at the start as at the end: an inch
+  // ahead of the panel's first end vertex would cut a plate of nothing.
+  JointSliderRange r{firstWholeInchFrom(endVertexX(d, 1, panel), d.modelScale),
+                     lastWholeInchTo(endVertexX(d, 2, panel), d.modelScale, false)};
   const Panel& p = d.panels[static_cast<std::size_t>(panel)];
   narrowToChine(d, p.chine1, r);
   narrowToChine(d, p.chine2, r);
@@ -60,15 +76,9 @@ JointSliderRange JointSliderRangeOf(const Design& d, int panel) {
 std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
                                               double bottomPosition) {
   if (!d.validPanel(panel)) return std::string("There is no panel to place the joint on.");
-  const Panel& p = d.panels[static_cast<std::size_t>(panel)];
-  const double s = d.modelScale;
-  for (const auto& [chine, position, name] :
-       {std::tuple{static_cast<int>(p.chine1), topPosition, "top"},
-        std::tuple{static_cast<int>(p.chine2), bottomPosition, "bottom"}}) {
-    if (!ChineReachesStation(d, chine, position / s)) {
-      return std::string("The joint's ") + name + " point would not lie on chine " + std::to_string(chine) +
-             ". Place the joint where both chines of panel " + std::to_string(panel) + " reach.";
-    }
+  if (auto reason = JointOffChinesReason(d, panel, topPosition, bottomPosition)) {
+    return "The joint would not lie on panel " + std::to_string(panel) + ": " + *reason +
+           ". Place it where both chines of the panel reach.";
   }
   return std::nullopt;
 }

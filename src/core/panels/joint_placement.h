@@ -14,11 +14,12 @@
 
 namespace kv {
 
-// The range of the two position sliders for a panel: whole inches along the
-// boat from its first end vertex to its second, each rounded down, kept to
-// where both of the panel's chines exist (a chine may end short of the
-// panel's end, as kayak chines end one after another along the stem). A
-// panel whose end vertices are missing gets 0..0.
+// The range of the two position sliders for a panel: the whole inches along
+// the boat from its first end vertex to its second (the first rounded up,
+// the second down, so neither lies off the panel), kept to where both of
+// the panel's chines exist (a chine may end short of the panel's end, as
+// kayak chines end one after another along the stem). A panel whose end
+// vertices are missing gets 0..0.
 struct JointSliderRange {
   int min = 0;
   int max = 0;
@@ -36,8 +37,8 @@ std::pair<Point3D, Point3D> JointPointsAt(const Design& d, int panel, double top
                                           double bottomPosition);
 
 // Why a joint at these positions would not stand on panel p: its top point
-// must lie on the panel's chine1 and its bottom point on chine2. nullopt
-// when both do.
+// must lie on the panel's chine1 and its bottom point on chine2, within the
+// panel's ends (JointOffChinesReason). nullopt when both do.
 std::optional<std::string> JointPointsProblem(const Design& d, int panel, double topPosition,
                                               double bottomPosition);
 

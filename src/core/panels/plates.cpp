@@ -1,5 +1,8 @@
 #include "core/panels/plates.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/geometry/vectors.h"
 #include "core/panels/developed_panels.h"
 #include "core/panels/joint_outlines.h"
@@ -16,6 +19,29 @@ std::string panelText(int p) { return "panel " + std::to_string(p); }
 bool rangeWithin(int first, int last, int count) {
   return first >= 1 && first <= count && last >= first - 1 && last <= count;
 }
+
+// Below this many square inches a plate has no area: its edges collapsed
+// onto one point or one line, not merely a small piece.
+constexpr double kEmptyPlateArea = 1e-6;
+
+// The area the plate's stretches of the two flat edges close with straight
+// cuts at its ends: edge 1 forward, then edge 2 back. The ranges must lie
+// within the edges.
+double spanArea(const PlateSpan& s, const DevelopedPanel& panel) {
+  double twice = 0.0;
+  const Point3D* previous = &panel.edge2[static_cast<std::size_t>(s.edge2First)];
+  auto add = [&](const Point3D& p) {
+    twice += previous->x * p.y - p.x * previous->y;
+    previous = &p;
+  };
+  for (int k = s.edge1First; k <= s.edge1Last; ++k) add(panel.edge1[static_cast<std::size_t>(k)]);
+  for (int k = s.edge2Last; k >= s.edge2First; --k) add(panel.edge2[static_cast<std::size_t>(k)]);
+  return std::fabs(twice) / 2.0;
+}
+
+// The joint that bounds a plate, to name it by: its end joint, else its
+// start joint; 0 for a plate of a panel without joints.
+int boundingJoint(const PlateSpan& s) { return s.endJoint > 0 ? s.endJoint : std::max(s.startJoint, 0); }
 
 // The joint's places on its panel's flat edges lie on those edges, and it
 // has a chain to pin to them.
@@ -154,6 +180,15 @@ PlateWalk WalkPlates(const Design& d, const PanelDevelopment& dev) {
       if (!rangeWithin(s.edge1First, s.edge1Last, panel.edge1Count()) ||
           !rangeWithin(s.edge2First, s.edge2Last, panel.edge2Count())) {
         walk.problem = "The plates of " + panelText(p) + " do not fit its developed edges.";
+        return walk;
+      }
+      // A panel without joints is what it is; a joint must leave each of its
+      // plates something to cut.
+      if (boundingJoint(s) != 0 && !(spanArea(s, panel) > kEmptyPlateArea)) {
+        walk.problem = "Joint " + std::to_string(boundingJoint(s)) + " leaves a plate of " + panelText(p) +
+                       " without area. Move the joint further onto the panel, or remove it, in Edit > "
+                       "Puzzle Joints; the plates cannot be cut.";
+        walk.emptyPlate = true;
         return walk;
       }
       walk.spans.push_back(s);

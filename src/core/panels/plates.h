@@ -31,11 +31,14 @@ struct PlateSpan {
 
 // The plate walk: for each panel its first plate, one between each pair of
 // joints in the order of the panel's joint list, and its last plate. The
-// message when the lists name a joint that is not there or a range falls
-// outside the developed edges.
+// message when the lists name a joint that is not there, a range falls
+// outside the developed edges, or a joint leaves a plate without area
+// (emptyPlate): one that closes on a single point or a line, which neither
+// the drawing nor the saw can make anything of.
 struct PlateWalk {
   std::vector<PlateSpan> spans;  // from element 0: plate k is spans[k - 1]
   std::optional<std::string> problem;
+  bool emptyPlate = false;
 };
 PlateWalk WalkPlates(const Design& d, const PanelDevelopment& dev);
 

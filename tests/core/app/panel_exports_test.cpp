@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -18,6 +21,7 @@
 #include "core/export/dxf_2d.h"
 #include "core/hydrostatics/sections.h"
 #include "core/model/model_test_util.h"
+#include "core/numbers/numbers.h"
 #include "core/render3d/dxf_3d.h"
 
 namespace kv {
@@ -329,6 +333,117 @@ TEST(PanelExportOffsets, ARunOfIdenticalPointsIsWrittenOnce) {
     for (std::size_t i = 1; i < xs.size(); ++i)
       EXPECT_FALSE(xs[i] == xs[i - 1] && ys[i] == ys[i - 1])
           << "value " << i << ": " << xs[i] << ", " << ys[i];
+  }
+}
+
+// The wizard kayak's panels start and end in straight cuts (a deck panel
+// behind the cockpit, the hull panels at the transom), whose far corners
+// carry no vertex or stitch mark. The offsets table writes them all the
+// same: each of its edges measures what the drawing's plate edge measures.
+TEST(PanelExportOffsets, TheWizardKayaksTableMeasuresTheDrawingsPlateEdges) {
+  Workspace ws;
+  test::Recorder port;
+  test::TempFolder dir;
+  ws.setPort(&port);
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("wizard_kayak_cockpit_transom.kvl")));
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  PanelLayout& l = ws.panelLayout;
+  l.boxes.fill(false);
+  l.setBox(LayoutBox::DeckPlates, true);
+  l.setBox(LayoutBox::HullPlates, true);
+  l.printAreaA = Point2D{-1e4, 1e4, 0};
+  l.printAreaB = Point2D{1e4, -1e4, 0};
+  ASSERT_EQ(ExportPanelDxf(ws, dir.file("w.dxf")), "");
+  ASSERT_EQ(ExportPanelOffsets(ws, dir.file("w.csv"), OffsetsFormat::InchDecimals), "");
+
+  using Line = std::vector<Point2D>;
+  auto length = [](const Line& line) {
+    double sum = 0;
+    for (std::size_t i = 1; i < line.size(); ++i)
+      sum += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    return sum;
+  };
+  // The drawing: each plate's outline, on its panel's layer, as its group
+  // codes and values read; the plates come before their mirrored twins.
+  std::map<std::string, Line> outlines;
+  {
+    std::istringstream in(dir.read("w.dxf"));
+    std::string code, value, layer, entity;
+    Line line;
+    auto trimmed = [](std::string t) {
+      while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+      while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+      return t;
+    };
+    while (std::getline(in, code) && std::getline(in, value)) {
+      code = trimmed(code);
+      value = trimmed(value);
+      if (code == "0") {
+        if (value == "SEQEND" && entity == "POLYLINE" && !outlines.count(layer)) outlines[layer] = line;
+        if (value == "POLYLINE") line.clear(), entity = value;
+        if (value != "VERTEX" && value != "POLYLINE") entity.clear();
+      } else if (code == "8" && !entity.empty() && value != "0") {
+        layer = value;
+      } else if (code == "10") {
+        line.push_back(Point2D{std::stod(value), 0, 0});
+      } else if (code == "20") {
+        line.back().y = std::stod(value);
+      }
+    }
+  }
+  // The table: each panel's top and bottom rows.
+  std::map<std::string, std::array<Line, 2>> table;
+  {
+    std::istringstream in(dir.read("w.csv"));
+    std::string row, panel;
+    auto values = [](const std::string& text) {
+      std::vector<double> v;
+      std::istringstream f(text);
+      std::string field;
+      for (int i = 0; std::getline(f, field, ','); ++i)
+        if (i >= 2 && field.find_first_of("0123456789") != std::string::npos) v.push_back(std::stod(field));
+      return v;
+    };
+    while (std::getline(in, row)) {
+      if (row.rfind("Panel ", 0) == 0) panel = row.substr(0, row.find('\r'));
+      for (int edge = 0; edge < 2; ++edge) {
+        if (row.rfind(edge == 0 ? "Top Line, X" : "Bottom Line, X", 0) != 0) continue;
+        std::string ys;
+        std::getline(in, ys);
+        const std::vector<double> x = values(row), y = values(ys);
+        ASSERT_EQ(x.size(), y.size()) << panel;
+        for (std::size_t i = 0; i < x.size(); ++i)
+          table[panel][static_cast<std::size_t>(edge)].push_back(Point2D{x[i], y[i], 0});
+      }
+    }
+  }
+
+  // Where the marks alone cannot follow the edge: two top edges bend between
+  // stitch marks (panel 1's round the front of the cockpit, panel 5's beside
+  // it), and the table, writing only marked points there, comes out short by
+  // the bends' chords. The corners are another matter: panel 2's top and
+  // panel 5's bottom fall 1.00" and 0.91" short without theirs.
+  const std::map<std::pair<int, int>, double> bends = {{{1, 0}, 0.112}, {{5, 0}, 0.013}};
+  const Design& d = ws.design;
+  ASSERT_EQ(d.plateCount(), d.panelCount());
+  for (int p = 1; p <= d.panelCount(); ++p) {
+    const std::string name = "Panel " + formatSignedInt(p);
+    SCOPED_TRACE(name);
+    ASSERT_EQ(outlines.count(name), 1u);
+    ASSERT_EQ(table.count(name), 1u);
+    // Plate p is panel p whole: its outline is edge 1, then edge 2 backwards.
+    const PlateOutline& o = l.dev.plateOutlines[static_cast<std::size_t>(p)];
+    const Line& drawn = outlines[name];
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(o.edge1PieceCount + o.edge2PieceCount + 1));
+    const auto split = drawn.begin() + o.edge1PieceCount;
+    const std::array<Line, 2> edges = {Line(drawn.begin(), split), Line(split, drawn.end() - 1)};
+    for (int edge = 0; edge < 2; ++edge) {
+      const auto bend = bends.find({p, edge});
+      EXPECT_NEAR(
+          length(edges[static_cast<std::size_t>(edge)]) - length(table[name][static_cast<std::size_t>(edge)]),
+          bend == bends.end() ? 0.0 : bend->second, 0.01)
+          << (edge == 0 ? "top" : "bottom");
+    }
   }
 }
 

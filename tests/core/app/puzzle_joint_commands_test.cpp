@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/app/data_panel_commands.h"
 #include "core/app/design_commands.h"
 #include "core/app/panel_layout_commands.h"
 #include "core/app/recording_port.h"
@@ -129,6 +130,93 @@ TEST_F(PuzzleJointCommands, TheSlidersReachOnlyWhereBothChinesOfThePanelExist) {
   EXPECT_NE(rec.messages[0].find("chine 9"), std::string::npos) << rec.messages[0];
 }
 
+// A joint at 201/201 on panel 8 stands while chine 9 reaches 201.96".
+// Typing X = 195 for chine 9's end vertex (v59) would leave the joint's
+// bottom past the chine's end, where the layout used to cut plates 8 and 9
+// stern to bow: the step is refused and names the joint. So is an Undo that
+// would take the chine back from under a joint placed after it.
+TEST_F(PuzzleJointCommands, AHullStepThatWouldStrandAJointIsRefusedNamingIt) {
+  SelectJointPanel(ws(), 8);
+  ASSERT_EQ(AddJointAtSliders(ws(), 201, 201), 1);
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  ws().selectedVertex = 59;
+  const Design placed = ws().design;
+  rec.messages.clear();
+  SetSelectedCoordinate(ws(), 0, "195");
+  EXPECT_EQ(ws().design.vertices[59].pos, placed.vertices[59].pos);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_EQ(
+      rec.messages[0],
+      "This coordinate would leave joint 1 of panel 8 off its chines: its bottom lies beyond the end of "
+      "chine 9. Move the joint or remove it in Edit > Puzzle Joints first. [!]");
+
+  // Chine 9 lengthened, a second joint placed where it now reaches, and the
+  // lengthening undone: the undo would strand that joint.
+  SetSelectedCoordinate(ws(), 0, "205");
+  ASSERT_GT(ws().design.vertices[59].pos.x * 204, 204.9);
+  SelectJointPanel(ws(), 8);
+  ASSERT_EQ(AddJointAtSliders(ws(), 202, 202), 2);
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  rec.messages.clear();
+  ws().undoStep();
+  EXPECT_GT(ws().design.vertices[59].pos.x * 204, 204.9);
+  ASSERT_EQ(rec.messages.size(), 1u);
+  EXPECT_NE(rec.messages[0].find("This undo would leave joint 2 of panel 8 off its chines"),
+            std::string::npos)
+      << rec.messages[0];
+
+  // Without the second joint the undo goes through, and the layout cuts
+  // plates 8 and 9 at the first joint.
+  SelectPlacedJoint(ws(), 2);
+  RemoveSelectedJoint(ws());
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  ws().undoStep();
+  EXPECT_DOUBLE_EQ(ws().design.vertices[59].pos.x, placed.vertices[59].pos.x);
+  rec.messages.clear();
+  ASSERT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+  const auto& outlines = ws().panelLayout.dev.plateOutlines;
+  EXPECT_GT(outlines[8].boxMax.x - outlines[8].boxMin.x, 195.0);
+  EXPECT_LT(outlines[9].boxMax.x - outlines[9].boxMin.x, 10.0);
+  ClosePanelLayout(ws());
+}
+
+// A file may hold a joint the hull has left behind: it opens and saves as
+// it is, but the layout names the joint and how to mend it instead of
+// cutting plates from it; moved back onto the panel, it is cut again.
+TEST_F(PuzzleJointCommands, AStrandedJointInAFileOpensButCutsNoPlates) {
+  SelectJointPanel(ws(), 8);
+  ASSERT_EQ(AddJointAtSliders(ws(), 201, 201), 1);
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  ws().design.vertices[59].pos.x = 195.0 / 204;
+  ASSERT_TRUE(SaveDesign(ws()));
+  ASSERT_TRUE(OpenDesign(ws(), path));
+  EXPECT_EQ(ws().design.jointCount(), 1);
+  ASSERT_TRUE(SaveDesign(ws()));
+
+  rec.messages.clear();
+  EXPECT_FALSE(OpenPanelLayout(ws(), false, 800, 450));
+  EXPECT_FALSE(ws().panelLayout.open);
+  EXPECT_EQ(rec.messages, std::vector<std::string>{
+                              "Joint 1 of panel 8 lies off its chines: its bottom lies beyond the end of "
+                              "chine 9. Move it onto the panel or remove it in Edit > Puzzle Joints; the "
+                              "plates cannot be cut. [!]"});
+
+  // Steps that leave the joint where it was are not held to it.
+  ws().selectedVertex = 1;
+  rec.messages.clear();
+  SetSelectedCoordinate(ws(), 1, "0.5");
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+
+  ASSERT_TRUE(SelectPlacedJoint(ws(), 1).has_value());
+  EXPECT_FALSE(MoveJointSliders(ws(), 190, 190).has_value());
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  rec.messages.clear();
+  EXPECT_TRUE(OpenPanelLayout(ws(), false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+  ClosePanelLayout(ws());
+}
+
 // Panel 3 of a wizard boat with a transom narrows to nothing aft: a joint
 // there would not cross it once from edge to edge, so the dialog refuses it
 // at once, and takes a joint only where the layout can cut it.
@@ -160,6 +248,60 @@ TEST(JointPlacementCheck, AJointThatWouldNotCrossItsPanelOnceIsRefusedWhenPlaced
   EXPECT_TRUE(OpenPanelLayout(ws, false, 800, 450));
   EXPECT_EQ(rec.messages, std::vector<std::string>{});
   ClosePanelLayout(ws);
+}
+
+// Panel 2 of the wizard kayak starts at 121.93": the sliders begin at the
+// first whole inch on it, a joint ahead of it is refused, and so is one
+// that would leave the plate before it without area; what the dialog takes,
+// the layout cuts into plates that all have area.
+TEST(JointPlacementCheck, TheFirstSliderPlaceOnAWizardPanelCutsNoEmptyPlate) {
+  test::Recorder rec;
+  Workspace& ws = rec.ws;
+  ASSERT_TRUE(OpenDesign(ws, test::fixturePath("wizard_kayak_cockpit_transom.kvl")));
+  const JointSliders s = SelectJointPanel(ws, 2);
+  EXPECT_EQ(s.range.min, 122);
+  // There the panel is still too narrow to be cut across once.
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 122, 122), 0);
+  EXPECT_EQ(rec.messages.size(), 1u);
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 121, 121), 0);
+  EXPECT_EQ(rec.messages,
+            std::vector<std::string>{"The joint would not lie on panel 2: its top lies ahead of "
+                                     "the panel's start. Place it where both chines of the panel "
+                                     "reach."});
+  EXPECT_EQ(ws.design.jointCount(), 0);
+
+  // Panel 5 starts where its chines meet at the bow: a joint at 0 would cut
+  // a plate of one point there.
+  SelectJointPanel(ws, 5);
+  rec.messages.clear();
+  EXPECT_EQ(AddJointAtSliders(ws, 0, 0), 0);
+  EXPECT_EQ(rec.messages,
+            std::vector<std::string>{"The joint would leave a plate of panel 5 without area there; "
+                                     "the plates could not be cut. Move it further onto the panel."});
+  ASSERT_EQ(AddJointAtSliders(ws, 40, 40), 1);
+  ASSERT_TRUE(CloseJointPlacement(ws));
+  rec.messages.clear();
+  ASSERT_TRUE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{});
+  for (const auto* outlines :
+       {&ws.panelLayout.dev.plateOutlines, &ws.panelLayout.dev.mirroredPlateOutlines}) {
+    for (int k = 1; k <= ws.design.plateCount(); ++k) {
+      const PlateOutline& o = (*outlines)[static_cast<std::size_t>(k)];
+      EXPECT_GT((o.boxMax.x - o.boxMin.x) * (o.boxMax.y - o.boxMin.y), 1.0) << "plate " << k;
+    }
+  }
+  ClosePanelLayout(ws);
+
+  // Nor does a design that already holds such a joint get its plates cut.
+  AddPuzzleJoint(ws.design, 5, 0, 0);
+  rec.messages.clear();
+  EXPECT_FALSE(OpenPanelLayout(ws, false, 800, 450));
+  EXPECT_EQ(rec.messages, std::vector<std::string>{
+                              "Joint 2 leaves a plate of panel 5 without area. Move the joint further onto "
+                              "the panel, or remove it, in Edit > Puzzle Joints; the plates cannot be cut. "
+                              "[!]"});
 }
 
 // The layout opened with one joint on panel 1, and the editor on it.

@@ -59,7 +59,8 @@ OffsetsInput smallLayout() {
   in.waterLevel = 4;
   in.lastDeckPanel = 1;
   in.origin = p2(2, 3);
-  // Two panels; panel 1's strip has a point with both marks, written once.
+  // Two panels; panel 1's strip has a point with both marks, written once,
+  // and a bottom edge that begins at (0, 1), a corner without a mark.
   OffsetsPanel a;
   a.layoutX = 10;
   a.layoutY = 20;
@@ -87,8 +88,8 @@ TEST(OffsetsTable, SmallLayoutInInchDecimals) {
       "Panel  1\r\n"
       "Top Line, X Values,10, 15, 19, 19\r\n"
       "Top Line, Y Values,20, 20.5, 20, 21\r\n"
-      "Bottom Line, X Values,10, 15, \r\n"
-      "Bottom Line, Y Values,20, 21.5, \r\n";
+      "Bottom Line, X Values,10, 10, 15, \r\n"
+      "Bottom Line, Y Values,20, 21, 21.5, \r\n";
   EXPECT_NE(text.find("Panels\r\n" + panel1 + "Panel  2\r\n"), std::string::npos) << text;
   // Both sides keep the corner at chine 2 (same height as chine 1), the
   // keel point lies on the centre line once.

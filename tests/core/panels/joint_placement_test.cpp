@@ -75,10 +75,11 @@ struct RangeCase {
   int min, max, centre;
 };
 
+// The whole inches on the panel: its start rounded up, its end down.
 TEST(JointSliders, RangeOverThePanelInWholeInchesCentredRoundingDown) {
   for (const RangeCase& c :
        {RangeCase{200, 0.0, 0.9975, 0, 199, 99}, RangeCase{192, 0.125, 0.875, 24, 168, 96},
-        RangeCase{100, 0.005, 0.505, 0, 50, 25}, RangeCase{100, -0.015, 0.5, -2, 50, 24}}) {
+        RangeCase{100, 0.005, 0.505, 1, 50, 25}, RangeCase{100, -0.015, 0.5, -1, 50, 24}}) {
     const Design d = panelBetween(c.scale, c.bow, c.stern);
     const JointSliderRange r = JointSliderRangeOf(d, 1);
     EXPECT_EQ(r.min, c.min) << c.scale << " " << c.bow;

@@ -37,6 +37,7 @@
 #include "core/model/design_bounds.h"
 #include "core/model/design_file_reader.h"
 #include "core/model/design_file_writer.h"
+#include "core/model/joint_points.h"
 #include "core/model/model_test_util.h"
 #include "core/wizard/wizard_editors.h"
 #include "core/wizard/wizard_pages.h"
@@ -92,6 +93,10 @@ std::string OpenedAndSaved(const std::string& text, std::string& problem) {
 std::string Unsound(const Workspace& ws) {
   if (!ws.designLoaded()) return "";
   if (!DesignIsFinite(ws.design)) return "a number of the design is not finite";
+  // No fixture holds a joint off its chines, and no step may leave one.
+  if (const auto off = FindJointOffChines(ws.design))
+    return "joint " + std::to_string(off->joint) + " of panel " + std::to_string(off->panel) +
+           " lies off its chines: " + off->reason;
   const std::vector<std::string> bad = test::NonNumberReadOuts(ws.hydro);
   if (!bad.empty()) return "a read-out is not a number: " + bad.front();
   // Open leaves the layout's defaults in the design; they are no drift.
