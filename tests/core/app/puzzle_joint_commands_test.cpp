@@ -15,6 +15,7 @@
 #include "core/app/recording_port.h"
 #include "core/geometry/bezier.h"
 #include "core/model/design_file_reader.h"
+#include "core/model/joint_points.h"
 #include "core/model/model_test_util.h"
 #include "support/recording_surface.h"
 
@@ -179,6 +180,31 @@ TEST_F(PuzzleJointCommands, AHullStepThatWouldStrandAJointIsRefusedNamingIt) {
   EXPECT_GT(outlines[8].boxMax.x - outlines[8].boxMin.x, 195.0);
   EXPECT_LT(outlines[9].boxMax.x - outlines[9].boxMin.x, 10.0);
   ClosePanelLayout(ws());
+}
+
+// Set Length carries the joints with the hull, their places floored to whole
+// inches, which can leave a joint at a panel's first inch ahead of a chine's
+// start. Whatever the length, a joint stays on its chines or the step is
+// refused naming it, the hull as it was.
+TEST_F(PuzzleJointCommands, NoSetLengthLeavesAJointOffItsChines) {
+  for (const int panel : {2, 5, 8}) {
+    const JointSliders s = SelectJointPanel(ws(), panel);
+    ASSERT_GT(AddJointAtSliders(ws(), s.range.min, s.range.min), 0) << panel;
+  }
+  ASSERT_TRUE(CloseJointPlacement(ws()));
+  int refused = 0;
+  for (int length = 40; length <= 360; length += 7) {
+    const Design before = ws().design;
+    rec.messages.clear();
+    SetButtonClick(ws(), ParamOp::HullLength, std::to_string(length));
+    SCOPED_TRACE(length);
+    EXPECT_EQ(FindJointOffChines(ws().design), std::nullopt);
+    if (rec.messages.empty()) continue;
+    ++refused;
+    EXPECT_NE(rec.messages[0].find("This length would leave joint"), std::string::npos) << rec.messages[0];
+    EXPECT_EQ(ws().design.modelScale, before.modelScale);
+  }
+  EXPECT_GT(refused, 0);
 }
 
 // A file may hold a joint the hull has left behind: it opens and saves as
