@@ -17,8 +17,9 @@
 //   KORVANEL_STATEFUL_KEEP      a folder that keeps a failing design's file
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -157,7 +158,6 @@ class Session {
   bool opened() const { return opened_; }
   const std::vector<std::string>& log() const { return log_; }
   Workspace& ws() { return ws_; }
-  const Port& port() const { return port_; }
 
   // One random command and the passes the timers it armed run.
   std::string step() {
