@@ -75,8 +75,14 @@ fi
 echo "fuzz.sh: design files through the whole road for ${seconds}s"
 if ! "$build/design_file_fuzz" "${args[@]}" "$corpus" 2>"$build/design_file_fuzz.log"; then
   tail -n 60 "$build/design_file_fuzz.log" >&2
+  grep -m1 -E 'INFO: Seed: [0-9]+' "$build/design_file_fuzz.log" >&2 || true
   echo "fuzz.sh: a design file failed on its road; the input is in $artifacts" >&2
   exit 1
 fi
 grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$build/design_file_fuzz.log" || true
+# libFuzzer takes a fresh seed at every run; the seed and the inputs run
+# are what a note about the run names.
+seed="$(grep -m1 -oE 'INFO: Seed: [0-9]+' "$build/design_file_fuzz.log" | grep -oE '[0-9]+$' || true)"
+inputs="$(grep -oE '^#[0-9]+' "$build/design_file_fuzz.log" | tail -n 1 | tr -d '#' || true)"
+echo "fuzz.sh: seed ${seed:-?}, ${inputs:-?} inputs run with $jobs jobs"
 echo "fuzz.sh: design files clean"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the test of user sequences (tests/core/stateful) for MINUTES minutes
 # with JOBS processes side by side (default 1), each taking fresh seeds in
-# turn, with longer sequences than CI's. Stops at the first failure and
+# turn, with longer sequences than CI's. Every run starts from a base seed
+# of its own, printed first (KORVANEL_STATEFUL_BASE_SEED=N gives one), so
+# that two runs try different sequences. Stops at the first failure and
 # shows it: the fixture, the seed and the steps that lead there, which the
 # test replays with
 #   KORVANEL_STATEFUL_FIRST_SEED=<seed> KORVANEL_STATEFUL_SEEDS=1 \
@@ -25,9 +27,13 @@ export XDG_CONFIG_HOME="$(mktemp -d)"
 out="$(mktemp -d)"
 trap 'rm -rf "$XDG_CONFIG_HOME" "$out"' EXIT
 
+# A base seed below 2^31 that leaves room for the seeds the jobs count up.
+base="${KORVANEL_STATEFUL_BASE_SEED:-$(( $(od -An -N4 -tu4 /dev/urandom) % 2000000000 + 1000 ))}"
+echo "stateful.sh: base seed $base"
+
 end=$(( $(date +%s) + minutes * 60 ))
 worker() {
-  local job="$1" seed=$(( 1000 + $1 * batch )) runs=0
+  local job="$1" seed=$(( base + $1 * batch )) runs=0
   while [ "$(date +%s)" -lt "$end" ] && [ ! -e "$out/failed" ]; do
     if ! KORVANEL_STATEFUL_FIRST_SEED="$seed" KORVANEL_STATEFUL_SEEDS="$batch" KORVANEL_STATEFUL_STEPS="$steps" \
         "$binary" >"$out/job$job.log" 2>&1; then
@@ -46,7 +52,8 @@ for j in $(seq 0 $(( jobs - 1 ))); do total=$(( total + $(cat "$out/runs$j" 2>/d
 # The random sequences run once per fixture; the replays of past findings
 # are not counted.
 fixtures=$("$binary" --gtest_list_tests --gtest_filter='Fixtures/*' | grep -c '^  ')
-echo "stateful.sh: $(( total * batch * fixtures )) sequences of $steps steps in ${minutes} min with $jobs jobs"
+echo "stateful.sh: $(( total * batch * fixtures )) sequences of $steps steps in ${minutes} min with $jobs jobs" \
+  "from base seed $base"
 if [ -e "$out/failed" ]; then
   grep -E -A40 'Failure|ERROR|Sanitizer' "$out/failed" | head -n 80 >&2
   echo "stateful.sh: a user sequence broke the design" >&2

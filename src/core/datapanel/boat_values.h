@@ -12,10 +12,7 @@
 
 namespace kv {
 
-// A typed length, position or level, of either sign: about 250 m, far beyond
-// any boat built of plywood panels, and well inside what a design file may
-// hold (design_bounds.h), so whatever is typed reads back.
-inline constexpr double kMaxTypedInches = 10000.0;
+// A typed length (kMaxTypedInches, typed_values.h) reads back.
 static_assert(kMaxTypedInches <= kMaxBoatInches);
 // Any weight.
 inline constexpr double kMaxBoatPounds = kMaxWeight;
@@ -24,8 +21,6 @@ inline constexpr double kMinSetHullLength = 12.0;
 inline constexpr double kMaxSetHullLength = 360.0;
 static_assert(kMinSetHullLength >= kMinHullLength && kMaxSetHullLength <= kMaxHullLength);
 
-// A position, a level or a distance along the hull, of either sign.
-inline constexpr ValueRange kLengthRange{-kMaxTypedInches, kMaxTypedInches};
 // A size: a beam, a cockpit's length or width, the distance between the
 // cockpits, a stitch spacing. Never negative or zero.
 inline constexpr ValueRange kSizeRange{0.0, kMaxTypedInches, true};

@@ -1,5 +1,8 @@
 // Floaters: vertices held on a chine they do not define.
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/geometry/bezier.h"
 #include "core/hydrostatics/placement.h"
@@ -20,61 +23,119 @@ constexpr double kMostShared = 1.0 - 1e-6;
 // Floaters that shape each other's chines settle within these passes.
 constexpr int kMostPasses = 16;
 
+// The positions of a segment's four control points; ControlsOf is false,
+// leaving them unset, when an id names nothing.
+struct Controls {
+  const Point3D* p[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+bool ControlsOf(const Design& d, int id, Controls& c) {
+  if (!d.validSegment(id) || !d.validControls(d.chineSegments[static_cast<std::size_t>(id)])) return false;
+  const ChineSegment& seg = d.chineSegments[static_cast<std::size_t>(id)];
+  const int ids[4] = {seg.startVertex, seg.startHandle, seg.endHandle, seg.endVertex};
+  for (int k = 0; k < 4; ++k) c.p[k] = &d.vertices[static_cast<std::size_t>(ids[k])].pos;
+  return true;
+}
+
 // Whether the profile segment's point at t is the vertex's place: its
-// half-breadth, and its height unless an imported curve gives that.
-bool LiesAt(const Design& d, const ChineSegment& seg, double t, const Vertex& v) {
-  if (!d.validControls(seg)) return false;
-  const Point3D p = BezierPoint(d.vertices[seg.startVertex].pos, d.vertices[seg.startHandle].pos,
-                                d.vertices[seg.endHandle].pos, d.vertices[seg.endVertex].pos, t);
+// height unless an imported curve gives that, and its half-breadth unless
+// the chine's plan list gives that.
+bool ProfileLies(const Design& d, const Chine& chine, int segment, double t, const Vertex& v) {
+  Controls c;
+  if (!ControlsOf(d, segment, c)) return false;
+  const Point3D p = BezierPoint(*c.p[0], *c.p[1], *c.p[2], *c.p[3], t);
   const bool ownHeight = !d.takesImportedHeight(v.excluded);
-  return std::fabs(p.z - v.pos.z) <= kLiesOn && (!ownHeight || std::fabs(p.y - v.pos.y) <= kLiesOn);
+  const bool ownBreadth = chine.hasPlanList != 1;
+  return (!ownBreadth || std::fabs(p.z - v.pos.z) <= kLiesOn) &&
+         (!ownHeight || std::fabs(p.y - v.pos.y) <= kLiesOn);
+}
+
+// Whether the plan segment's half-breadth at t is the vertex's.
+bool PlanLies(const Design& d, int segment, double t, const Vertex& v) {
+  Controls c;
+  if (!ControlsOf(d, segment, c)) return false;
+  return std::fabs(BezierValue(c.p[0]->z, c.p[1]->z, c.p[2]->z, c.p[3]->z, t) - v.pos.z) <= kLiesOn;
+}
+
+// The parameters strictly inside 0..1 at which the cubic with control values
+// x0..x3 turns back, in order: between them it runs one way only.
+int TurningParams(double x0, double x1, double x2, double x3, double (&turns)[2]) {
+  // The derivative over 3: a t^2 + b t + c.
+  const double d0 = x1 - x0, d1 = x2 - x1, d2 = x3 - x2;
+  const double a = d0 - 2.0 * d1 + d2, b = 2.0 * (d1 - d0), c = d0;
+  int n = 0;
+  const auto keep = [&](double r) {
+    if (r > 0.0 && r < 1.0) turns[n++] = r;
+  };
+  if (a == 0.0) {
+    if (b != 0.0) keep(-c / b);
+  } else if (const double disc = b * b - 4.0 * a * c; disc > 0.0) {
+    const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    keep(q / a);
+    if (q != 0.0) keep(c / q);
+  }
+  if (n == 2 && turns[1] < turns[0]) std::swap(turns[0], turns[1]);
+  return n;
+}
+
+// The parameter in lo..hi at which the curve's x reaches the value, where
+// `gap` (x minus the value) changes sign across lo..hi, or is 0 at an end;
+// nullopt when it does neither.
+template <typename Gap>
+std::optional<double> RootBetween(const Gap& gap, double lo, double hi) {
+  double glo = gap(lo);
+  const double ghi = gap(hi);
+  if (!std::isfinite(glo) || !std::isfinite(ghi)) return std::nullopt;
+  if (glo == 0.0) return lo;
+  if (ghi == 0.0) return hi;
+  if ((glo < 0.0) == (ghi < 0.0)) return std::nullopt;
+  for (int step = 0; step < 80; ++step) {
+    const double mid = (lo + hi) / 2;
+    const double gm = gap(mid);
+    if (gm == 0.0) return mid;
+    if ((gm < 0.0) == (glo < 0.0)) {
+      lo = mid;
+      glo = gm;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
 }
 
 // A chine that turns back on itself lies at the vertex's x more than once,
-// and the place found by x alone need not be the one the vertex lies on: a
-// vertex that lies on its chine keeps the place it lies on, so that opening
-// a saved design leaves its floaters where they were. False, changing
-// nothing, when the vertex lies at no other place (or the chine has a plan
-// list, whose half-breadths come from other segments).
-bool KeepThePlaceItLiesOn(const Design& d, const Chine& chine, const Vertex& v, ChinePlace& place) {
-  if (chine.hasPlanList == 1) return false;
-  constexpr int kSteps = 64;
-  for (std::size_t i = 1; i < chine.segments.size(); ++i) {
-    const int id = chine.segments[i];
-    if (!d.validSegment(id) || !d.validControls(d.chineSegments[static_cast<std::size_t>(id)])) continue;
-    const ChineSegment& seg = d.chineSegments[static_cast<std::size_t>(id)];
-    const double x0 = d.vertices[seg.startVertex].pos.x, x1 = d.vertices[seg.startHandle].pos.x;
-    const double x2 = d.vertices[seg.endHandle].pos.x, x3 = d.vertices[seg.endVertex].pos.x;
-    const auto gap = [&](double t) { return BezierValue(x0, x1, x2, x3, t) - v.pos.x; };
-    double a = 0.0, ga = gap(a);
-    for (int k = 1; k <= kSteps; ++k) {
-      const double b = static_cast<double>(k) / kSteps;
-      const double gb = gap(b);
-      if (ga == 0.0 || (ga < 0.0) != (gb < 0.0)) {
-        double lo = a, hi = b, glo = ga;
-        for (int n = 0; n < 80 && glo != 0.0; ++n) {
-          const double mid = (lo + hi) / 2;
-          const double gm = gap(mid);
-          if ((gm < 0.0) == (glo < 0.0)) {
-            lo = mid;
-            glo = gm;
-          } else {
-            hi = mid;
-          }
-        }
-        if (LiesAt(d, seg, lo, v)) {
-          place.segment = static_cast<std::int16_t>(id);
-          place.t = lo;
-          return true;
-        }
+// and the place found by x alone need not be the one the vertex lies on.
+// Every parameter of the list's segments at which x is the vertex's is
+// tried, in chain order, the curve cut where its x turns back so that no
+// pair of them is missed however close they lie; the first at which `lies`
+// holds is the place. False, changing nothing, when there is none.
+template <typename Lies>
+bool FindPlaceItLiesOn(const Design& d, const std::vector<std::int16_t>& list, double x, const Lies& lies,
+                       std::int16_t& segment, double& t) {
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    Controls c;
+    if (!ControlsOf(d, list[i], c)) continue;
+    const double x0 = c.p[0]->x, x1 = c.p[1]->x, x2 = c.p[2]->x, x3 = c.p[3]->x;
+    const auto gap = [&](double u) { return BezierValue(x0, x1, x2, x3, u) - x; };
+    double turns[2] = {0.0, 0.0};
+    const int n = TurningParams(x0, x1, x2, x3, turns);
+    double cuts[4] = {0.0, 1.0, 1.0, 1.0};
+    for (int k = 0; k < n; ++k) cuts[k + 1] = turns[k];
+    for (int k = 0; k <= n; ++k) {
+      const std::optional<double> root = RootBetween(gap, cuts[k], cuts[k + 1]);
+      if (root && lies(list[i], *root)) {
+        segment = list[i];
+        t = *root;
+        return true;
       }
-      a = b;
-      ga = gb;
     }
   }
   return false;
 }
 
+// The floater's place from its vertex's x, as the chine queries give it;
+// where the vertex lies on its chine at another place of the same x (a
+// chine that turns back), that place, so that a floater on its chine keeps
+// the point it is on.
 void TakePlace(Design& d, Floater& f) {
   if (!d.validChine(f.chine) || !d.validVertex(f.vertex)) {
     f.place = ChinePlace{};
@@ -82,11 +143,19 @@ void TakePlace(Design& d, Floater& f) {
   }
   const Chine& chine = d.chines[f.chine];
   const Vertex& v = d.vertices[f.vertex];
-  f.place = ChinePlaceAtStation(d, chine, v.pos.x);
-  const bool found = d.validSegment(f.place.segment);
-  if (found && LiesAt(d, d.chineSegments[f.place.segment], f.place.t, v)) return;
-  ChinePlace onIt = f.place;
-  if (found && KeepThePlaceItLiesOn(d, chine, v, onIt)) f.place = onIt;
+  ChinePlace place = ChinePlaceAtStation(d, chine, v.pos.x);
+  // A profile whose height and half-breadth both come from elsewhere tells
+  // nothing of where the vertex lies on it.
+  const bool profileTells = !d.takesImportedHeight(v.excluded) || chine.hasPlanList != 1;
+  if (profileTells && !ProfileLies(d, chine, place.segment, place.t, v)) {
+    const auto lies = [&](int s, double t) { return ProfileLies(d, chine, s, t, v); };
+    FindPlaceItLiesOn(d, chine.segments, v.pos.x, lies, place.segment, place.t);
+  }
+  if (chine.hasPlanList == 1 && !PlanLies(d, place.planSegment, place.planT, v)) {
+    const auto lies = [&](int s, double t) { return PlanLies(d, s, t, v); };
+    FindPlaceItLiesOn(d, chine.planSegments, v.pos.x, lies, place.planSegment, place.planT);
+  }
+  f.place = place;
 }
 
 // The vertex's handles stay within the bounds when they move by (dx, dy, dz).
@@ -217,12 +286,26 @@ bool PlaceFloater(Design& d, int i) {
 void PositionFloaters(Design& d) {
   // One floater's handles can shape another floater's chine: the floaters
   // are placed again until none moves, so that the design the pass leaves
-  // is one the next pass (and the next open) leaves alone.
+  // is one the next pass leaves alone.
   const int count = d.floaterCount();
-  for (int pass = 0; pass < kMostPasses; ++pass) {
+  const auto placeAll = [&] {
     bool moved = false;
     for (int i = 1; i <= count; ++i) moved = PlaceFloater(d, i) || moved;
-    if (!moved) break;
+    return moved;
+  };
+  // First each floater slides with its chine, at the place it holds.
+  for (int pass = 0; pass < kMostPasses && placeAll(); ++pass) {
+  }
+  // A design file keeps no place: opening takes each one again from the
+  // floater's x and puts the floater there. Where that place is not the
+  // one held (the floater slid past where its chine turns back or ends,
+  // a plan list's half-breadth was taken at the floater's old x, or the
+  // place of an x where the chine runs square to the stations comes out
+  // a hair apart), the floater goes where opening would put it, so that
+  // the design saved now opens as it is.
+  for (int pass = 0; pass < kMostPasses; ++pass) {
+    FloaterSegmentIDs(d);
+    if (!placeAll()) break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/vectors.h"
@@ -13,6 +14,7 @@
 #include "core/model/chine_queries.h"
 #include "core/model/joint_points.h"
 #include "core/numbers/numbers.h"
+#include "core/numbers/typed_values.h"
 
 namespace kv {
 
@@ -169,12 +171,14 @@ void ResetResults(HydroState& s, const HydroSettings& settings, double L) {
   s.maxChineHeight = -1000.0;
   s.minChineHeight = 1000.0;
   // The "Measured From:" texts count as they are typed; while one is not a
-  // number (half typed, or mistyped) its station stays where it was.
-  if (const auto v = readTypedNumber(settings.startMeasuredFrom)) {
-    s.entryAngleStation = *v / settings.lengthUnitFactor;
+  // number (half typed, or mistyped), or is one beyond what its Set button
+  // takes (the half-angle lines would be drawn out of every picture), its
+  // station stays where it was.
+  for (const auto& [text, station] : {std::pair{&settings.startMeasuredFrom, &s.entryAngleStation},
+                                      std::pair{&settings.endMeasuredFrom, &s.exitAngleStation}}) {
+    if (const auto v = readTypedValue(*text, settings.lengthUnitFactor, kLengthRange, "").value)
+      *station = *v;
   }
-  if (const auto v = readTypedNumber(settings.endMeasuredFrom))
-    s.exitAngleStation = *v / settings.lengthUnitFactor;
 }
 
 // What the station sweep finds besides the sums it leaves in the state.

@@ -26,12 +26,16 @@ void RepositionTransomVertices(Design& d);
 // when it is not on the stern transom.
 std::int16_t IsSternTransom(const Design& d, int vertexId);
 
-// Takes every floater's place on its host chine from its vertex's x.
+// Takes every floater's place on its host chine from its vertex's x; where
+// the chine passes that x more than once, the place the vertex lies on.
 void FloaterSegmentIDs(Design& d);
 // The same for the floater of one vertex (when it is one).
 void FloaterSegmentID(Design& d, int vertexId);
 // Puts every floater vertex on its host chine at its stored place; its
 // handles move by the same change. A floater without a place is left alone.
+// Then every place is taken again from where the floaters ended and the
+// floaters are put there, as opening the saved design would: what it
+// leaves, opening leaves alone.
 void PositionFloaters(Design& d);
 // The index of the floater on the vertex (the last match), -1 when none.
 std::int16_t IsFloater(const Design& d, int vertexId);

@@ -46,7 +46,9 @@ std::optional<std::int16_t> toInt16(double v) {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// A carriage return is no blank: in a file it only ends a line, and one
+// anywhere else makes the line no number ("2\r5" is not 25).
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Collects the characters of a leading number (blanks dropped) into `out`.
 // Returns the number of characters of `text` consumed.

@@ -38,7 +38,7 @@ std::optional<std::int16_t> toInt16(double v);
 double leadingNumber(std::string_view text);
 
 // Reads a text that must hold one number and nothing else (surrounding blanks
-// allowed). nullopt when it does not.
+// allowed; a carriage return is none). nullopt when it does not.
 std::optional<double> parseNumber(std::string_view text);
 
 // What a user typed into a box, read the one way every box reads it: the

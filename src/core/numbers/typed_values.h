@@ -26,6 +26,13 @@ struct ValueRange {
   bool contains(double v) const { return (minExcluded ? v > min : v >= min) && v <= max; }
 };
 
+// A typed length, position or level, of either sign: about 250 m, far beyond
+// any boat built of plywood panels, and well inside what a design file may
+// hold (design_bounds.h), so whatever is typed reads back.
+inline constexpr double kMaxTypedInches = 10000.0;
+// A position, a level or a distance along the hull, of either sign.
+inline constexpr ValueRange kLengthRange{-kMaxTypedInches, kMaxTypedInches};
+
 // Why a value is refused, with the range's ends in display units:
 // "The value must lie between 0" and 10000"", or, when zero is left out,
 // "The value must be greater than 0" and not greater than 10000"", or,

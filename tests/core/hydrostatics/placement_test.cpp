@@ -225,6 +225,25 @@ struct FloaterFixture {
     d.floaters.push_back(f);
   }
   const Point3D& pos(int v) const { return d.vertices[v].pos; }
+  // A plan segment of its own for the host chine, straight in x: half-breadth
+  // z0 + slope x.
+  void givePlanList(double z0, double slope) {
+    const int a = static_cast<int>(d.vertices.size());
+    for (const double x : {0.0, 1.0 / 3, 2.0 / 3, 1.0}) {
+      Vertex v;
+      v.pos.x = x;
+      v.pos.z = z0 + slope * x;
+      d.vertices.push_back(v);
+    }
+    ChineSegment s;
+    s.startVertex = static_cast<std::int16_t>(a);
+    s.startHandle = static_cast<std::int16_t>(a + 1);
+    s.endHandle = static_cast<std::int16_t>(a + 2);
+    s.endVertex = static_cast<std::int16_t>(a + 3);
+    d.chineSegments.push_back(s);
+    d.chines[chine].hasPlanList = 1;
+    d.chines[chine].planSegments = {0, static_cast<std::int16_t>(d.chineSegmentCount())};
+  }
 };
 
 TEST(Floaters, PutOnTheHostChineAtTheirOwnX) {
@@ -305,27 +324,103 @@ TEST(Floaters, FloatersThatShapeTheirChinesLandInOnePass) {
 
 TEST(Floaters, PlanListGivesTheHalfBreadth) {
   FloaterFixture f;
-  HullBuilder plan(100);
-  // A plan segment of its own for the host chine: half-breadth 0.4 all along.
-  const int a = static_cast<int>(f.d.vertices.size());
-  for (double x : {0.0, 1.0 / 3, 2.0 / 3, 1.0}) {
-    Vertex v;
-    v.pos.x = x;
-    v.pos.z = 0.4;
-    f.d.vertices.push_back(v);
-  }
-  ChineSegment s;
-  s.startVertex = static_cast<std::int16_t>(a);
-  s.startHandle = static_cast<std::int16_t>(a + 1);
-  s.endHandle = static_cast<std::int16_t>(a + 2);
-  s.endVertex = static_cast<std::int16_t>(a + 3);
-  f.d.chineSegments.push_back(s);
-  f.d.chines[f.chine].hasPlanList = 1;
-  f.d.chines[f.chine].planSegments = {0, static_cast<std::int16_t>(f.d.chineSegmentCount())};
+  f.givePlanList(0.4, 0.0);
   FloaterSegmentIDs(f.d);
   PositionFloaters(f.d);
   EXPECT_NEAR(f.pos(f.vertex).y, 0.15, 1e-12);
   EXPECT_NEAR(f.pos(f.vertex).z, 0.4, 1e-12);
+}
+
+// What a placement leaves, opening keeps: a design file holds no place, and
+// opening takes each one again from the floater's x and places the floater
+// there; that moves nothing.
+void ExpectOpeningKeeps(const Design& placed) {
+  Design opened = placed;
+  FloaterSegmentIDs(opened);
+  PositionFloaters(opened);
+  EXPECT_EQ(opened.vertices, placed.vertices);
+}
+
+// A host segment whose end handle lies aft of its end: the chine runs aft
+// past x 0.5, turns back and goes on aft from there.
+struct TurningChine {
+  Design d;
+  int chine = 0;
+  int first = 0;
+  int vertex = 0;
+  TurningChine() {
+    HullBuilder b(100);
+    const int a = b.vertex({0, 0, 0});
+    const int m = b.vertex({0.5, 0.1, 0.1});
+    const int e = b.vertex({1, 0.2, 0.2});
+    first = b.segment(a, {0.2, 0.03, 0.03}, {0.7, 0.07, 0.07}, m);
+    const int second = b.straight(m, e);
+    chine = b.addChine({static_cast<std::int16_t>(first), static_cast<std::int16_t>(second)}, a, e);
+    vertex = b.vertex({0, 0, 0});
+    d = b.d;
+    d.floaters.push_back(Floater{
+        .vertex = static_cast<std::int16_t>(vertex), .chine = static_cast<std::int16_t>(chine), .place = {}});
+  }
+  Point3D on(double t) const {
+    const ChineSegment& s = d.chineSegments[first];
+    return BezierPoint(d.vertices[s.startVertex].pos, d.vertices[s.startHandle].pos,
+                       d.vertices[s.endHandle].pos, d.vertices[s.endVertex].pos, t);
+  }
+};
+
+// A floater on the part of its chine that runs past the next segment's
+// start keeps that place: its x alone would put it on the next segment,
+// however near the two places of its x on the turn lie to each other.
+TEST(Floaters, AFloaterWhereItsChineTurnsBackKeepsItsPlace) {
+  for (const double t : {0.99, 0.9, 0.83, 0.839}) {
+    TurningChine c;
+    const Point3D p = c.on(t);
+    c.d.vertices[c.vertex].pos.x = p.x;
+    c.d.vertices[c.vertex].pos.y = p.y;
+    c.d.vertices[c.vertex].pos.z = p.z;
+    ASSERT_GT(p.x, 0.5) << t;
+    FloaterSegmentIDs(c.d);
+    EXPECT_EQ(c.d.floaters[1].place.segment, c.first) << t;
+    const Design before = c.d;
+    PositionFloaters(c.d);
+    EXPECT_EQ(c.d.vertices, before.vertices) << t;
+  }
+}
+
+// Where a chine runs square to the stations (a handle level with its point
+// in x), a place taken from an x a hair aft of the point lies a hair aside
+// from it. A floater holding the point's own place is put where that place
+// would put it, so that opening the design does not move it.
+TEST(Floaters, AFloaterIsLeftWhereOpeningWouldPutIt) {
+  HullBuilder b(100);
+  const int a = b.vertex({0.2, 0.5, 0});
+  const int e = b.vertex({0.6, 0.4, 0.2});
+  const int seg = b.segment(a, {0.2, 0.5, 0.1}, {0.5, 0.4, 0.2}, e);
+  const int chine = b.addChine({static_cast<std::int16_t>(seg)}, a, e);
+  const int v = b.vertex({std::nextafter(0.2, 1.0), 0.5, 0});
+  Design d = b.d;
+  d.floaters.push_back(
+      Floater{.vertex = static_cast<std::int16_t>(v),
+              .chine = static_cast<std::int16_t>(chine),
+              .place = {.segment = static_cast<std::int16_t>(seg), .planSegment = 0, .t = 0, .planT = 0}});
+  PositionFloaters(d);
+  ExpectOpeningKeeps(d);
+}
+
+// On a chine with a plan list, a floater that slides along its profile
+// takes the plan list's half-breadth at the x it slid to.
+TEST(Floaters, AFloaterSlidingAlongAPlanListTakesItsHalfBreadthThere) {
+  FloaterFixture f;
+  f.givePlanList(0.1, 0.3);
+  FloaterSegmentIDs(f.d);
+  PositionFloaters(f.d);
+  // The profile's end handle moves aft: the floater slides aft with it.
+  f.d.vertices[f.d.chineSegments[1].endHandle].pos.x = 0.9;
+  PositionFloaters(f.d);
+  const Point3D& p = f.pos(f.vertex);
+  EXPECT_GT(p.x, 0.55);
+  EXPECT_NEAR(p.z, 0.1 + 0.3 * p.x, 1e-12);
+  ExpectOpeningKeeps(f.d);
 }
 
 TEST(Floaters, WithoutASegmentTheFloaterStays) {

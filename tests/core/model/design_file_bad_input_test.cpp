@@ -82,6 +82,8 @@ TEST(DesignFileBadInput, TableOfBrokenLines) {
       {"vertex x empty", 3, "0", ""},
       {"vertex x number and text", 3, "0", "12abc"},
       {"vertex x NUL", 3, "0", std::string("2\0", 2)},
+      {"vertex x with a lone carriage return", 3, "0", "2\r5"},
+      {"vertex x ending in a second carriage return", 3, "0", "2\r"},
       {"vertex x of a megabyte", 3, "0", std::string(1 << 20, 'x')},
       {"lock beyond a byte", 6, "1", "256"},
       {"lock negative", 6, "1", "-1"},

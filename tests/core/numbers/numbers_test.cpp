@@ -38,11 +38,11 @@ TEST(Numbers, LeadingNumber) {
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"12.5", 12.5},  {"  12.5in", 12.5}, {"1 2 3", 123},
-               {"-.25", -0.25}, {"abc", 0},         {"", 0},
-               {"1e3", 1000},   {"1E-07", 1e-7},    {"2D2", 200},
-               {"3e", 3},       {"+4", 4},          {".", 0},
-               {"1.2.3", 1.2},  {"7,5", 7},         {"1e999", 1.7976931348623157e308}};
+  } cases[] = {
+      {"12.5", 12.5}, {"  12.5in", 12.5}, {"1 2 3", 123},  {"-.25", -0.25}, {"abc", 0},
+      {"", 0},        {"1e3", 1000},      {"1E-07", 1e-7}, {"2D2", 200},    {"3e", 3},
+      {"+4", 4},      {".", 0},           {"1.2.3", 1.2},  {"7,5", 7},      {"1e999", 1.7976931348623157e308},
+      {"2\r5", 2}};
   for (const auto& c : cases) EXPECT_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
@@ -95,6 +95,10 @@ TEST(Numbers, ParseNumberNeedsWholeText) {
   EXPECT_FALSE(parseNumber("0.25x").has_value());
   EXPECT_FALSE(parseNumber("").has_value());
   EXPECT_FALSE(parseNumber("x").has_value());
+  // A carriage return is no blank: a line holding one apart from its end
+  // is no number.
+  EXPECT_FALSE(parseNumber("2\r5").has_value());
+  EXPECT_FALSE(parseNumber("25\r").has_value());
 }
 
 TEST(Numbers, ShownText) {

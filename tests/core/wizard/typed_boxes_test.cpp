@@ -324,11 +324,19 @@ TEST(TypedBoxes, EachBoxTakesItsRange) {
 }
 
 // The "Measured From:" boxes count as they are typed, with or without their
-// Set button: a text that is not one number leaves the station as it was.
+// Set button: a text that is not one number, or one beyond what their Set
+// button takes, leaves the station as it was.
 TEST(TypedBoxes, MeasuredFromCountsOnlyANumber) {
   Kayak k;
-  for (const auto& [text, station] :
-       {std::pair{"40", 40.0}, {"40,5", 40.0}, {"4", 4.0}, {"12abc", 4.0}, {"-", 4.0}}) {
+  for (const auto& [text, station] : {std::pair{"40", 40.0},
+                                      {"40,5", 40.0},
+                                      {"4", 4.0},
+                                      {"12abc", 4.0},
+                                      {"-", 4.0},
+                                      {"1e200", 4.0},
+                                      {"10000.5", 4.0},
+                                      {"-10000", -10000.0},
+                                      {"-1e308", -10000.0}}) {
     SetMeasuredFromText(k.ws, true, text);
     k.ws.GetCalculations();
     EXPECT_EQ(k.ws.hydro.entryAngleStation, station) << text;
