@@ -53,6 +53,11 @@ class RimPlaces {
   std::vector<std::pair<int, double>> places_;
 };
 
+// Transoms and floaters that place each other settle within these passes.
+constexpr int kMostSettlingPasses = 16;
+
+bool SamePlace(const Point3D& a, const Point3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 void PlaceTransom(Design& d, Transom& t, int endVertex) {
   if (!d.validVertex(endVertex)) return;
   const Point3D& e = d.vertices[endVertex].pos;
@@ -132,9 +137,32 @@ void PositionCockpits(Design& d, const HydroState& s) {
 }
 
 void RepositionTransomVertices(Design& d) {
-  if (d.bowTransomPresent == 1) PlaceTransom(d, d.bowTransom, d.endVertices[1]);
-  if (d.sternTransomPresent == 1) PlaceTransom(d, d.sternTransom, d.endVertices[2]);
-  PositionFloaters(d);
+  const auto placeBoth = [&d] {
+    if (d.bowTransomPresent == 1) PlaceTransom(d, d.bowTransom, d.endVertices[1]);
+    if (d.sternTransomPresent == 1) PlaceTransom(d, d.sternTransom, d.endVertices[2]);
+    PositionFloaters(d);
+  };
+  if (d.bowTransomPresent != 1 && d.sternTransomPresent != 1) {
+    PositionFloaters(d);
+    return;
+  }
+  // A transom's end vertex (or one of its vertices) can be a floater or a
+  // floater's handle, and a floater can lie on a chine that runs through
+  // the transom: placing the floaters then moves what the transom was
+  // placed from. Both are placed again until neither moves anything, so
+  // that what this leaves (and a saved design holds) is what the next
+  // placement, and the next open, leaves alone.
+  std::vector<Point3D> before;
+  for (int pass = 0; pass < kMostSettlingPasses; ++pass) {
+    before.clear();
+    for (const Vertex& v : d.vertices) before.push_back(v.pos);
+    const Point3D bowEnd = d.bowTransom.endPoint, sternEnd = d.sternTransom.endPoint;
+    placeBoth();
+    bool moved = !SamePlace(bowEnd, d.bowTransom.endPoint) || !SamePlace(sternEnd, d.sternTransom.endPoint);
+    for (std::size_t i = 0; !moved && i < d.vertices.size(); ++i)
+      moved = !SamePlace(before[i], d.vertices[i].pos);
+    if (!moved) return;
+  }
 }
 
 std::int16_t IsSternTransom(const Design& d, int vertexId) {

@@ -19,7 +19,8 @@ void PositionCockpits(Design& d, const HydroState& s);
 
 // Refreshes each present transom's end point and handle, puts its vertices
 // on the line from the handle to the end point (their first handles keep
-// their x offsets), then re-places the floaters.
+// their x offsets), then re-places the floaters; both again until neither
+// moves anything, where a floater moves what a transom is placed from.
 void RepositionTransomVertices(Design& d);
 
 // Position of the vertex in the stern transom's list (the last match), -1
