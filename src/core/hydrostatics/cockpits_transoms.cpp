@@ -74,6 +74,10 @@ void PlaceTransom(Design& d, Transom& t, int endVertex) {
     int h = 0;
     if (d.vertices[v].childCount() >= 1 && d.validVertex(d.vertices[v].children[1]))
       h = d.vertices[v].children[1];
+    // The transom is placed from its end vertex: a handle that is the end
+    // vertex stays where it is, or every placement would move the transom
+    // it was placed from.
+    if (h == endVertex) h = 0;
     const double u = h != 0 ? d.vertices[h].pos.x - d.vertices[v].pos.x : 0.0;
     double x = t.endPoint.x;
     if (t.endPoint.y != t.handle.y) {

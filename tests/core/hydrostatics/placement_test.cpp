@@ -188,6 +188,26 @@ TEST(RepositionTransomVertices, VerticesLieOnTheRakedTransom) {
   EXPECT_EQ(f.d, once);
 }
 
+// A hostile file can make the transom's end vertex the handle of one of the
+// transom's own vertices: placing that vertex would carry the end with it,
+// and every placement (every open) would walk the transom further aft.
+TEST(RepositionTransomVertices, AnEndVertexThatIsATransomVertexsHandleStays) {
+  TransomFixture f;
+  const int a = f.addTransomVertex(0.1, true);
+  const int handle = f.d.vertices[a].children[1];
+  f.d.vertices[handle].pos.y = 0.2;
+  f.d.vertices[handle].pos.z = 0.05;
+  f.d.endVertices[2] = static_cast<std::int16_t>(handle);
+  const Point3D end = f.d.vertices[handle].pos;
+  RepositionTransomVertices(f.d);
+  EXPECT_EQ(f.d.vertices[handle].pos, end);
+  // Halfway down from the end (x 0.52) to the handle's foot (x 0.9).
+  EXPECT_NEAR(f.d.vertices[a].pos.x, 0.71, 1e-15);
+  const Design once = f.d;
+  RepositionTransomVertices(f.d);
+  EXPECT_EQ(f.d, once);
+}
+
 TEST(RepositionTransomVertices, EndVertexAtHeightZeroAndTheQuery) {
   TransomFixture f;
   f.d.vertices[f.d.endVertices[2]].pos.y = 0.0;
