@@ -141,30 +141,38 @@ void PositionCockpits(Design& d, const HydroState& s) {
 }
 
 void RepositionTransomVertices(Design& d) {
-  const auto placeBoth = [&d] {
-    if (d.bowTransomPresent == 1) PlaceTransom(d, d.bowTransom, d.endVertices[1]);
-    if (d.sternTransomPresent == 1) PlaceTransom(d, d.sternTransom, d.endVertices[2]);
-    PositionFloaters(d);
-  };
   if (d.bowTransomPresent != 1 && d.sternTransomPresent != 1) {
     PositionFloaters(d);
     return;
   }
-  // A transom's end vertex (or one of its vertices) can be a floater or a
-  // floater's handle, and a floater can lie on a chine that runs through
-  // the transom: placing the floaters then moves what the transom was
-  // placed from. Both are placed again until neither moves anything, so
-  // that what this leaves (and a saved design holds) is what the next
-  // placement, and the next open, leaves alone.
-  std::vector<Point3D> before;
+  // A transom's end vertex (or one of its vertices, or their handles) can be
+  // a floater or a floater's handle: placing the floaters then moves what the
+  // transom was placed from. Both are placed again until a pass leaves every
+  // vertex the transoms are placed from and place alone, so that what this
+  // leaves (and a saved design holds) is what the next placement, and the
+  // next open, leaves alone.
+  std::vector<int> watched;
+  const auto watch = [&](const Transom& t, int endVertex) {
+    watched.push_back(endVertex);
+    for (int i = 0; i < t.vertexCount(); ++i) {
+      const int v = t.vertices[i];
+      if (!d.validVertex(v)) continue;
+      watched.push_back(v);
+      if (d.vertices[v].childCount() >= 1) watched.push_back(d.vertices[v].children[1]);
+    }
+  };
+  if (d.bowTransomPresent == 1) watch(d.bowTransom, d.endVertices[1]);
+  if (d.sternTransomPresent == 1) watch(d.sternTransom, d.endVertices[2]);
+  std::erase_if(watched, [&d](int v) { return !d.validVertex(v); });
+  std::vector<Point3D> before(watched.size());
   for (int pass = 0; pass < kMostSettlingPasses; ++pass) {
-    before.clear();
-    for (const Vertex& v : d.vertices) before.push_back(v.pos);
-    const Point3D bowEnd = d.bowTransom.endPoint, sternEnd = d.sternTransom.endPoint;
-    placeBoth();
-    bool moved = !SamePlace(bowEnd, d.bowTransom.endPoint) || !SamePlace(sternEnd, d.sternTransom.endPoint);
-    for (std::size_t i = 0; !moved && i < d.vertices.size(); ++i)
-      moved = !SamePlace(before[i], d.vertices[i].pos);
+    for (std::size_t i = 0; i < watched.size(); ++i) before[i] = d.vertices[watched[i]].pos;
+    if (d.bowTransomPresent == 1) PlaceTransom(d, d.bowTransom, d.endVertices[1]);
+    if (d.sternTransomPresent == 1) PlaceTransom(d, d.sternTransom, d.endVertices[2]);
+    PositionFloaters(d);
+    bool moved = false;
+    for (std::size_t i = 0; !moved && i < watched.size(); ++i)
+      moved = !SamePlace(before[i], d.vertices[watched[i]].pos);
     if (!moved) return;
   }
 }
