@@ -16,10 +16,6 @@ int cockpitsOf(const Design& d) { return std::clamp(static_cast<int>(d.cockpitCo
 // it; the last bits of two roundings must not push it out.
 constexpr double kBreadthTolerance = 1e-9;
 
-}  // namespace
-
-namespace {
-
 // Calls `at` with the position of every rim vertex of cockpit k (1 to 3);
 // true when it is true for one of them.
 template <class Test>
